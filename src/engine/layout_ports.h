@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "shell/records.h"
+
+namespace pw {
+
+// Where the run records every physical sheet (the program writes BF.lbl).
+// Results are 0 on success or an error code; the run does not act on them.
+class PlacementSink {
+ public:
+  virtual ~PlacementSink() = default;
+  virtual int Create() = 0;
+  virtual int Append(const PlacementRecord& record) = 0;
+  virtual int Close() = 0;
+};
+
+// The run's only contact with the user: its two notices (shown as error
+// notices that wait for Escape) and the pause after each sheet (tones, then a
+// key).
+class LayoutInteraction {
+ public:
+  virtual ~LayoutInteraction() = default;
+  virtual void Notice(std::string_view text) = 0;
+  virtual void WaitAfterSheet() = 0;
+};
+
+// Draws the pseudo-random integers of the group building: uniform in 0..11.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual int Next12() = 0;
+};
+
+}  // namespace pw
