@@ -1,0 +1,24 @@
+#pragma once
+
+#include <sys/resource.h>
+
+#include <cstddef>
+#include <functional>
+
+#include "platform/file_calls.h"
+
+namespace pw::test {
+
+// The system calls with one of them made to fail with `err`.
+// The write lets `bytes_before` bytes through (over all calls) first.
+FileCalls WithFailingWrite(int err, std::size_t bytes_before = 0);
+FileCalls WithFailingFsync(int err);
+FileCalls WithFailingRename(int err);
+FileCalls WithFailingOpen(int err);
+
+// Runs `body` in a child process whose files may not grow past `limit`
+// bytes (SIGXFSZ ignored, so writes fail with EFBIG as on a full disk) and
+// returns what the body returned, or -1 when the child did not exit normally.
+int RunWithFileSizeLimit(rlim_t limit, const std::function<int()>& body);
+
+}  // namespace pw::test
