@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pw {
+
+// Status bits of the PC BIOS printer service.
+inline constexpr std::uint8_t kPrinterTimeOut = 0x01;
+inline constexpr std::uint8_t kPrinterIoError = 0x08;
+inline constexpr std::uint8_t kPrinterSelected = 0x10;
+inline constexpr std::uint8_t kPrinterOutOfPaper = 0x20;
+inline constexpr std::uint8_t kPrinterNotBusy = 0x80;
+
+// A printer counts as not ready when it timed out, reports an error or is
+// out of paper.
+inline bool PrinterNotReady(std::uint8_t status) {
+  return (status & (kPrinterTimeOut | kPrinterIoError | kPrinterOutOfPaper)) != 0;
+}
+
+// The first parallel port: a status request and raw output. Abstract so tests
+// can put a fake printer in its place; the real one is Lpt1Printer.
+class PrinterPort {
+ public:
+  virtual ~PrinterPort() = default;
+
+  // BIOS-style status bits (see above).
+  virtual std::uint8_t Status() = 0;
+
+  // Sends the bytes exactly as given and flushes them. False when the printer
+  // did not take all of them; LastError() then says why.
+  virtual bool Send(std::string_view bytes) = 0;
+
+  virtual std::string LastError() const = 0;
+};
+
+}  // namespace pw

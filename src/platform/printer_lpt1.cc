@@ -1,0 +1,203 @@
+#include "platform/printer_lpt1.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/lp.h>
+#include <poll.h>
+#include <signal.h>
+#include <strings.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <utility>
+
+namespace pw {
+
+namespace {
+
+constexpr const char* kPortName = "LPT1";
+
+// The entry of folder named LPT1 in any letter case; the exact spelling wins.
+std::string FindPortFile(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return {};
+  std::string found;
+  while (dirent* entry = readdir(dir)) {
+    if (strcasecmp(entry->d_name, kPortName) != 0) continue;
+    found = entry->d_name;
+    if (found == kPortName) break;
+  }
+  closedir(dir);
+  return found.empty() ? std::string() : folder + "/" + found;
+}
+
+// A write to a pipe whose reader has gone raises SIGPIPE; the printer reports
+// that as a failed write instead, so the signal is held back and drained.
+class SigpipeBlocked {
+ public:
+  SigpipeBlocked() {
+    sigset_t pipe_only;
+    sigemptyset(&pipe_only);
+    sigaddset(&pipe_only, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_only, &previous_);
+  }
+  ~SigpipeBlocked() {
+    sigset_t pipe_only;
+    sigemptyset(&pipe_only);
+    sigaddset(&pipe_only, SIGPIPE);
+    const timespec no_wait{0, 0};
+    while (sigtimedwait(&pipe_only, nullptr, &no_wait) > 0) {
+    }
+    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+  SigpipeBlocked(const SigpipeBlocked&) = delete;
+  SigpipeBlocked& operator=(const SigpipeBlocked&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+}  // namespace
+
+std::uint8_t BiosStatusFromLp(int lp_status) {
+  std::uint8_t bios = 0;
+  if (lp_status & LP_PBUSY) bios |= kPrinterNotBusy;
+  if (lp_status & LP_PSELECD) {
+    bios |= kPrinterSelected;
+  } else {
+    bios |= kPrinterTimeOut;  // off line
+  }
+  if (lp_status & LP_POUTPA) bios |= kPrinterOutOfPaper;
+  if (!(lp_status & LP_PERRORP)) bios |= kPrinterIoError;
+  return bios;
+}
+
+Lpt1Printer::Lpt1Printer(std::string folder, int write_timeout_ms)
+    : folder_(std::move(folder)), write_timeout_ms_(write_timeout_ms) {}
+
+Lpt1Printer::~Lpt1Printer() { Close(); }
+
+std::uint8_t Lpt1Printer::Status() {
+  constexpr std::uint8_t kReady = kPrinterSelected | kPrinterNotBusy;
+  if (!EnsureOpen(false)) {
+    // A missing LPT1 is created by the first output; the folder must allow it.
+    if (fd_ < 0 && FindPortFile(folder_).empty() &&
+        access(folder_.c_str(), W_OK | X_OK) == 0) {
+      error_.clear();
+      return kReady;
+    }
+    return kPrinterTimeOut;
+  }
+  if (kind_ == Kind::kDevice) {
+    int lp_status = 0;
+    if (ioctl(fd_, LPGETSTATUS, &lp_status) == 0) return BiosStatusFromLp(lp_status);
+  }
+  return kReady;
+}
+
+bool Lpt1Printer::Send(std::string_view bytes) {
+  if (!EnsureOpen(true)) return false;
+  return WriteAll(bytes);
+}
+
+bool Lpt1Printer::EnsureOpen(bool create_if_missing) {
+  if (fd_ >= 0 && StillUsable()) return true;
+  Close();
+  const std::string path = FindPortFile(folder_);
+  if (path.empty()) {
+    if (!create_if_missing) return Fail("LPT1 not found in " + folder_, 0);
+    return OpenPath(folder_ + "/" + kPortName, true);
+  }
+  return OpenPath(path, false);
+}
+
+// An open pipe whose reader has left, or a file LPT1 that was removed or
+// replaced, is given up so that the next use looks at LPT1 afresh.
+bool Lpt1Printer::StillUsable() {
+  if (kind_ == Kind::kPipe) {
+    pollfd p{fd_, POLLOUT, 0};
+    return poll(&p, 1, 0) >= 0 && !(p.revents & (POLLERR | POLLHUP | POLLNVAL));
+  }
+  if (kind_ == Kind::kFile) {
+    struct stat open_file {}, named {};
+    if (fstat(fd_, &open_file) != 0) return false;
+    const std::string path = FindPortFile(folder_);
+    return !path.empty() && path == path_ && stat(path.c_str(), &named) == 0 &&
+           named.st_dev == open_file.st_dev && named.st_ino == open_file.st_ino;
+  }
+  return true;
+}
+
+bool Lpt1Printer::OpenPath(const std::string& path, bool create) {
+  // O_NONBLOCK makes a pipe without a reader or a busy device fail at once
+  // instead of hanging the program; writes wait with poll() instead.
+  int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  if (create) flags |= O_CREAT | O_EXCL;
+  fd_ = open(path.c_str(), flags, 0666);
+  if (fd_ < 0 && create && errno == EEXIST) {
+    fd_ = open(path.c_str(), flags & ~(O_CREAT | O_EXCL));
+  }
+  if (fd_ < 0 && errno == ENXIO) return Fail(path + ": no reader or no device", 0);
+  if (fd_ < 0) return Fail(path, errno);
+  struct stat info {};
+  if (fstat(fd_, &info) != 0) {
+    const int err = errno;
+    Close();
+    return Fail(path, err);
+  }
+  if (S_ISFIFO(info.st_mode)) {
+    kind_ = Kind::kPipe;
+  } else if (S_ISCHR(info.st_mode)) {
+    kind_ = Kind::kDevice;
+  } else {
+    kind_ = Kind::kFile;
+  }
+  path_ = path;
+  error_.clear();
+  return true;
+}
+
+bool Lpt1Printer::WriteAll(std::string_view bytes) {
+  SigpipeBlocked guard;
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd_, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd p{fd_, POLLOUT, 0};
+      const int ready = poll(&p, 1, write_timeout_ms_);
+      if (ready > 0 && !(p.revents & (POLLERR | POLLHUP | POLLNVAL))) continue;
+      if (ready < 0 && errno == EINTR) continue;
+      const std::string where = path_;
+      Close();
+      if (ready == 0) return Fail(where + ": printer timed out", 0);
+      return Fail(where + ": nobody is reading", 0);
+    }
+    const int err = n < 0 ? errno : EIO;
+    const std::string where = path_;
+    Close();
+    if (err == EPIPE) return Fail(where + ": nobody is reading", 0);
+    return Fail(where, err);
+  }
+  return true;
+}
+
+void Lpt1Printer::Close() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+}
+
+bool Lpt1Printer::Fail(const std::string& what, int err) {
+  error_ = err == 0 ? what : what + ": " + std::strerror(err);
+  return false;
+}
+
+}  // namespace pw

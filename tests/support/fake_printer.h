@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/printer.h"
+
+namespace pw {
+
+// A printer for tests: keeps every byte it is sent, answers the status
+// requests from a queue (ready once the queue is empty) and can be told to
+// stop taking text after a number of bytes.
+class FakePrinter : public PrinterPort {
+ public:
+  static constexpr std::uint8_t kReady = kPrinterSelected | kPrinterNotBusy;
+
+  std::uint8_t Status() override {
+    ++status_requests;
+    if (statuses.empty()) return kReady;
+    const std::uint8_t s = statuses.front();
+    statuses.pop_front();
+    return s;
+  }
+
+  bool Send(std::string_view bytes) override {
+    ++sends;
+    if (received.size() + bytes.size() > accept_limit) {
+      received.append(bytes.substr(0, accept_limit - received.size()));
+      return false;
+    }
+    received.append(bytes);
+    return true;
+  }
+
+  std::string LastError() const override { return "paper jam"; }
+
+  std::deque<std::uint8_t> statuses;
+  std::size_t accept_limit = static_cast<std::size_t>(-1);
+  std::string received;
+  int status_requests = 0;
+  int sends = 0;
+};
+
+}  // namespace pw
