@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace pw {
+
+inline constexpr int kBestFitItems = 12;
+
+// The twelve items of a best-fit call (index 0 unused). The caller fills
+// ItemSize and ItemMax and clears ItemCount; BestFit caps ItemMax and sets
+// the results.
+struct BestFitItems {
+  std::array<double, kBestFitItems + 1> ItemSize{};
+  std::array<std::int16_t, kBestFitItems + 1> ItemMax{};
+  std::array<std::int16_t, kBestFitItems + 1> ItemCount{};
+  double Leftover = 0;  // kept as it was when nothing fits
+  bool AnyItemFits = false;
+};
+
+// Chooses bounded item counts that leave the smallest non-negative remainder
+// of Capacity, one kerf between neighbouring items. The result is the one the
+// plain odometer (item 12 turning fastest, item 1 always counted at least
+// once, outer counters stopped once a remainder below 0.5 is found) gives;
+// this version skips whatever part of the odometer cannot change it.
+//
+// A call stops after kBestFitVisitBudget steps and keeps the best combination
+// found so far. No job that the entry screen can make comes near it (at most
+// 4 x 5^7 combinations per strip); it bounds the time on jobs from files with
+// thousands of tiny pieces.
+inline constexpr long kBestFitVisitBudget = 2'000'000;
+
+void BestFit(double Capacity, double SawKerf, BestFitItems& items);
+
+// Step 1 and 2 of every best-fit call: caps each bound at what the capacity
+// can hold and tells whether any item fits at all.
+bool CapBounds(double Capacity, BestFitItems& items);
+
+}  // namespace pw

@@ -1,0 +1,172 @@
+#include "engine/best_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/literal_best_fit.h"
+
+namespace pw {
+namespace {
+
+struct FitCase {
+  const char* name;
+  double capacity;
+  double kerf;
+  std::vector<double> sizes;
+  std::vector<int> bounds;
+  std::vector<int> expected_counts;
+  double expected_leftover;
+  bool expected_fits;
+};
+
+BestFitItems Items(const std::vector<double>& sizes, const std::vector<int>& bounds) {
+  BestFitItems items;
+  for (std::size_t i = 0; i < sizes.size(); ++i) items.ItemSize[i + 1] = sizes[i];
+  for (std::size_t i = 0; i < bounds.size(); ++i)
+    items.ItemMax[i + 1] = static_cast<std::int16_t>(bounds[i]);
+  return items;
+}
+
+class BestFitCases : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(BestFitCases, ChoosesTheDocumentedCounts) {
+  const FitCase& c = GetParam();
+  for (auto* fit : {&BestFit, &LiteralBestFit}) {
+    BestFitItems items = Items(c.sizes, c.bounds);
+    items.Leftover = -1;  // must survive when nothing fits
+    fit(c.capacity, c.kerf, items);
+    EXPECT_EQ(items.AnyItemFits, c.expected_fits);
+    for (int i = 1; i <= kBestFitItems; ++i) {
+      const int want = i <= static_cast<int>(c.expected_counts.size()) ? c.expected_counts[i - 1] : 0;
+      EXPECT_EQ(items.ItemCount[i], want) << "item " << i;
+    }
+    EXPECT_NEAR(items.Leftover, c.expected_leftover, 1e-9);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BestFitCases,
+    ::testing::Values(
+        FitCase{"ThreeHeights", 48.048, 0.125, {20, 15, 10}, {1, 1, 1}, {1, 1, 1}, 2.673, true},
+        FitCase{"CapLowersBound", 96.096, 0.125, {30}, {5}, {3}, 5.721, true},
+        // (1,0,1) leaves 0.4 and stops the outer counters: (1,1,0) would leave 0.1.
+        FitCase{"CloseFitStopsSearch", 10.0, 0, {5, 4.9, 4.6}, {1, 1, 1}, {1, 0, 1}, 0.4, true},
+        // The innermost counter goes on after a close fit: 3 x 3 = 9 follows 2 x 3.
+        FitCase{"InnermostIgnoresDone", 10.0, 0,
+                {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.6}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15},
+                {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15}, 0.0, true},
+        FitCase{"ExactlyCapacityDoesNotFit", 20.0, 0.125, {20}, {3}, {}, -1, false},
+        FitCase{"TinySizeCappedToZero", 20.0, 0.125, {0.0005}, {10}, {}, -1, false},
+        // Item 1 has no bound but is counted once: its kerf is charged.
+        FitCase{"ItemOneAlwaysCounted", 30.0, 1.0, {0, 10, 0}, {0, 2, 0}, {1, 2}, 7.0, true},
+        FitCase{"FilledToWithinAKerf", 10.0, 0.5, {4.5, 4.5}, {1, 1}, {1, 1}, 0.0, true},
+        FitCase{"NothingNonNegative", 10.0, 2.0, {12, 9}, {0, 1}, {}, 100000 - 2.0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Random inputs of the kinds that trip an enumeration: zero and tiny sizes,
+// sizes equal to the capacity, duplicates, zero kerf, zero bounds, item 1
+// unbounded, and capacities no combination comes within 0.5 of.
+BestFitItems RandomItems(std::mt19937& rng, double& capacity, double& kerf, int max_bound,
+                         int used_items) {
+  auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  capacity = pick(4) == 0 ? uni(1, 20) : uni(20, 100);
+  const double kerfs[] = {0, 0, 0.125, 0.0625, 0.25, uni(0, 1)};
+  kerf = kerfs[pick(6)];
+  const bool lattice = pick(4) == 0;  // sizes on a grid: nothing close unless it divides
+  BestFitItems items;
+  for (int i = 1; i <= used_items; ++i) {
+    double s;
+    switch (pick(10)) {
+      case 0: s = 0; break;
+      case 1: s = 0.0005; break;
+      case 2: s = capacity; break;
+      case 3: s = i > 1 ? items.ItemSize[pick(i - 1) + 1] : uni(1, 30); break;
+      default: s = lattice ? 2.0 * (1 + pick(12)) - kerf : uni(0.5, capacity / 1.5);
+    }
+    items.ItemSize[i] = s;
+    items.ItemMax[i] = static_cast<std::int16_t>(pick(5) == 0 ? 0 : pick(max_bound + 1));
+  }
+  if (lattice) capacity = 2.0 * (2 + pick(40)) + 1.1 - kerf;
+  return items;
+}
+
+void ExpectSameResult(double capacity, double kerf, const BestFitItems& input) {
+  BestFitItems fast = input, literal = input;
+  fast.Leftover = literal.Leftover = -7;
+  BestFit(capacity, kerf, fast);
+  LiteralBestFit(capacity, kerf, literal);
+  ASSERT_EQ(fast.AnyItemFits, literal.AnyItemFits);
+  ASSERT_EQ(fast.ItemMax, literal.ItemMax);
+  ASSERT_EQ(fast.ItemCount, literal.ItemCount) << "capacity " << capacity << " kerf " << kerf;
+  ASSERT_EQ(fast.Leftover, literal.Leftover);
+}
+
+TEST(BestFitMatchesOdometer, StripFillsOfEightMembers) {
+  std::mt19937 rng(12345);
+  for (int n = 0; n < 20000; ++n) {
+    double capacity, kerf;
+    const BestFitItems items = RandomItems(rng, capacity, kerf, n % 3 == 0 ? 12 : 4, 8);
+    ExpectSameResult(capacity, kerf, items);
+  }
+}
+
+TEST(BestFitMatchesOdometer, AllTwelveItemsIncludingTheInnermost) {
+  std::mt19937 rng(777);
+  for (int n = 0; n < 10000; ++n) {
+    double capacity, kerf;
+    const BestFitItems items = RandomItems(rng, capacity, kerf, n % 4 == 0 ? 6 : 2, 12);
+    ExpectSameResult(capacity, kerf, items);
+  }
+}
+
+TEST(BestFitMatchesOdometer, HeightSelectionsOfTenGroups) {
+  std::mt19937 rng(99);
+  for (int n = 0; n < 10000; ++n) {
+    double capacity, kerf;
+    BestFitItems items = RandomItems(rng, capacity, kerf, 1, 10);
+    for (int g = 1; g <= 10; ++g) items.ItemMax[g] = items.ItemMax[g] > 0 ? 1 : 0;
+    ExpectSameResult(capacity, kerf, items);
+  }
+}
+
+TEST(BestFitMatchesOdometer, LongSearchesThatUseTheRemainderTable) {
+  // Grid sizes with bounds up to 30: tens of thousands of combinations, none
+  // within 0.5, so the whole space must be accounted for.
+  std::mt19937 rng(4242);
+  for (int n = 0; n < 40; ++n) {
+    BestFitItems items;
+    const double kerf = n % 2 ? 0.125 : 0;
+    for (int i = 1; i <= 8; ++i) {
+      items.ItemSize[i] = 2.0 * (2 + std::uniform_int_distribution<int>(0, 6)(rng)) - kerf;
+      items.ItemMax[i] = static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, 30)(rng));
+    }
+    ExpectSameResult(60.0 + 1.3 + 2 * (n % 5) - kerf, kerf, items);
+  }
+}
+
+TEST(BestFitBounds, HostileInputEndsWithinTheBudget) {
+  // Twelve generic tiny items with huge bounds: no exact answer is affordable,
+  // the call must still return, with a valid combination.
+  BestFitItems items;
+  for (int i = 1; i <= 12; ++i) {
+    items.ItemSize[i] = 0.37 + 0.0131 * i * i;
+    items.ItemMax[i] = 32000;
+  }
+  const double capacity = 96.096, kerf = 0.0137;
+  BestFit(capacity, kerf, items);
+  ASSERT_TRUE(items.AnyItemFits);
+  double sum = 0;
+  int k = 0;
+  for (int i = 1; i <= 12; ++i) {
+    EXPECT_LE(items.ItemCount[i], items.ItemMax[i]);
+    sum += items.ItemSize[i] * items.ItemCount[i];
+    k += items.ItemCount[i];
+  }
+  EXPECT_GE(capacity - sum - kerf * (k - 1), 0);
+}
+
+}  // namespace
+}  // namespace pw

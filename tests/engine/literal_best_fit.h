@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/best_fit.h"
+
+namespace pw {
+
+// The best-fit odometer exactly as the layout rules state it, every
+// combination visited, no budget: the reference the fast BestFit must match.
+void LiteralBestFit(double Capacity, double SawKerf, BestFitItems& items);
+
+}  // namespace pw
