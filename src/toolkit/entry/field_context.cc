@@ -3,7 +3,6 @@
 namespace pw {
 
 Field_Context_Record Field_Context;
-std::uint8_t Field_Mode = 0;
 bool Field_Changed = false;
 bool Insert_Mode = false;
 bool Resume_Cursor = false;
@@ -18,7 +17,6 @@ std::uint8_t Hot_Key_Mode = 0;
 
 void Reset_Entry_Globals() {
   Field_Context = Field_Context_Record{};
-  Field_Mode = 0;
   Field_Changed = false;
   Insert_Mode = false;
   Resume_Cursor = false;

@@ -34,8 +34,9 @@ struct Field_Context_Record {
 
 extern Field_Context_Record Field_Context;
 
-// 0 edit; 1 show in Show_Color; 2 show in Alt_Color; 3 clear the field's area.
-extern std::uint8_t Field_Mode;
+// The field display mode, Field_Mode (0 edit; 1 show in Show_Color; 2 show in
+// Alt_Color; 3 clear the field's area), is kept in the display toolkit's
+// state, Tk().Field_Mode, because writing plain text depends on it.
 extern bool Field_Changed;
 
 // Line editor state that outlives one edit.

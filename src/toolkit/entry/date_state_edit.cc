@@ -1,0 +1,50 @@
+#include "toolkit/entry/date_state_edit.h"
+
+#include "toolkit/display/message_box.h"
+#include "toolkit/display/toolkit_state.h"
+#include "toolkit/entry/date_state_rules.h"
+#include "toolkit/entry/field_context.h"
+#include "toolkit/entry/masked_edit.h"
+
+namespace pw {
+namespace {
+
+bool ValidatesOn(int command) {
+  return command == 81 || command == 11 || (command >= 29 && command <= 37) || (command >= 74 && command <= 77);
+}
+
+void EditUntilValid(std::string& value, bool (*valid)(std::string_view), const char* message) {
+  const std::string entry_value = value;
+  for (;;) {
+    Edit_Masked(value, true, true);
+    if (Tk().Field_Mode != 0 || Tk().current_command == 1) break;
+    if (ValidatesOn(Tk().current_command)) {
+      if (valid(value)) break;
+      Tk()._Message = message;
+      Display_Message(1);
+    }
+  }
+  Field_Changed = value != entry_value;
+}
+
+}  // namespace
+
+void Edit_Date(std::string& value) {
+  const std::string digits(2, '\x05');
+  Field_Context.Pad_Char = 'N';
+  Field_Context.Justify = 2;
+  Field_Context.Mask = digits + "/" + digits + "/" + digits;
+  if (Tk().Field_Mode == 0 && Field_Context.Prompt.empty()) Field_Context.Prompt = " Month/Day/Year";
+  EditUntilValid(value, Valid_Date, "Invalid Date!");
+}
+
+void Edit_State(std::string& value) {
+  Field_Context.Pad_Char = 'N';
+  Field_Context.Upper_Case = true;
+  Field_Context.Justify = 0;
+  Field_Context.Mask = std::string(2, '\x01');
+  if (Tk().Field_Mode == 0 && Field_Context.Prompt.empty()) Field_Context.Prompt = " Two letter state code.";
+  EditUntilValid(value, Valid_State, "Invalid state code!");
+}
+
+}  // namespace pw

@@ -1,0 +1,38 @@
+#include "toolkit/entry/form_fields.h"
+
+#include <algorithm>
+
+#include "toolkit/display/toolkit_state.h"
+#include "toolkit/entry/field_context.h"
+
+namespace pw {
+namespace {
+
+// Display mode, and the state remembered, for field states 0..3.
+int DisplayModeOf(int state) { return std::clamp(state, 1, 3); }
+
+}  // namespace
+
+int Form_Row(int top, int line) {
+  const int r = line - top;
+  if (r >= 0 && r < Tk().form_window.height) return r + Tk().form_window.top;
+  return 0;
+}
+
+void Field_Action(int state, int action, bool& do_it, int& last_state, bool& force, bool& same) {
+  const int remembered = DisplayModeOf(state);
+  do_it = true;
+  same = remembered == last_state;
+  if (action == 0 && state == 0) {
+    Tk().Field_Mode = 0;
+    Tk().output_mode = 0;
+  } else {
+    Tk().Field_Mode = static_cast<std::uint8_t>(remembered);
+    Tk().output_mode = 3;
+    if (action != 3 && remembered == last_state && !force) do_it = false;
+    force = false;
+  }
+  last_state = remembered;
+}
+
+}  // namespace pw

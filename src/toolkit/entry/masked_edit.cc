@@ -1,0 +1,235 @@
+#include "toolkit/entry/masked_edit.h"
+
+#include <vector>
+
+#include "toolkit/display/message_box.h"
+#include "toolkit/display/screen_text.h"
+#include "toolkit/display/toolkit_state.h"
+#include "toolkit/entry/field_context.h"
+#include "toolkit/entry/justify_text.h"
+#include "toolkit/entry/line_edit.h"
+#include "toolkit/entry/mask.h"
+#include "toolkit/entry/status_line.h"
+
+namespace pw {
+namespace {
+
+std::string Codes(int code, int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(code)); }
+
+bool LeavesField(int command) {
+  return command == 81 || command == 11 || (command >= 29 && command <= 37) || (command >= 70 && command <= 77) ||
+         command == 85 || command == 86;
+}
+
+class MaskedEditor {
+ public:
+  MaskedEditor(std::string& value, std::vector<Mask_Part> parts)
+      : value_(value), parts_(std::move(parts)), total_(Total_Length(parts_)),
+        blank_(static_cast<std::size_t>(total_), ' ') {}
+
+  bool MultiPart() const { return parts_.size() > 1; }
+
+  void Normalise() {
+    if (!MultiPart()) {
+      value_ = value_.substr(0, static_cast<std::size_t>(parts_[0].length));
+      Justify_Text(value_, Field_Context.Pad_Char, parts_[0].length, Field_Context.Justify);
+    } else {
+      value_ = value_.substr(0, static_cast<std::size_t>(total_));
+      value_.resize(static_cast<std::size_t>(total_), ' ');
+    }
+  }
+
+  void Draw(bool show_literals) const {
+    WritePlainText(Field_Context.Row, Field_Context.Col,
+                     Masked_Display_Text(Field_Context.Mask, parts_, value_, show_literals));
+  }
+
+  void Edit(bool confirm_abort, bool clear_on_first_key) {
+    const std::string entry_value = value_;
+    Line_Edit_Record record;
+    record.Overflow_Exits = false;
+    record.Multi_Part = MultiPart();
+    Tk().current_command = 0;
+    const std::size_t last = parts_.size() - 1;
+    std::size_t k = 0;  // the part being edited, 0-based here
+    bool done = false;
+    while (!done) {
+      const Mask_Part& part = parts_[k];
+      if (k == last) {
+        record.Exit_At_Last = Field_Context.Exit_At_End;
+        record.Start_At_End = false;
+      } else {
+        record.Exit_At_Last = true;
+        record.Start_At_End = Tk().current_command == 82 || Tk().current_command == 87;
+      }
+      record.Part_Index = static_cast<int>(k) + 1;
+      record.Allowed = Mask_Code_Characters(part.code);
+      record.Text = PartText(part);
+      Edit_Line(Field_Context.Row, Field_Context.Col + part.offset, part.length, clear_on_first_key, record);
+      StorePart(part, record.Text);
+      Draw(true);
+      if (Tk().current_command == 78) {
+        if (k != last) {
+          ++k;
+          Tk().current_command = 0;
+        } else {
+          Tk().current_command = 37;
+        }
+      }
+      switch (Tk().current_command) {
+        case 83:
+          if (Complete()) {
+            done = true;
+            Tk().current_command = 37;
+          }
+          break;
+        case 87:
+          if (k > 0) {
+            --k;
+          } else if (Complete()) {
+            done = true;
+            Tk().current_command = 29;
+          }
+          break;
+        case 88:
+          if (k != last) {
+            ++k;
+          } else if (Complete()) {
+            done = true;
+            Tk().current_command = 37;
+          }
+          break;
+        case 82:
+          if (k > 0) {
+            --k;
+            value_[static_cast<std::size_t>(parts_[k].start + parts_[k].length - 2)] = ' ';
+            Draw(true);
+          }
+          break;
+        case 1:
+          if (!confirm_abort || Confirm_Abort()) {
+            done = true;
+            value_ = entry_value;
+          }
+          break;
+        case 8:
+          value_ = entry_value;
+          Draw(true);
+          k = 0;
+          break;
+        case 3:
+          value_ = MultiPart() ? blank_ : std::string();
+          Draw(true);
+          k = 0;
+          break;
+        default:
+          if (LeavesField(Tk().current_command) && Complete()) done = true;
+          break;
+      }
+    }
+    Tk().text_attribute = Field_Context.Show_Color;
+    Draw(false);
+  }
+
+  const std::string& Blank() const { return blank_; }
+
+ private:
+  std::string PartText(const Mask_Part& part) const {
+    if (!MultiPart()) return value_;
+    return value_.substr(static_cast<std::size_t>(part.start - 1), static_cast<std::size_t>(part.length));
+  }
+
+  void StorePart(const Mask_Part& part, std::string text) {
+    Justify_Text(text, Field_Context.Pad_Char, part.length, Field_Context.Justify);
+    if (!MultiPart()) {
+      value_ = text;
+      return;
+    }
+    text.resize(static_cast<std::size_t>(part.length), ' ');
+    value_.replace(static_cast<std::size_t>(part.start - 1), static_cast<std::size_t>(part.length), text);
+  }
+
+  bool Complete() {
+    bool complete = true;
+    if (value_ <= blank_) {
+      complete = Field_Context.Empty_Allowed;
+    } else {
+      for (std::size_t i = 0; i < parts_.size() && complete; ++i) {
+        StorePart(parts_[i], PartText(parts_[i]));
+        complete = Part_Complete(PartText(parts_[i]), parts_[i].code, Blank_Part_Allowed[i + 1]);
+      }
+    }
+    if (!complete) {
+      Tk()._Message = "Incomplete";
+      Display_Message(1);
+    }
+    return complete;
+  }
+
+  std::string& value_;
+  std::vector<Mask_Part> parts_;
+  int total_;
+  std::string blank_;
+};
+
+}  // namespace
+
+void Edit_Masked(std::string& value, bool confirm_abort, bool clear_on_first_key) {
+  Field_Context.Width = static_cast<int>(Field_Context.Mask.size());
+  if (Tk().Field_Mode == 3) {
+    Tk().text_attribute = Field_Context.Alt_Color;
+    WritePlainText(Field_Context.Row, Field_Context.Col, std::string(static_cast<std::size_t>(Field_Context.Width), ' '));
+    return;
+  }
+  Tk().text_attribute = Tk().Field_Mode == 1   ? Field_Context.Show_Color
+                   : Tk().Field_Mode == 2 ? Field_Context.Alt_Color
+                                     : Field_Context.Edit_Color;
+  auto parts = Parse_Mask(Field_Context.Mask);
+  if (!parts) {
+    Tk()._Message = "Too many subfields. Read about _Max_Number_of_Subfields.";
+    Display_Message(4);
+    throw ToolkitHalt(Tk()._Message);
+  }
+  if (parts->empty()) {
+    // Nothing can be typed into a mask of literals only; show it and move on.
+    WritePlainText(Field_Context.Row, Field_Context.Col, Field_Context.Mask);
+    value.clear();
+    if (Tk().Field_Mode == 0) Tk().current_command = 37;
+    return;
+  }
+  MaskedEditor editor(value, std::move(*parts));
+  const bool pad_was_none = editor.MultiPart() && Field_Context.Pad_Char == 'N';
+  if (pad_was_none) Field_Context.Pad_Char = ' ';
+  editor.Normalise();
+  editor.Draw(Tk().Field_Mode == 0);
+  if (Tk().Field_Mode == 0) editor.Edit(confirm_abort, clear_on_first_key);
+  if (pad_was_none) {
+    Field_Context.Pad_Char = 'N';
+    if (value == editor.Blank()) value.clear();
+  }
+}
+
+void Edit_Text(std::string& value) {
+  Field_Context.Mask = Expand_Compact_Mask(Field_Context.Mask);
+  const std::string entry_value = value;
+  Edit_Masked(value, true, true);
+  Field_Changed = value != entry_value;
+}
+
+void Edit_Phone(std::string& value) {
+  Blank_Part_Allowed[1] = true;
+  Field_Context.Mask = "(" + Codes(5, 3) + ") " + Codes(4, 3) + "-" + Codes(4, 4);
+  Field_Context.Justify = 0;
+  Field_Context.Pad_Char = 'N';
+  Edit_Text(value);
+  Blank_Part_Allowed[1] = false;
+}
+
+void Edit_Zip(std::string& value) {
+  Field_Context.Mask = Codes(4, 5);
+  Field_Context.Justify = 0;
+  Field_Context.Pad_Char = ' ';
+  Edit_Text(value);
+}
+
+}  // namespace pw

@@ -1,0 +1,177 @@
+#include "toolkit/entry/number_edit.h"
+
+#include <cmath>
+#include <string>
+
+#include "shell/real48.h"
+#include "toolkit/display/message_box.h"
+#include "toolkit/display/toolkit_state.h"
+#include "toolkit/entry/field_context.h"
+#include "toolkit/entry/masked_edit.h"
+#include "toolkit/entry/number_text.h"
+
+namespace pw {
+namespace {
+
+struct Type_Limits {
+  double smallest;
+  double largest;
+  double marker;
+};
+
+constexpr Type_Limits kLimits[] = {
+    {0, 254, 255},
+    {0, 65534, 65535},
+    {-32768, 32766, 32767},
+    {-128, 126, 127},
+    {-2147483647.0, 2147483646.0, 2147483647.0},
+    {0, 0, 1.0e37},
+};
+constexpr int kRealType = 5;
+
+std::string Decimal_Text() { return "  Decimal Places: " + std::to_string(Field_Context.Decimals); }
+std::string Lower_Text() { return "  Lower Bound: " + Format_Fixed(Field_Context.Lower_Bound, 15, Field_Context.Decimals); }
+std::string Upper_Text() { return "  Upper Bound: " + Format_Fixed(Field_Context.Upper_Bound, 15, Field_Context.Decimals); }
+
+bool IsMarker(double value, int type) {
+  return type == kRealType ? Is_Empty_Real(value) : value == kLimits[type].marker;
+}
+
+bool EndsNumberEdit(int command) {
+  return command == 81 || command == 11 || (command >= 29 && command <= 37) || (command >= 74 && command <= 77) ||
+         command == 85 || command == 86;
+}
+
+// Reads the edited text into value; false, with the reason in Tk()._Message, when
+// the user must stay in the field.
+bool Take_Text(std::string text, int text_width, double& value) {
+  const int decimals = Field_Context.Decimals;
+  const auto point = text.find('.');
+  if (point != std::string::npos) text = text.substr(0, point + 1 + static_cast<std::size_t>(decimals));
+  bool error = false;
+  Parse_Number(text, value, error);
+  if (error) {
+    Tk()._Message = "Out of Range!";
+    return false;
+  }
+  const std::string shown = Format_Fixed(value, text_width, decimals);
+  if (decimals > 0 && shown.find('.') != static_cast<std::size_t>(text_width - decimals - 1)) {
+    // More integer digits than the field can show: keep what fits.
+    const int keep = text_width - decimals - 1;
+    Parse_Number(shown.substr(0, static_cast<std::size_t>(keep > 0 ? keep : 0)), value, error);
+    Tk()._Message = Decimal_Text();
+    return false;
+  }
+  if (Field_Context.Bound_Mode != 0) {
+    Check_Range(value, error);
+    if (error) return false;
+  }
+  return true;
+}
+
+void Edit_The_Real(double& value, int type, int text_width, bool confirm_abort) {
+  const double remembered = value;
+  const std::uint8_t saved_mode = Tk().Field_Mode;
+  if (Tk().Field_Mode == 0 && Field_Context.Prompt.empty()) {
+    const int bounds = Field_Context.Bound_Mode;
+    if (bounds == 1 || bounds == 3) Field_Context.Prompt += Lower_Text();
+    if (bounds == 2 || bounds == 3) Field_Context.Prompt += Upper_Text();
+    if (Field_Context.Decimals > 0) Field_Context.Prompt += Decimal_Text();
+  }
+  Field_Context.Justify = 2;
+  const std::string blank(80, ' ');
+  for (bool done = false; !done;) {
+    std::string text = IsMarker(value, type) ? std::string() : Format_Fixed(value, text_width, Field_Context.Decimals);
+    Edit_Masked(text, confirm_abort, true);
+    if (Tk().Field_Mode != 0) break;
+    const int command = Tk().current_command;
+    if (command == 1) {
+      // Whatever an earlier pass refused is dropped with the rest.
+      value = remembered;
+      done = true;
+    } else if (EndsNumberEdit(command)) {
+      if (text < blank) {
+        value = Empty_Marker(type);
+        done = true;
+      } else if (Take_Text(text, text_width, value)) {
+        Tk().Field_Mode = 1;  // one more pass draws the value in Show_Color
+      } else {
+        Display_Message(1);
+      }
+    }
+  }
+  Field_Changed = value != remembered;
+  Tk().Field_Mode = saved_mode;
+}
+
+template <class Integer>
+void Store(Integer* target, double value) {
+  Normalise_Real(value);
+  *target = static_cast<Integer>(std::trunc(value));
+}
+
+}  // namespace
+
+double Empty_Marker(int type) { return kLimits[type].marker; }
+
+bool Is_Empty_Real(double value) { return Real48::FromDouble(value) == Real48::FromDouble(1.0e37); }
+
+void Check_Range(double value, bool& error) {
+  double lower = Field_Context.Lower_Bound;
+  double upper = Field_Context.Upper_Bound;
+  Normalise_Real(value);
+  Normalise_Real(lower);
+  Normalise_Real(upper);
+  const int mode = Field_Context.Bound_Mode;
+  if ((mode == 1 || mode == 3) && value < lower) {
+    error = true;
+    Tk()._Message = "Too Small --> " + Lower_Text();
+  } else if ((mode == 2 || mode == 3) && value > upper) {
+    error = true;
+    Tk()._Message = "Too Large --> " + Upper_Text();
+  }
+}
+
+void Edit_Number(Number_Ref number, std::string_view unit, bool confirm_abort) {
+  const int type = static_cast<int>(number.index());
+  const int code = type == kRealType && Field_Context.Decimals > 0 ? 7 : 6;
+  if (type != kRealType) {
+    Field_Context.Decimals = 0;
+    const Type_Limits& limits = kLimits[type];
+    const int mode = Field_Context.Bound_Mode;
+    if (limits.smallest > Field_Context.Lower_Bound || mode == 0 || mode == 2) Field_Context.Lower_Bound = limits.smallest;
+    if (limits.largest < Field_Context.Upper_Bound || mode == 0 || mode == 1) Field_Context.Upper_Bound = limits.largest;
+    Field_Context.Bound_Mode = 3;
+  }
+  const int width = Field_Context.Width > 0 ? Field_Context.Width : 1;
+  Field_Context.Mask = std::string(static_cast<std::size_t>(width), static_cast<char>(code));
+  int text_width = width;
+  if (!unit.empty()) {
+    Field_Context.Mask[0] = unit[0];
+    text_width = width - 1;
+  }
+  double value = std::visit([](auto* n) { return static_cast<double>(*n); }, number);
+  Edit_The_Real(value, type, text_width, confirm_abort);
+  if (Tk().Field_Mode != 0) return;
+  std::visit(
+      [value](auto* n) {
+        if constexpr (std::is_same_v<decltype(n), double*>) {
+          *n = value;
+        } else {
+          Store(n, value);
+        }
+      },
+      number);
+}
+
+void Edit_Integer(std::int16_t& number) {
+  Field_Context.Pad_Char = 'N';
+  Edit_Number(&number, "", true);
+}
+
+void Edit_Real(double& number) {
+  Field_Context.Pad_Char = 'N';
+  Edit_Number(&number, "", true);
+}
+
+}  // namespace pw
