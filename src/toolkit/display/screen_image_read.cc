@@ -66,7 +66,8 @@ ImageReadResult ReadImage(RecordReader& records, int n, const ColourCodeMap& map
   ImageReadResult result;
   const ScreenImageHeader header =
       ScreenImageHeader::FromRecord(std::span<const std::uint8_t, kImageRecordSize>(record));
-  const bool consistent = header.image_size == header.ExpectedImageSize() &&
+  const bool consistent = header.image_size > 0 &&
+                          header.image_size == header.ExpectedImageSize() &&
                           header.compressed_size <= header.data_records * kImageRecordSize &&
                           start + 1 + header.data_records <= records.RecordCount();
   if (!consistent) return Fail(kDosReadError);

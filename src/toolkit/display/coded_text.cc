@@ -1,0 +1,67 @@
+#include "toolkit/display/coded_text.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/display/message_box.h"
+#include "toolkit/display/toolkit_state.h"
+
+namespace pw {
+
+namespace {
+
+// The report must not disturb the message the caller is preparing.
+void ReportImproperString() {
+  Toolkit& tk = Tk();
+  std::string message = tk._Message;
+  char answer = tk.answer;
+  tk._Message = "Improper color coded string detected by function TextLen.";
+  Display_Message(msg::kErrorNotice);
+  tk._Message = message;
+  tk.answer = answer;
+}
+
+}  // namespace
+
+std::string ColourSwitch(std::uint8_t attribute) {
+  return std::string{'\0', static_cast<char>(attribute)};
+}
+
+int TextLen(std::string_view text) {
+  int switches = 0;
+  std::size_t p = 0;
+  while ((p = text.find('\0', p)) != std::string_view::npos) {
+    ++switches;
+    p += 2;
+  }
+  int length = static_cast<int>(text.size()) - 2 * switches;
+  if (length < 0) {
+    ReportImproperString();
+    return static_cast<int>(text.size());
+  }
+  return length;
+}
+
+void WriteCodedText(const CellBuffer& buffer, int row, int column, int pad_width,
+                    std::string_view text) {
+  if (!buffer.Contains(row, column)) return;
+  std::string padded(text);
+  int visible = TextLen(text);
+  if (pad_width > visible) padded.append(std::min(pad_width - visible, 80), ' ');
+
+  std::uint8_t attribute = buffer.Cell(row, column)[1];
+  std::vector<std::uint8_t> line;
+  for (std::size_t i = 0; i < padded.size(); ++i) {
+    if (padded[i] == '\0') {
+      if (i + 1 < padded.size()) attribute = static_cast<std::uint8_t>(padded[i + 1]);
+      ++i;
+      continue;
+    }
+    line.push_back(static_cast<std::uint8_t>(padded[i]));
+    line.push_back(attribute);
+  }
+  std::size_t room = static_cast<std::size_t>(buffer.width - column + 1) * 2;
+  CopyCells(line.data(), buffer.Cell(row, column), std::min(line.size(), room));
+}
+
+}  // namespace pw

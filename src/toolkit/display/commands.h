@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace pw {
+
+// The one-byte command codes that the command reader delivers.
+namespace cmd {
+enum : std::uint8_t {
+  kNone = 0,
+  kAbort = 1,
+  kCase = 2,
+  kClear = 3,
+  kClrEOF = 4,
+  kDelWrd = 5,
+  kHelp = 6,
+  kInsOv = 7,
+  kRestor = 8,
+  kBotmLn = 9,
+  kPrint = 10,
+  kExit = 11,
+  kInsRec = 12,
+  kDelRec = 13,
+  kFirst = 14,
+  kLast = 15,
+  kPrev = 16,
+  kNext = 17,
+  kSearch = 18,
+  kPrvFld = 29,
+  kMouseClick = 36,
+  kNextField = 37,
+  kDeleteChar = 38,
+  kStartOfField = 39,
+  kEndOfField = 40,
+  kLiteral = 41,
+  kWordLeft = 42,
+  kWordRight = 43,
+  kUp = 70,
+  kDown = 71,
+  kLeft = 72,
+  kRight = 73,
+  kScrollUp = 74,
+  kScrollDown = 75,
+  kPageUp = 76,
+  kPageDown = 77,
+  kCharacter = 78,
+  kHotCommand = 81,
+  kDeleteLeft = 82,
+  kSelect = 83,
+  kInsertBlank = 84,
+  kPadMinus = 85,
+  kPadPlus = 86,
+  kCursorLeft = 87,
+  kCursorRight = 88,
+  kTogglePopUp = 89,
+};
+}  // namespace cmd
+
+std::array<std::uint8_t, 32> DefaultControlKeyTable();
+std::array<std::uint8_t, 187> DefaultScanCodeTable();
+std::array<std::string, 30> DefaultCommandNames();
+
+// Waits for a key or a click and leaves its command in the toolkit's current
+// command (the character in last key for 78, the caught command in hot
+// command for 81). Runs Help and Print itself.
+void ReadCommand();
+
+// Waits for one key, whatever it is (clicks in between are kept for the
+// command reader).
+void WaitForKey();
+
+// Mouse layer. Show and hide do nothing without a mouse.
+void MouseStartup();
+void ShowMouseCursor();
+void HideMouseCursor();
+
+}  // namespace pw

@@ -1,0 +1,222 @@
+#include "toolkit/display/message_box.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "toolkit/display/cells.h"
+#include "toolkit/display/coded_text.h"
+#include "toolkit/display/commands.h"
+#include "toolkit/display/frame_box.h"
+#include "toolkit/display/toolkit_state.h"
+
+namespace pw {
+
+namespace {
+
+struct KindLook {
+  const char* title;
+  int style;
+  int frame_colour, text_colour, title_colour, highlight_colour;  // palette numbers
+  bool esc_closes;
+};
+
+const KindLook& Look(int kind) {
+  static const KindLook kLooks[] = {
+      {"", 0, 0, 77, 0, 78, false},           {"", 1, 2, 3, 2, 2, false},
+      {"Verify", 1, 10, 11, 12, 13, false},   {"Verify", 1, 10, 11, 12, 13, true},
+      {"Notice", 2, 5, 6, 7, 8, true},        {"Select", 2, 15, 16, 17, 18, false},
+      {"Select", 2, 15, 16, 17, 18, true},
+  };
+  return kLooks[std::clamp(kind, 0, 6)];
+}
+
+std::string Suffix(int kind) {
+  if (kind == msg::kYesNo || kind == msg::kYesNoEsc) {
+    return " (" + kToggle + "Y" + kToggle + "/" + kToggle + "N" + kToggle + ")?";
+  }
+  if (kind == msg::kErrorNotice) return " Press " + kToggle + "ESC" + kToggle;
+  return "";
+}
+
+// Visible columns (1-based, within the text) of a highlighted part.
+struct Highlight {
+  int first = 0;
+  int last = 0;
+};
+
+// Removes a colour switch that a cut has left without its attribute byte.
+void DropBrokenSwitch(std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] != '\0') {
+      ++i;
+    } else if (i + 1 >= text.size()) {
+      text.pop_back();
+    } else {
+      i += 2;
+    }
+  }
+}
+
+void LengthCheck(int limit) {
+  Toolkit& tk = Tk();
+  if (TextLen(tk._Message) <= limit) return;
+  std::uint8_t attribute = tk.text_attribute;
+  CellBuffer screen = Screen();
+  std::vector<std::uint8_t> line;
+  for (int i = 0; i < screen.width; ++i) {
+    line.push_back(' ');
+    line.push_back(attribute);
+  }
+  CopyCells(line.data(), screen.Cell(1, 1), line.size());
+  WriteCodedText(screen, 1, 1, 0,
+                 ColourSwitch(0x4F) +
+                     "String in _Message is too long for proc Display_Message. Hit any key.");
+  WaitForKey();
+  tk._Message.resize(std::min<std::size_t>(tk._Message.size(), 39));
+  DropBrokenSwitch(tk._Message);
+}
+
+std::uint8_t ColourOr(int number, std::uint8_t fallback) {
+  std::uint8_t attribute = PaletteColour(number);
+  return attribute == 0 ? fallback : attribute;
+}
+
+// Puts the text colour in front and turns the toggles into colour switches.
+std::string PrepareText(const std::string& message, std::uint8_t text_colour,
+                        std::uint8_t highlight_colour, std::vector<Highlight>* parts) {
+  std::string prepared = ColourSwitch(text_colour);
+  int visible = 0;
+  bool highlighted = false;
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    if (message[i] != '\0') {
+      prepared += message[i];
+      ++visible;
+      continue;
+    }
+    if (i + 1 < message.size() && message[i + 1] == '\0') {
+      highlighted = !highlighted;
+      prepared += ColourSwitch(highlighted ? highlight_colour : text_colour);
+      if (highlighted) {
+        parts->push_back({visible + 1, visible});
+      } else if (!parts->empty()) {
+        parts->back().last = visible;
+      }
+    } else {
+      prepared += message.substr(i, 2);
+    }
+    ++i;
+  }
+  return prepared;
+}
+
+// Waits for the answer of a prompt kind; false when it was closed with Esc.
+void WaitForAnswer(int kind, const BoxPosition& box, const std::vector<Highlight>& parts) {
+  Toolkit& tk = Tk();
+  if (kind == msg::kYesNo || kind == msg::kYesNoEsc) tk.answer_keys = "YN";
+  for (;;) {
+    ReadCommand();
+    if (tk.current_command == cmd::kMouseClick && tk.mouse_row == box.row + 1) {
+      int column = tk.mouse_column - box.column - 1;
+      for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (column < parts[k].first || column > parts[k].last) continue;
+        if (kind == msg::kErrorNotice) {
+          tk.current_command = cmd::kExit;
+        } else if (k < tk.answer_keys.size()) {
+          tk.current_command = cmd::kCharacter;
+          tk.last_key = static_cast<std::uint8_t>(tk.answer_keys[k]);
+        }
+        break;
+      }
+    }
+    tk.answer = static_cast<char>(std::toupper(tk.last_key));
+    if (tk.current_command == cmd::kExit && Look(kind).esc_closes) {
+      tk.answer = 0;
+      return;
+    }
+    if (kind != msg::kErrorNotice && tk.current_command == cmd::kCharacter && tk.answer != 0 &&
+        tk.answer_keys.find(tk.answer) != std::string::npos) {
+      return;
+    }
+  }
+}
+
+void ShowStatusLine() {
+  Toolkit& tk = Tk();
+  if (!tk.status_line_enabled) return;
+  LengthCheck(80);
+  std::vector<Highlight> parts;
+  std::string text = PrepareText(tk._Message, ColourOr(77, 0x07), ColourOr(78, 0x0F), &parts);
+  tk._Message = text;
+  WriteCodedText(Screen(), tk.message_line, 1, 80, text);
+  // The key legend is gone from the line, so clicks there no longer pick keys.
+  if (tk.message_line == 25) tk.legend_set_shown = 0;
+}
+
+void ShowBoxKind(int kind) {
+  Toolkit& tk = Tk();
+  const KindLook& look = Look(kind);
+  tk._Message += Suffix(kind);
+  LengthCheck(76);
+  std::vector<Highlight> parts;
+  std::uint8_t text_colour = ColourOr(look.text_colour, 0x07);
+  tk._Message = PrepareText(tk._Message, text_colour, ColourOr(look.highlight_colour, 0x0F), &parts);
+
+  BoxDescription d;
+  d.lines = {tk._Message};
+  d.style = look.style;
+  d.frame_colour = PaletteColour(look.frame_colour);
+  d.text_colour = text_colour;
+  d.top_title = look.title;
+  d.top_title_colour = PaletteColour(look.title_colour);
+  Box box = BuildBox(d);
+  BoxPosition position =
+      PlaceBox(false, 3, box.width, 25, 80, 1, 1, tk.cursor_row, tk.cursor_column, 1);
+  SavedLines saved = SaveLines(position.row, 3);
+  ShowBox(box, position);
+
+  if (kind == msg::kTimedNotice) {
+    tk.terminal->Tone(80, tk.beep_time);
+    double length = static_cast<double>(tk._Message.size());
+    tk.terminal->Wait(static_cast<int>(2.0 * tk.notice_time * length / 80.0 + 1.0));
+  } else {
+    WaitForAnswer(kind, position, parts);
+  }
+  RestoreLines(saved);
+}
+
+}  // namespace
+
+void Display_Message(int kind) {
+  Toolkit& tk = Tk();
+  CursorShape saved_shape = tk.cursor_shape;
+  std::uint8_t saved_command = tk.current_command;
+  SetCursorShape(CursorShape::kHidden);
+  if (kind <= msg::kStatusLine) {
+    ShowStatusLine();
+  } else {
+    ShowBoxKind(std::min(kind, 6));
+    tk.current_command = saved_command;
+  }
+  SetCursorShape(saved_shape);
+}
+
+void ShowCentredStatus() {
+  Toolkit& tk = Tk();
+  std::uint8_t normal = tk.palette[77], highlight = tk.palette[78];
+  tk.palette[77] = tk.form_window.status_normal_colour;
+  tk.palette[78] = tk.form_window.status_highlight_colour;
+  int blanks = std::max(0, (80 - TextLen(tk._Message)) / 2);
+  tk._Message.insert(0, static_cast<std::size_t>(blanks), ' ');
+  Display_Message(msg::kStatusLine);
+  tk.palette[77] = normal;
+  tk.palette[78] = highlight;
+}
+
+void PleaseWait() {
+  Tk()._Message = " Please wait ...";
+  Display_Message(msg::kStatusLine);
+}
+
+}  // namespace pw

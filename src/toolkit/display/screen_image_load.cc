@@ -1,0 +1,57 @@
+#include "toolkit/display/screen_image_load.h"
+
+#include "platform/dos_error.h"
+#include "toolkit/display/screen_image_directory.h"
+#include "toolkit/display/toolkit_state.h"
+
+namespace pw {
+
+namespace {
+
+constexpr int kShownNameWidth = 30;
+
+bool Finish(ImageReadResult result, std::string_view name, ImageKind kind, ScreenImage& image,
+            MessageSink& messages) {
+  if (!result.Failed()) {
+    image = std::move(result.image);
+    return true;
+  }
+  image = ScreenImage{};
+  Tk().current_command = 0;
+  std::string text;
+  if (result.no_memory) {
+    text = "Not Enough Memory";
+  } else {
+    messages.Display_Message(MessageKind::kErrorNotice, DosErrorText(result.io_code));
+    text = "Error with file: " + ShortenedFileName(name, kShownNameWidth);
+  }
+  text += kind == ImageKind::kForm ? ". Form" : ". Help";
+  text += " not available.";
+  messages.Display_Message(MessageKind::kErrorNotice, text);
+  return false;
+}
+
+}  // namespace
+
+std::string ShortenedFileName(std::string_view path, int width) {
+  if (width < 0 || path.size() <= static_cast<std::size_t>(width)) return std::string(path);
+  std::string_view rest = path.substr(path.size() - width + 3);
+  const std::size_t slash = rest.find('/');
+  if (slash != std::string_view::npos && slash > 0) rest.remove_prefix(slash);
+  return "..." + std::string(rest);
+}
+
+bool Load_Image(std::string_view file_name, int n, ImageKind kind, ScreenImage& image,
+                MessageSink& messages) {
+  const std::string path = ImageFilePath(file_name);
+  return Finish(ReadImageFromFile(path, n, Tk().form_window.colour_code_map), path, kind, image,
+                messages);
+}
+
+bool Load_Image_From_Library(std::span<const std::uint8_t> library, std::string_view file_name,
+                             int n, ImageKind kind, ScreenImage& image, MessageSink& messages) {
+  return Finish(ReadImageFromLibrary(library, n, Tk().form_window.colour_code_map), file_name,
+                kind, image, messages);
+}
+
+}  // namespace pw
