@@ -1,0 +1,14 @@
+#include "toolkit/display/io_error.h"
+
+#include "platform/dos_error.h"
+#include "toolkit/display/message_box.h"
+#include "toolkit/display/toolkit_state.h"
+
+namespace pw {
+
+void ShowIOError(int code) {
+  Tk()._Message = DosErrorText(code);
+  Display_Message(msg::kErrorNotice);
+}
+
+}  // namespace pw
