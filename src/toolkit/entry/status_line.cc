@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "toolkit/display/cells.h"
 #include "toolkit/display/commands.h"
+#include "toolkit/display/key_legend.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/field_context.h"
@@ -34,17 +34,14 @@ void Refresh_Status_Line() {
   if (Bottom_Line_Index == 0) {
     tk._Message = Field_Context.Prompt == "N" ? std::string() : Field_Context.Prompt;
     ShowCentredStatus();
-    tk.legend_set_shown = 0;
     return;
   }
-  const auto& legend = tk.legend_lines[Bottom_Line_Index];
-  CopyCells(legend.data(), Screen().Cell(kScreenRows, 1), legend.size());
-  tk.legend_set_shown = Bottom_Line_Index;
+  ShowKeyLegend(Bottom_Line_Index);
 }
 
 bool Confirm_Abort() {
   Tk()._Message = "Abort";
-  Display_Message(kYesNo);
+  Display_Message(msg::kYesNo);
   return Tk().answer == 'Y';
 }
 

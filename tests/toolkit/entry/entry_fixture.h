@@ -1,0 +1,94 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless_terminal.h"
+#include "platform/pc_keys.h"
+#include "toolkit/display/toolkit_state.h"
+#include "toolkit/entry/field_context.h"
+
+namespace pw::entry_test {
+
+// Remembers the screen each time a timed notice holds it, so a test can tell
+// which notices were shown although each one is gone when it returns.
+class NoticeTerminal : public HeadlessTerminal {
+ public:
+  void Wait(int milliseconds) override {
+    notices.push_back(Text());
+    HeadlessTerminal::Wait(milliseconds);
+  }
+  bool Noticed(std::string_view text) const {
+    for (const auto& screen : notices) {
+      if (screen.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> notices;
+};
+
+// One step of a key script: typed text (one key per byte; "\r" Enter,
+// "\x1b" Esc, "\b" Backspace, "\t" Tab) or one extended key.
+struct Key {
+  Key(const char* typed) : text(typed) {}
+  Key(std::string typed) : text(std::move(typed)) {}
+  Key(std::uint8_t extended_scan) : scan(extended_scan) {}
+  std::string text;
+  int scan = -1;
+};
+
+constexpr std::uint8_t kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF9 = 67, kF10 = 68;
+using pc_key::kAltM, pc_key::kCtrlLeft, pc_key::kCtrlRight, pc_key::kDelete, pc_key::kDown,
+    pc_key::kEnd, pc_key::kHome, pc_key::kInsert, pc_key::kLeft, pc_key::kRight, pc_key::kUp;
+
+class EntryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetToolkit(&terminal);
+    Reset_Entry_Globals();
+  }
+
+  void Type(const std::vector<Key>& script) {
+    for (const Key& key : script) {
+      if (key.scan >= 0) {
+        terminal.PushExtended(static_cast<std::uint8_t>(key.scan));
+      } else {
+        terminal.PushKeys(key.text);
+      }
+    }
+  }
+
+  // Characters of count screen cells from (row, column).
+  static std::string Cells(int row, int column, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+      text += static_cast<char>(Tk().video[((row - 1) * 80 + column - 1 + i) * 2]);
+    }
+    return text;
+  }
+  static std::uint8_t Attribute(int row, int column) { return Tk().video[((row - 1) * 80 + column - 1) * 2 + 1]; }
+  static int Command() { return Tk().current_command; }
+
+  // A field on row 5 from column 10, edited (Field_Mode 0).
+  static void PlaceField(const std::string& mask) {
+    Field_Context.Mask = mask;
+    Field_Context.Row = 5;
+    Field_Context.Col = 10;
+    Field_Context.Show_Color = 0x1F;
+    Field_Context.Edit_Color = 0x70;
+    Field_Context.Alt_Color = 0x08;
+    Tk().Field_Mode = 0;
+  }
+
+  NoticeTerminal terminal;
+};
+
+inline std::string Codes(int code, int count) {
+  return std::string(static_cast<std::size_t>(count), static_cast<char>(code));
+}
+
+}  // namespace pw::entry_test
