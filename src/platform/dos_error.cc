@@ -45,7 +45,6 @@ int DosErrorFromErrno(int err, IoDirection dir) {
     case ENXIO:
     case ENOMEDIUM: return kDosDriveNotReady;
     case EBADF: return kDosFileNotOpen;
-    case EINTR: return kDosUserBreak;
     default: return device_error;  // EIO and anything else the device reports
   }
 }

@@ -17,12 +17,13 @@ bool IsFolder(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Opens a resolved path for reading; a folder cannot be read as a file.
+// Opens a resolved path for reading. Only plain files are read: a folder,
+// a pipe or a device is refused rather than waited on or read without end.
 int OpenForReading(const std::string& path, int& fd) {
-  fd = CurrentFileCalls().open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  fd = CurrentFileCalls().open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
   if (fd < 0) return DosErrorForPath(errno, IoDirection::kRead, path);
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     CurrentFileCalls().close(fd);
     fd = -1;
     return kDosAccessDenied;
@@ -91,7 +92,7 @@ int FileSizeOf(std::string_view name, std::uint64_t& size) {
   const std::string path = ResolvePath(name);
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return DosErrorForPath(errno, IoDirection::kRead, path);
-  if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
+  if (!S_ISREG(st.st_mode)) return kDosAccessDenied;
   size = static_cast<std::uint64_t>(st.st_size);
   return 0;
 }
@@ -109,7 +110,8 @@ int OutputFile::Create(std::string_view name) {
   Close();
   path_ = ResolvePath(name);
   if (IsFolder(path_)) return kDosAccessDenied;
-  fd_ = CurrentFileCalls().open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Non-blocking so that a pipe of this name with no reader fails at once.
+  fd_ = CurrentFileCalls().open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd_ < 0) return DosErrorForPath(errno, IoDirection::kWrite, path_);
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "platform/file_system.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -38,6 +40,10 @@ TEST_F(FileSystemTest, FailedReadsLeaveTheBufferAlone) {
   EXPECT_EQ(ReadFileBytes("Missing.bin", out), 2);
   EXPECT_EQ(ReadFileBytes("Gone/Data.bin", out), 3);
   EXPECT_EQ(ReadFileBytes("SUB", out), 5);
+  ASSERT_EQ(::mkfifo("Pipe.set", 0666), 0);
+  EXPECT_EQ(ReadFileBytes("PIPE.SET", out), 5);  // refused, not waited on
+  std::uint64_t size = 0;
+  EXPECT_EQ(FileSizeOf("pipe.set", size), 5);
   {
     FileCalls calls = FileCalls::System();
     calls.read = [](int, void*, size_t) -> ssize_t {
