@@ -54,7 +54,6 @@ class OutputFile {
   int Create(std::string_view name);
   int Write(std::span<const std::uint8_t> bytes);
   int Close();
-  bool IsOpen() const { return fd_ >= 0; }
 
  private:
   int fd_ = -1;
