@@ -12,7 +12,7 @@ namespace pw {
 struct Field_Context_Record {
   std::string Prompt;  // "N": clear the status line; empty: the editor's own
   std::string Mask;
-  char Pad_Char = ' ';  // "N": text parts are not filled out
+  char Pad_Char = 'N';  // "N": text parts are not filled out
   std::uint8_t Show_Color = 0x07;
   std::uint8_t Edit_Color = 0x70;
   std::uint8_t Alt_Color = 0x07;

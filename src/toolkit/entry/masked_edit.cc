@@ -52,6 +52,7 @@ class MaskedEditor {
     Tk().current_command = 0;
     const std::size_t last = parts_.size() - 1;
     std::size_t k = 0;  // the part being edited, 0-based here
+    bool left_first_part = false;
     bool done = false;
     while (!done) {
       const Mask_Part& part = parts_[k];
@@ -65,9 +66,14 @@ class MaskedEditor {
       record.Part_Index = static_cast<int>(k) + 1;
       record.Allowed = Mask_Code_Characters(part.code);
       record.Text = PartText(part);
-      Edit_Line(Field_Context.Row, Field_Context.Col + part.offset, part.length, clear_on_first_key, record);
+      // Typing over the whole field is for a field freshly entered: once the
+      // user has moved to a later part, coming back to part 1 to correct it
+      // must not wipe the other parts.
+      Edit_Line(Field_Context.Row, Field_Context.Col + part.offset, part.length,
+                clear_on_first_key && !left_first_part, record);
       StorePart(part, record.Text);
       Draw(true);
+      if (k > 0) left_first_part = true;
       if (Tk().current_command == 78) {
         if (k != last) {
           ++k;
@@ -116,11 +122,13 @@ class MaskedEditor {
           value_ = entry_value;
           Draw(true);
           k = 0;
+          left_first_part = false;
           break;
         case 3:
           value_ = MultiPart() ? blank_ : std::string();
           Draw(true);
           k = 0;
+          left_first_part = false;
           break;
         default:
           if (LeavesField(Tk().current_command) && Complete()) done = true;

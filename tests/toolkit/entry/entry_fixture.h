@@ -19,7 +19,9 @@ namespace pw::entry_test {
 class NoticeTerminal : public HeadlessTerminal {
  public:
   void Wait(int milliseconds) override {
-    notices.push_back(Text());
+    std::string screen;
+    for (int row = 1; row <= 25; ++row) screen += Line(row) + '\n';
+    notices.push_back(screen);
     HeadlessTerminal::Wait(milliseconds);
   }
   bool Noticed(std::string_view text) const {
@@ -48,6 +50,7 @@ using pc_key::kAltM, pc_key::kCtrlLeft, pc_key::kCtrlRight, pc_key::kDelete, pc_
 class EntryTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    terminal = NoticeTerminal();
     ResetToolkit(&terminal);
     Reset_Entry_Globals();
   }
