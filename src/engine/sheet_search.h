@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+
+#include "engine/best_fit.h"
+#include "engine/height_groups.h"
+#include "engine/layout_ports.h"
+#include "engine/piece_table.h"
+#include "shell/records.h"
+
+namespace pw {
+
+// The settings of a run that the search reads, already brought into the
+// ranges the search can work with.
+struct SearchSettings {
+  double SawKerf = 0;
+  bool FixedOrientation = false;
+  int SizeVariation = 1;  // 1..3 tolerance levels
+  int Iterations = 1;  // trials per level, at least 1
+};
+
+// The current sheet, as the run hands it to the search.
+struct SheetInSearch {
+  double CurLength = 0;  // the stock size x 1.001
+  double CurHeight = 0;
+  double TargetArea = 0;  // the search stops once a trial covers this much
+};
+
+// Searches the cutting pattern of one sheet after another: trials at up to
+// three height tolerances, each made of strips stacked up the sheet with the
+// ends of the strips (and of their sub-strips) filled again. Keeps what goes
+// from sheet to sheet: the odd/even turning and the best trial's stack height.
+class SheetSearch {
+ public:
+  SheetSearch(const SearchSettings& settings, RandomSource& random);
+
+  // Lays out one sheet from Pieces; on return BestLayout and BestUsedArea
+  // describe the best trial and Pieces is the piece table after it.
+  void LayOutSheet(PieceTable& Pieces, const SheetInSearch& sheet);
+
+  const PlacementRecord& BestLayout() const { return BestLayout_; }
+  double BestUsedArea() const { return BestUsedArea_; }
+
+ private:
+  void RunTrial();
+  void KeepBestTrial();
+  void FillStripEnd(double region_length);
+  void FillSubStripEnd(double region_length, double region_height, double region_bottom);
+  double PlaceStrip(int g, double y);
+  void TurnHalfThePieces();
+  // Groups and height selection for a free region, from the quantities left.
+  void Regroup(double region_length, double region_height);
+
+  const SearchSettings settings_;
+  RandomSource& random_;
+
+  bool RotationParityOdd_ = true;
+  double BestStackHeight_ = 0;
+
+  PieceTable* Pieces_ = nullptr;
+  SheetInSearch sheet_{};
+  PieceTable SheetStartPieces_{};
+  PieceTable BestTrialPieces_{};
+  PlacementRecord BestLayout_{};
+  PlacementRecord TrialLayout_{};
+  double BestUsedArea_ = 0;
+
+  GroupTable Groups_{};
+  std::array<bool, kGroups + 1> GroupInUse_{};
+  BestFitItems fit_{};
+  GroupRules rules_{};
+
+  int PlacedCount_ = 0;
+  double UsedArea_ = 0;
+  double StackHeight_ = 0;
+  double StripBase_ = 0;
+  double CursorX_ = 0;
+  double StripHeight_ = 0;
+};
+
+}  // namespace pw

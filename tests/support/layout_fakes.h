@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/layout_output.h"
+#include "engine/layout_ports.h"
+#include "engine/seeded_random.h"
+
+namespace pw {
+
+// Keeps every placement record appended, as the file would hold them.
+class RecordingPlacements final : public PlacementSink {
+ public:
+  int Create() override;
+  int Append(const PlacementRecord& record) override;
+  int Close() override;
+
+  std::vector<PlacementRecord> records;
+  int creates = 0;
+  int closes = 0;
+};
+
+class RecordingInteraction final : public LayoutInteraction {
+ public:
+  void Notice(std::string_view text) override { notices.emplace_back(text); }
+  void WaitAfterSheet() override { ++waits; }
+
+  std::vector<std::string> notices;
+  int waits = 0;
+};
+
+// A seeded generator that counts its draws.
+class CountingRandom final : public RandomSource {
+ public:
+  explicit CountingRandom(std::uint32_t seed = 1) : random_(seed) {}
+  int Next12() override {
+    ++draws;
+    return random_.Next12();
+  }
+  int draws = 0;
+
+ private:
+  SeededRandom random_;
+};
+
+// Logs the calls of a printing run as short lines ("heading 1 size 2",
+// "repeat 1 extra 2", "parts 1", "notes", "end", "summary 3") and keeps the
+// patterns it was shown.
+class RecordingOutput final : public LayoutOutput {
+ public:
+  void SheetHeading(const LayoutContext& ctx, const SheetPattern& sheet) override;
+  void RepeatLine(const LayoutContext& ctx, const SheetPattern& sheet) override;
+  void PartList(const LayoutContext& ctx, const SheetPattern& sheet) override;
+  void PageNotes(const LayoutContext& ctx) override;
+  void PageEnd(const LayoutContext& ctx) override;
+  void SummaryPage(const LayoutContext& ctx, const RunSummary& summary) override;
+
+  std::vector<std::string> calls;
+  std::vector<SheetPattern> patterns;  // as given to PartList
+  std::vector<PlacementRecord> layouts;  // BestLayout as given to PartList
+  RunSummary summary{};
+};
+
+}  // namespace pw
