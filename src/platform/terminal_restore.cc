@@ -1,0 +1,146 @@
+#include "platform/terminal_restore.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+namespace pw::terminal_restore {
+
+namespace {
+
+// Fixed storage: the handlers may touch nothing that allocates.
+constexpr std::size_t kLeaveCapacity = 512;
+char g_leave[kLeaveCapacity];
+std::size_t g_leave_length = 0;
+termios g_saved{};
+int g_fd = -1;
+std::atomic<bool> g_armed{false};
+int g_wake[2] = {-1, -1};
+volatile sig_atomic_t g_resized = 0;
+volatile sig_atomic_t g_termination = 0;
+bool g_installed = false;
+
+constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+
+void WriteAll(int fd, const char* data, std::size_t length) {
+  while (length > 0) {
+    ssize_t written = write(fd, data, length);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return;  // the terminal is gone; nothing left to restore
+    }
+    data += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+void Wake() {
+  int saved_errno = errno;
+  char byte = 1;
+  if (g_wake[1] >= 0 && write(g_wake[1], &byte, 1) < 0) {
+    // Full pipe: a wake-up is pending already.
+  }
+  errno = saved_errno;
+}
+
+void DieBy(int signal_number) {
+  RestoreNow();
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);  // delivered, by default action, when the handler returns
+}
+
+void OnResize(int) {
+  g_resized = 1;
+  Wake();
+}
+
+void OnTermination(int signal_number) {
+  if (g_termination != 0) {
+    DieBy(signal_number);
+    return;
+  }
+  g_termination = signal_number;
+  Wake();
+}
+
+void OnCrash(int signal_number) { DieBy(signal_number); }
+
+bool Install(int signal_number, void (*handler)(int), int flags, std::string* error) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  if (sigaction(signal_number, &action, nullptr) != 0) {
+    *error = std::string("sigaction: ") + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+bool InstallOnce(std::string* error) {
+  if (g_installed) return true;
+  if (pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+    *error = std::string("pipe: ") + std::strerror(errno);
+    return false;
+  }
+  bool ok = Install(SIGWINCH, OnResize, SA_RESTART, error);
+  for (int s : kTerminationSignals) ok = ok && Install(s, OnTermination, SA_RESTART, error);
+  for (int s : kCrashSignals) ok = ok && Install(s, OnCrash, SA_RESETHAND, error);
+  if (!ok) return false;
+  std::atexit(RestoreNow);
+  g_installed = true;
+  return true;
+}
+
+}  // namespace
+
+bool Arm(int fd, const termios& saved, const std::string& leave_sequence, std::string* error) {
+  if (leave_sequence.size() > kLeaveCapacity) {
+    *error = "terminal restore sequence too long";
+    return false;
+  }
+  g_armed = false;
+  std::memcpy(g_leave, leave_sequence.data(), leave_sequence.size());
+  g_leave_length = leave_sequence.size();
+  g_saved = saved;
+  g_fd = fd;
+  if (!InstallOnce(error)) return false;
+  g_armed = true;
+  return true;
+}
+
+void RestoreNow() {
+  if (!g_armed.exchange(false)) return;
+  int saved_errno = errno;
+  WriteAll(g_fd, g_leave, g_leave_length);
+  tcsetattr(g_fd, TCSANOW, &g_saved);
+  errno = saved_errno;
+}
+
+int WakeFd() { return g_wake[0]; }
+
+void DrainWake() {
+  char buffer[64];
+  while (g_wake[0] >= 0 && read(g_wake[0], buffer, sizeof buffer) > 0) {
+  }
+}
+
+bool TakeWindowResized() {
+  if (g_resized == 0) return false;
+  g_resized = 0;
+  return true;
+}
+
+int PendingTermination() { return g_termination; }
+
+void NoteHangup() {
+  if (g_termination == 0) g_termination = SIGHUP;
+}
+
+}  // namespace pw::terminal_restore
