@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,7 @@ struct FormWindow {
   bool printable = false;
   std::uint8_t print_effects = 0;  // set of effects 0..7
   std::uint8_t* image = nullptr;   // the decoded screen image the body lies in
+  std::size_t image_size = 0;      // bytes at image; the viewer reads nothing outside
 
   // Context help.
   const std::uint8_t* help_map = nullptr;
