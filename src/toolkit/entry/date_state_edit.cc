@@ -17,7 +17,12 @@ void EditUntilValid(std::string& value, bool (*valid)(std::string_view), const c
   const std::string entry_value = value;
   for (;;) {
     Edit_Masked(value, true, true);
-    if (Tk().Field_Mode != 0 || Tk().current_command == 1) break;
+    if (Tk().Field_Mode != 0) break;
+    if (Tk().current_command == 1) {
+      // A refused entry typed in an earlier pass goes too.
+      value = entry_value;
+      break;
+    }
     if (ValidatesOn(Tk().current_command)) {
       if (valid(value)) break;
       Tk()._Message = message;
