@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/layout_run.h"
+#include "engine/layout_check.h"
+#include "support/layout_fakes.h"
+
+namespace pw {
+
+struct Piece {
+  double length, height;
+  int qty;
+};
+struct Stock {
+  double length, height;
+  int qty;
+};
+
+inline JobData MakeJob(std::vector<Stock> stock, std::vector<Piece> pieces, double kerf) {
+  JobData job;
+  for (std::size_t k = 0; k < stock.size(); ++k) {
+    const int n = static_cast<int>(k) + 1;
+    job.SetSheetLength(n, stock[k].length);
+    job.SetSheetHeight(n, stock[k].height);
+    job.SetSheetQuantity(n, static_cast<std::int16_t>(stock[k].qty));
+  }
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    job.SetPieceLength(n, pieces[i].length);
+    job.SetPieceHeight(n, pieces[i].height);
+    job.SetPieceQuantity(n, static_cast<std::int16_t>(pieces[i].qty));
+  }
+  job.SetSawKerf(kerf);
+  return job;
+}
+
+inline OperationParameters MakeParams(int size_variation, int iterations, double target, bool fixed) {
+  OperationParameters p;
+  p.SetSizeVariation(static_cast<std::int16_t>(size_variation));
+  p.SetIterations(static_cast<std::int16_t>(iterations));
+  p.SetEfficiencyTarget(target);
+  p.SetFixedOrientation(fixed);
+  p.SetPrintSummary(true);
+  return p;
+}
+
+// One run with recording fakes; keeps the job before and after.
+struct RunOutcome {
+  JobData before, after;
+  RecordingPlacements placements;
+  RecordingInteraction interaction;
+  RecordingOutput output;
+  CountingRandom random{7};
+  PieceTable pieces{};
+  RunSummary summary{};
+
+  std::vector<std::string> Books(bool fixed) const {
+    return CheckLayoutBooks(FinishedRun{before, after, placements.records, pieces, fixed});
+  }
+};
+
+inline void RunJob(RunOutcome& out, const JobData& job, const OperationParameters& params,
+                bool print = true, std::uint32_t seed = 7) {
+  out.before = job;
+  out.after = job;
+  out.random = CountingRandom(seed);
+  MessageSet messages;
+  LayoutRun run(LayoutRunInput{out.after, messages, params, print},
+                LayoutRunPorts{out.output, out.placements, out.interaction, out.random});
+  run.RunLayout();
+  out.pieces = run.Pieces();
+  out.summary = run.Summary();
+}
+
+}  // namespace pw

@@ -1,0 +1,203 @@
+#include "engine/layout_run.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/layout_job.h"
+
+namespace pw {
+namespace {
+
+using ::testing::ElementsAre;
+
+const OperationParameters kOneTrial = MakeParams(1, 1, 98, true);
+
+TEST(LayoutRun, AllPiecesOnOneSheet) {
+  RunOutcome out;
+  RunJob(out, MakeJob({{96, 48, 5}}, {{30, 20, 2}, {10, 10, 1}}, 0.125), kOneTrial);
+  EXPECT_EQ(out.output.calls,
+            (std::vector<std::string>{"heading 1 size 1", "parts 1", "notes", "end", "summary 1"}));
+  EXPECT_EQ(out.placements.records.size(), 1u);
+  EXPECT_EQ(out.placements.creates, 1);
+  EXPECT_EQ(out.placements.closes, 1);
+  EXPECT_TRUE(out.interaction.notices.empty());
+  EXPECT_EQ(out.after.SheetQuantity(1), 4);
+  EXPECT_TRUE(out.Books(true).empty());
+}
+
+// Each sheet 100 x 10 (kerf 0) holds two of piece 3 (40 long) and one of
+// piece 5 (19 long): 80 + 19 leaves 1.1 of the enlarged 100.1.
+JobData RepeatJob(int stock) {
+  return MakeJob({{100, 10, stock}}, {{0, 0, 0}, {0, 0, 0}, {40, 10, 6}, {0, 0, 0}, {19, 10, 6}}, 0);
+}
+
+struct RepeatCase {
+  int stock;
+  int extra;
+  int first_qty3_left, first_qty5_left;  // after the repeats of the first pattern
+};
+
+class CountRepeats : public ::testing::TestWithParam<RepeatCase> {};
+
+TEST_P(CountRepeats, RepeatsWhatStockAndQuantitiesAllow) {
+  const RepeatCase& c = GetParam();
+  RunOutcome out;
+  RunJob(out, RepeatJob(c.stock), kOneTrial);
+  ASSERT_GE(out.output.patterns.size(), 1u);
+  EXPECT_EQ(out.output.patterns[0].ExtraSheets, c.extra);
+  ASSERT_GE(out.placements.records.size(), static_cast<std::size_t>(c.extra + 1));
+  for (int n = 1; n <= c.extra; ++n) EXPECT_EQ(out.placements.records[n], out.placements.records[0]);
+  EXPECT_EQ(out.output.calls[1], "repeat 1 extra " + std::to_string(c.extra));
+  if (out.output.patterns.size() > 1) EXPECT_EQ(out.output.patterns[1].SheetNo, c.extra + 2);
+  EXPECT_TRUE(out.Books(true).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountRepeats,
+                         ::testing::Values(RepeatCase{10, 2, 0, 3}, RepeatCase{2, 1, 2, 4}));
+
+TEST(LayoutRun, RepeatsConsumeStockAndPieces) {
+  RunOutcome out;
+  RunJob(out, RepeatJob(10), kOneTrial);
+  // 3 sheets of the pattern, then one sheet for the 3 pieces of size 5 left.
+  EXPECT_EQ(out.placements.records.size(), 4u);
+  EXPECT_EQ(out.after.SheetQuantity(1), 6);
+  EXPECT_EQ(out.summary.SheetNo, 4);
+  EXPECT_EQ(out.summary.PiecesLeft, 0);
+  EXPECT_EQ(out.output.calls.back(), "summary 4");
+}
+
+TEST(LayoutRun, TakesTheFirstSizeWithStock) {
+  RunOutcome out;
+  RunJob(out, MakeJob({{96, 48, 0}, {60, 30, 3}}, {{20, 10, 1}}, 0.125), kOneTrial);
+  EXPECT_EQ(out.output.calls[0], "heading 1 size 2");
+  EXPECT_EQ(out.after.SheetQuantity(2), 2);
+}
+
+TEST(LayoutRun, PieceThatFitsOnlyTurnedWithFixedOrientation) {
+  RunOutcome out;
+  RunJob(out, MakeJob({{96, 48, 5}}, {{20, 10, 1}, {30, 60, 1}}, 0.125), kOneTrial);
+  EXPECT_EQ(out.placements.records.size(), 1u);
+  EXPECT_THAT(out.interaction.notices, ElementsAre(kInsufficientSheetsNotice));
+  EXPECT_EQ(out.pieces[2].Qty, 1);
+  EXPECT_TRUE(out.Books(true).empty());
+
+  RunOutcome turned;
+  RunJob(turned, MakeJob({{96, 48, 5}}, {{20, 10, 1}, {30, 60, 1}}, 0.125), MakeParams(1, 1, 98, false));
+  EXPECT_TRUE(turned.interaction.notices.empty());
+  EXPECT_TRUE(turned.Books(false).empty());
+}
+
+TEST(LayoutRun, PieceAsLargeAsTheSheetFits) {
+  RunOutcome out;
+  RunJob(out, MakeJob({{96, 48, 1}}, {{96, 48, 1}}, 0.125), kOneTrial);
+  ASSERT_EQ(out.placements.records.size(), 1u);
+  EXPECT_EQ(out.placements.records[0].RightX(1), 96);
+  EXPECT_EQ(out.placements.records[0].TopY(1), 48);
+  EXPECT_TRUE(out.interaction.notices.empty());
+}
+
+TEST(LayoutRun, NoUsableStockAtTheStart) {
+  RunOutcome out;
+  RunJob(out, MakeJob({{10, 10, 5}}, {{20, 20, 2}}, 0.125), kOneTrial);
+  EXPECT_THAT(out.interaction.notices, ElementsAre(kNoSheetsNotice));
+  EXPECT_TRUE(out.placements.records.empty());
+  EXPECT_EQ(out.placements.creates, 1);
+  EXPECT_EQ(out.placements.closes, 1);
+  EXPECT_THAT(out.output.calls, ElementsAre("summary 0"));
+  EXPECT_EQ(out.summary.PiecesLeft, 2);
+  EXPECT_EQ(out.after.SheetQuantity(1), 5);
+}
+
+TEST(LayoutRun, PauseAfterEverySheetAlsoWithoutPrinting) {
+  OperationParameters params = kOneTrial;
+  params.SetPauseAfterSheet(true);
+  RunOutcome out;
+  RunJob(out, RepeatJob(10), params, /*print=*/false);
+  EXPECT_EQ(out.interaction.waits, 2);  // one per pattern
+  EXPECT_TRUE(out.output.calls.empty());
+  EXPECT_EQ(out.placements.records.size(), 4u);
+}
+
+TEST(LayoutRun, PiecesWithoutSizeAreLeftAndReported) {
+  // A 0 x 0 size with a quantity, ahead of a real one, as a file may hold.
+  RunOutcome out;
+  RunJob(out, MakeJob({{96, 48, 9}}, {{0, 0, 3}, {20, 10, 2}}, 0.125), kOneTrial);
+  EXPECT_EQ(out.placements.records.size(), 1u);
+  EXPECT_EQ(out.after.SheetQuantity(1), 8);
+  EXPECT_EQ(out.pieces[1].Qty, 3);
+  EXPECT_THAT(out.interaction.notices, ElementsAre(kInsufficientSheetsNotice));
+  EXPECT_TRUE(out.Books(true).empty());
+
+  RunOutcome only_tiny;
+  RunJob(only_tiny, MakeJob({{96, 48, 9}}, {{0, 0, 3}}, 0.125), kOneTrial);
+  EXPECT_THAT(only_tiny.interaction.notices, ElementsAre(kNoSheetsNotice));
+  EXPECT_EQ(only_tiny.after.SheetQuantity(1), 9);
+}
+
+TEST(LayoutRun, ASheetHoldsTwoHundredPiecesAndNoneIsLost) {
+  RunOutcome out;
+  RunJob(out, MakeJob({{96, 48, 9}}, {{1, 1, 450}}, 0.125), MakeParams(3, 5, 98, false));
+  ASSERT_EQ(out.placements.records.size(), 3u);
+  EXPECT_EQ(out.placements.records[0].UsedSlots(), 200);
+  EXPECT_EQ(out.placements.records[2].UsedSlots(), 50);
+  EXPECT_TRUE(out.Books(false).empty());
+}
+
+TEST(LayoutRun, ZeroKerfWithMembersAsLongAsTheSheetEnds) {
+  // Every piece is exactly as long as the enlarged sheet: the strip fill has
+  // nothing strictly shorter, so the strip places nothing.
+  RunOutcome out;
+  RunJob(out, MakeJob({{100, 50, 3}}, {{100.1, 10, 2}}, 0), MakeParams(1, 1, 98, true));
+  EXPECT_TRUE(out.placements.records.empty());
+  EXPECT_EQ(out.after.SheetQuantity(1), 3);
+  EXPECT_EQ(out.pieces[1].Qty, 2);
+}
+
+TEST(LayoutRun, AllZeroOperationParametersMakeOneTrialPerSheet) {
+  RunOutcome out;
+  RunJob(out, MakeJob({{96, 48, 9}}, {{30, 20, 5}, {12, 7, 9}}, 0.125), OperationParameters{});
+  EXPECT_EQ(out.random.draws, 0);
+  EXPECT_TRUE(out.Books(false).empty());
+}
+
+TEST(LayoutRun, SingleTrialRunsAreRepeatable) {
+  const JobData job = MakeJob({{96, 48, 20}, {48, 30, 5}},
+                              {{30, 20, 7}, {25, 18, 5}, {12, 7, 9}, {40, 11, 3}, {8, 30, 6}}, 0.125);
+  const OperationParameters params = MakeParams(3, 1, 98, false);
+  RunOutcome first, second;
+  RunJob(first, job, params, true, 1);
+  RunJob(second, job, params, true, 999);
+  EXPECT_EQ(first.random.draws, 0);
+  EXPECT_EQ(first.placements.records, second.placements.records);
+  EXPECT_TRUE(first.Books(false).empty());
+}
+
+TEST(LayoutRun, StripWithAFilledEnd) {
+  // Three 30 x 20 pieces at x = 0, 30.125 and 60.25 leave 5.721, more than
+  // 3 % of 96.096: the 5 x 10 piece goes into that end, not on a new strip.
+  RunOutcome out;
+  RunJob(out, MakeJob({{96, 48, 1}}, {{30, 20, 3}, {5, 10, 1}}, 0.125), kOneTrial);
+  ASSERT_EQ(out.placements.records.size(), 1u);
+  const PlacementRecord& r = out.placements.records[0];
+  ASSERT_EQ(r.UsedSlots(), 4);
+  EXPECT_DOUBLE_EQ(r.LeftX(1), 0);
+  EXPECT_NEAR(r.LeftX(2), 30.125, 1e-9);
+  EXPECT_NEAR(r.LeftX(3), 60.25, 1e-9);
+  EXPECT_EQ(r.PieceNo(4), 2);
+  EXPECT_NEAR(r.LeftX(4), 90.375, 1e-9);
+  EXPECT_EQ(r.BottomY(4), 0);
+  EXPECT_NEAR(out.output.patterns[0].SheetEfficiency, 100 * 1850 / 4608.0, 1e-9);
+}
+
+TEST(LayoutRun, CostsCountEveryPhysicalSheet) {
+  JobData job = RepeatJob(10);
+  job.SetMaterialCost(0.02);
+  RunOutcome out;
+  RunJob(out, job, kOneTrial);
+  EXPECT_NEAR(out.summary.CostBySheets, 4 * 0.02 * 1000, 1e-9);
+  EXPECT_NEAR(out.summary.CostByPieces, 0.02 * 6 * (400 + 190), 1e-9);
+  EXPECT_NEAR(out.summary.EfficiencySum, 3 * 99.0 + 57.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace pw
