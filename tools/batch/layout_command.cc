@@ -1,0 +1,190 @@
+// `panelwise-batch layout`: the layout run of "Printer & Screen Output"
+// after the printer said ready, with files in place of the printer and the
+// screen.
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "batch_commands.h"
+#include "engine/layout_run.h"
+#include "engine/placement_file_sink.h"
+#include "engine/seeded_random.h"
+#include "output/line_writer.h"
+#include "output/printed_layout_output.h"
+#include "platform/dos_error.h"
+#include "platform/file_system.h"
+#include "shell/job_checks.h"
+#include "shell/job_file.h"
+#include "shell/settings_files.h"
+
+namespace pw::batch {
+namespace {
+
+constexpr std::string_view kHelp =
+    "usage: panelwise-batch layout JOB.usr [--op FILE] [--placements FILE]\n"
+    "                              [--report FILE] [--job-out FILE] [--seed N]\n"
+    "\n"
+    "Lays out the job as the menu item \"Printer & Screen Output\" does once the\n"
+    "printer is ready: checks the sheet and piece sizes, then lays out one stock\n"
+    "sheet after another.\n"
+    "\n"
+    "  --op FILE          operation parameters (default: Op.set of the current\n"
+    "                     folder; all zero when it is missing)\n"
+    "  --placements FILE  placement file, one record per sheet (default: BF.lbl)\n"
+    "  --report FILE      the printed sheet pages and summary page; - for standard\n"
+    "                     output (default: not kept)\n"
+    "  --job-out FILE     the job file after the run, with the stock it used taken\n"
+    "                     off the sheet quantities\n"
+    "  --seed N           seed of the random choices (default: the time of day);\n"
+    "                     a run with Iterations 1 makes no random choice\n"
+    "\n"
+    "Notices and the checks' messages go to standard error. The pause after each\n"
+    "sheet is not made (there is no keyboard).\n"
+    "Exit status: 0 after a run, 1 when the checks refused the job, 2 for unusable\n"
+    "arguments or files that cannot be read or written.\n";
+
+struct LayoutArgs {
+  std::string job;
+  std::optional<std::string> op;
+  std::string placements{kPlacementFileName};
+  std::optional<std::string> report;
+  std::optional<std::string> job_out;
+  std::optional<std::uint32_t> seed;
+};
+
+int Unusable(const std::string& reason) {
+  std::fprintf(stderr, "panelwise-batch layout: %s\n", reason.c_str());
+  return kExitUnusable;
+}
+
+std::string FileError(std::string_view what, std::string_view name, int code) {
+  return std::string(what) + " " + std::string(name) + ": " + DosErrorText(code);
+}
+
+// Fills `out` or returns the reason the arguments are unusable.
+std::optional<std::string> Parse(std::span<const std::string_view> args, LayoutArgs& out) {
+  bool have_job = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view a = args[i];
+    if (a.size() > 1 && a.starts_with('-')) {
+      if (i + 1 >= args.size()) return "option " + std::string(a) + " needs a value";
+      const std::string value(args[++i]);
+      if (a == "--op") out.op = value;
+      else if (a == "--placements") out.placements = value;
+      else if (a == "--report") out.report = value;
+      else if (a == "--job-out") out.job_out = value;
+      else if (a == "--seed") {
+        std::uint32_t seed = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+        if (ec != std::errc() || end != value.data() + value.size() || value.empty())
+          return "--seed takes a whole number from 0 to 4294967295, not '" + value + "'";
+        out.seed = seed;
+      } else {
+        return "unknown option " + std::string(a) + " (try --help)";
+      }
+    } else if (!have_job) {
+      out.job = std::string(a);
+      have_job = true;
+    } else {
+      return "more than one job file given: " + std::string(a);
+    }
+  }
+  if (!have_job) return std::string("no job file given (try --help)");
+  return std::nullopt;
+}
+
+class StderrMessages final : public MessageSink {
+ public:
+  char Display_Message(MessageKind, std::string_view text) override {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    return 0;
+  }
+};
+
+class StderrInteraction final : public LayoutInteraction {
+ public:
+  void Notice(std::string_view text) override {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  }
+  void WaitAfterSheet() override {}
+};
+
+std::uint32_t TimeOfDaySeed() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
+                                    86'400'000);
+}
+
+// An explicitly named parameters file must be there and whole.
+std::optional<std::string> CheckOperationFile(const std::string& name) {
+  std::uint64_t size = 0;
+  if (const int code = FileSizeOf(name, size)) return FileError("cannot read", name, code);
+  if (size < OperationParameters::kSize)
+    return name + " is too short for the operation parameters (" +
+           std::to_string(OperationParameters::kSize) + " bytes)";
+  return std::nullopt;
+}
+
+int WriteReport(const std::string& name, const std::string& text) {
+  if (name == "-") {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : Unusable("cannot write the report to standard output");
+  }
+  OutputFile file;
+  int code = file.Create(name);
+  if (code == 0)
+    code = file.Write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  const int close_code = file.Close();
+  if (code == 0) code = close_code;
+  return code == 0 ? 0 : Unusable(FileError("cannot write report", name, code));
+}
+
+int RunLayoutCommand(std::span<const std::string_view> raw) {
+  LayoutArgs args;
+  if (const auto reason = Parse(raw, args)) return Unusable(*reason);
+
+  CustomerInfo customer;
+  JobData job;
+  MessageSet messages;
+  if (const int code = ReadJobFile(args.job, customer, job, messages))
+    return Unusable(FileError("cannot read job", args.job, code));
+  OperationParameters params;
+  if (args.op) {
+    if (const auto reason = CheckOperationFile(*args.op)) return Unusable(*reason);
+    LoadOperationParameters(params, *args.op);
+  } else {
+    LoadOperationParameters(params);
+  }
+
+  StderrMessages check_messages;
+  if (!CheckJobInput(job, check_messages)) return kExitRefused;
+
+  TextLineWriter report;
+  PrintedLayoutOutput output(report, params.NumberFormat() != 0);
+  PlacementFileSink placements(args.placements);
+  StderrInteraction interaction;
+  SeededRandom random(args.seed.value_or(TimeOfDaySeed()));
+  LayoutRun run(LayoutRunInput{job, messages, params, /*PrintToPrinter=*/true},
+                LayoutRunPorts{output, placements, interaction, random});
+  run.RunLayout();
+
+  int status = kExitDone;
+  if (const int code = placements.FirstError())
+    status = Unusable(FileError("cannot write placements", args.placements, code));
+  if (args.report && WriteReport(*args.report, report.Text()) != 0) status = kExitUnusable;
+  if (args.job_out) {
+    if (const int code = WriteJobFile(*args.job_out, customer, job, messages))
+      status = Unusable(FileError("cannot write job", *args.job_out, code));
+  }
+  return status;
+}
+
+}  // namespace
+
+const BatchCommand kLayoutCommand{"layout", "lay out a job file's sheets (placements, report)", kHelp,
+                                  &RunLayoutCommand};
+
+}  // namespace pw::batch
