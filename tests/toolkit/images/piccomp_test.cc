@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,8 @@ struct BadSource {
   std::string source;
   std::string error;
 };
+
+void PrintTo(const BadSource& c, std::ostream* os) { *os << c.name; }
 
 class PictureCompilerErrorTest : public testing::TestWithParam<BadSource> {};
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct DamageCase {
   Bytes file;
   int n;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 // Directory, image 1 (header and one data record), image 2 from record 3.
 constexpr std::size_t kSecondHeader = 3 * 16;
