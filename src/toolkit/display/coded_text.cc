@@ -29,17 +29,19 @@ std::string ColourSwitch(std::uint8_t attribute) {
 
 int TextLen(std::string_view text) {
   int switches = 0;
+  bool lone_zero = false;
   std::size_t p = 0;
   while ((p = text.find('\0', p)) != std::string_view::npos) {
     ++switches;
+    lone_zero = p + 1 >= text.size();
     p += 2;
   }
-  int length = static_cast<int>(text.size()) - 2 * switches;
-  if (length < 0) {
+  // A switch without its attribute byte: the string was cut or built wrongly.
+  if (lone_zero) {
     ReportImproperString();
     return static_cast<int>(text.size());
   }
-  return length;
+  return static_cast<int>(text.size()) - 2 * switches;
 }
 
 void WriteCodedText(const CellBuffer& buffer, int row, int column, int pad_width,
