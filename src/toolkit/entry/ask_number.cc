@@ -1,0 +1,83 @@
+#include "toolkit/entry/ask_number.h"
+
+#include <algorithm>
+#include <string>
+
+#include "toolkit/display/cells.h"
+#include "toolkit/display/coded_text.h"
+#include "toolkit/display/commands.h"
+#include "toolkit/display/frame_box.h"
+#include "toolkit/display/toolkit_state.h"
+#include "toolkit/entry/field_context.h"
+
+namespace pw {
+
+void Ask_Number(int width, std::string_view title, int& row, int& column, bool restore_screen,
+                bool accept_on_hot_key, double lower, double upper, int decimals, Number_Ref number) {
+  Toolkit& tk = Tk();
+  const std::uint8_t saved_attribute = tk.text_attribute;
+  const Field_Context_Record saved_context = Field_Context;
+  const std::uint8_t saved_arrows = tk.arrow_context;
+  tk.arrow_context = 2;
+
+  const int box_width = std::max(TextLen(title), width) + 4;
+  Field_Context.Width = width;
+  Field_Context.Show_Color = PaletteColour(21);
+  Field_Context.Edit_Color = PaletteColour(21);
+  Field_Context.Empty_Allowed = true;
+  Field_Context.Exit_At_End = false;
+  Field_Context.Pad_Char = 'N';
+  Field_Context.Lower_Bound = lower;
+  Field_Context.Upper_Bound = upper;
+  Field_Context.Decimals = decimals;
+  Field_Context.Bound_Mode = 3;
+  tk.status_line_enabled = false;
+
+  BoxDescription description;
+  description.lines = {std::string()};
+  description.style = 1;
+  description.frame_colour = PaletteColour(20);
+  description.text_colour = PaletteColour(21);
+  description.top_title = std::string(title);
+  description.top_title_colour = PaletteColour(22);
+  description.width = box_width;
+  Box box = BuildBox(description);
+  if (row == 0) {
+    const BoxPosition place = PlaceBox(false, 3, box.width, 25, 80, 1, 1, tk.cursor_row, tk.cursor_column, 1);
+    row = place.row;
+    column = place.column;
+  }
+  const SavedLines saved_lines = SaveLines(row, 3);
+  ShowBox(box, {row, column});
+
+  tk.Field_Mode = 0;
+  Field_Context.Row = row + 1;
+  Field_Context.Col = column + 2;
+  std::visit(
+      [&](auto* target) {
+        auto work = *target;
+        for (;;) {
+          Edit_Number(&work, "", false);
+          const int command = tk.current_command;
+          if (command == cmd::kExit) break;
+          if (command == cmd::kHotCommand) {
+            if (accept_on_hot_key) *target = work;
+            break;
+          }
+          if (command == cmd::kNextField || command == cmd::kMouseClick) {
+            *target = work;
+            tk.current_command = cmd::kSelect;
+            break;
+          }
+        }
+      },
+      number);
+
+  if (restore_screen) RestoreLines(saved_lines);
+  tk.status_line_enabled = true;
+  tk.arrow_context = saved_arrows;
+  Field_Context = saved_context;
+  tk.text_attribute = saved_attribute;
+}
+
+}  // namespace pw
