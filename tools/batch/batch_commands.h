@@ -21,5 +21,7 @@ struct BatchCommand {
 
 // `layout JOB.usr ...`: a printing layout run without a screen.
 extern const BatchCommand kLayoutCommand;
+// `labels JOB.usr ...`: the labels of a layout run's sheets.
+extern const BatchCommand kLabelsCommand;
 
 }  // namespace pw::batch

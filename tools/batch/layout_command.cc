@@ -16,6 +16,8 @@
 #include "output/printed_layout_output.h"
 #include "platform/dos_error.h"
 #include "platform/file_system.h"
+#include "report_options.h"
+#include "reports/cover_page.h"
 #include "shell/job_checks.h"
 #include "shell/job_file.h"
 #include "shell/settings_files.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr std::string_view kHelp =
     "usage: panelwise-batch layout JOB.usr [--op FILE] [--placements FILE]\n"
     "                              [--report FILE] [--job-out FILE] [--seed N]\n"
+    "                              [--co FILE] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
     "\n"
     "Lays out the job as the menu item \"Printer & Screen Output\" does once the\n"
     "printer is ready: checks the sheet and piece sizes, then lays out one stock\n"
@@ -34,8 +37,11 @@ constexpr std::string_view kHelp =
     "  --op FILE          operation parameters (default: Op.set of the current\n"
     "                     folder; all zero when it is missing)\n"
     "  --placements FILE  placement file, one record per sheet (default: BF.lbl)\n"
-    "  --report FILE      the printed sheet pages and summary page; - for standard\n"
-    "                     output (default: not kept)\n"
+    "  --report FILE      what the printer receives: the cover pages (when the\n"
+    "                     parameters ask for them), the sheet pages and the\n"
+    "                     summary page; - for standard output (default: not kept)\n"
+    "  --co FILE          company record for the cover (default: Co.set)\n"
+    "  --now TIME         date and time on the cover (default: the clock)\n"
     "  --job-out FILE     the job file after the run, with the stock it used taken\n"
     "                     off the sheet quantities\n"
     "  --seed N           seed of the random choices (default: the time of day);\n"
@@ -53,6 +59,8 @@ struct LayoutArgs {
   std::optional<std::string> report;
   std::optional<std::string> job_out;
   std::optional<std::uint32_t> seed;
+  std::optional<std::string> co;
+  std::optional<DateTime> now;
 };
 
 int Unusable(const std::string& reason) {
@@ -76,6 +84,12 @@ std::optional<std::string> Parse(std::span<const std::string_view> args, LayoutA
       else if (a == "--placements") out.placements = value;
       else if (a == "--report") out.report = value;
       else if (a == "--job-out") out.job_out = value;
+      else if (a == "--co") out.co = value;
+      else if (a == "--now") {
+        DateTime now;
+        if (auto reason = ParseNow(value, now)) return reason;
+        out.now = now;
+      }
       else if (a == "--seed") {
         std::uint32_t seed = 0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
@@ -159,11 +173,22 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
     LoadOperationParameters(params);
   }
 
-  StderrMessages check_messages;
-  if (!CheckJobInput(job, check_messages)) return kExitRefused;
+  CompanyInfo company;
+  if (auto reason = LoadCompany(args.co, company)) return Unusable(*reason);
 
+  // The cover pages are printed before the job's checks, as in the program.
   TextLineWriter report;
-  PrintedLayoutOutput output(report, params.NumberFormat() != 0);
+  const bool fractional = params.NumberFormat() != 0;
+  if (params.PrintCoverReport())
+    PrintCover(report, company, customer, job, messages, fractional, PrintingTime(args.now));
+
+  StderrMessages check_messages;
+  if (!CheckJobInput(job, check_messages)) {
+    if (args.report) WriteReport(*args.report, report.Text());
+    return kExitRefused;
+  }
+
+  PrintedLayoutOutput output(report, fractional);
   PlacementFileSink placements(args.placements);
   StderrInteraction interaction;
   SeededRandom random(args.seed.value_or(TimeOfDaySeed()));

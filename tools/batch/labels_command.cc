@@ -1,0 +1,165 @@
+// `panelwise-batch labels`: the label printing of the main menu's label
+// items, without the questions, to the printer or to a file.
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "batch_commands.h"
+#include "output/line_writer.h"
+#include "platform/dos_error.h"
+#include "platform/printer_file.h"
+#include "platform/printer_lpt1.h"
+#include "report_options.h"
+#include "reports/label_printing.h"
+#include "reports/label_row.h"
+#include "shell/job_file.h"
+#include "shell/placement_file.h"
+
+namespace pw::batch {
+namespace {
+
+constexpr std::string_view kHelp =
+    "usage: panelwise-batch labels JOB.usr [--placements FILE] [--co FILE] [--labl FILE]\n"
+    "                              [--op FILE] [--first N] [--last N|end] [--report FILE]\n"
+    "\n"
+    "Prints a label for every piece on the sheet layouts of the placement file,\n"
+    "as the menu items under \"Label Printing\" do: all labels (the default), one\n"
+    "sheet (--first N --last N) or from a sheet to the end (--first N).\n"
+    "\n"
+    "  --placements FILE  placement file of the layout run (default: BF.lbl)\n"
+    "  --co FILE          company record for \"Mfg by\" (default: Co.set)\n"
+    "  --labl FILE        label format (default: Labl.set)\n"
+    "  --op FILE          operation parameters; their number format decides\n"
+    "                     decimal or fractional sizes (default: Op.set)\n"
+    "  --first N          first sheet layout (default: 1)\n"
+    "  --last N|end       last sheet layout (default: end); past the last one\n"
+    "                     recorded, only the last one is printed\n"
+    "  --report FILE      write what the printer would receive to FILE (- for\n"
+    "                     standard output) instead of printing on LPT1\n"
+    "\n"
+    "Settings files default to those of the current folder. Notices go to\n"
+    "standard error.\n"
+    "Exit status: 0 after printing, 1 when there is nothing to label, 2 for unusable\n"
+    "arguments, files that cannot be read or written, or a printer that is not ready.\n";
+
+constexpr int kToTheEnd = 999;
+
+struct LabelsArgs {
+  std::string job;
+  std::string placements{kPlacementFileName};
+  std::optional<std::string> co, labl, op, report;
+  int first = 1;
+  int last = kToTheEnd;
+};
+
+int Unusable(const std::string& reason) {
+  std::fprintf(stderr, "panelwise-batch labels: %s\n", reason.c_str());
+  return kExitUnusable;
+}
+
+std::optional<int> SheetNumber(std::string_view text) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || n < 1 || n > kToTheEnd) {
+    return std::nullopt;
+  }
+  return n;
+}
+
+std::optional<std::string> Parse(std::span<const std::string_view> args, LabelsArgs& out) {
+  bool have_job = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view a = args[i];
+    if (a.size() > 1 && a.starts_with('-')) {
+      if (i + 1 >= args.size()) return "option " + std::string(a) + " needs a value";
+      const std::string value(args[++i]);
+      if (a == "--placements") out.placements = value;
+      else if (a == "--co") out.co = value;
+      else if (a == "--labl") out.labl = value;
+      else if (a == "--op") out.op = value;
+      else if (a == "--report") out.report = value;
+      else if (a == "--first" || a == "--last") {
+        const bool end = a == "--last" && value == "end";
+        const auto n = end ? std::optional<int>(kToTheEnd) : SheetNumber(value);
+        if (!n) return std::string(a) + " takes a sheet number from 1 to 999" +
+                      (a == "--last" ? " or end" : "") + ", not '" + value + "'";
+        (a == "--first" ? out.first : out.last) = *n;
+      } else {
+        return "unknown option " + std::string(a) + " (try --help)";
+      }
+    } else if (!have_job) {
+      out.job = std::string(a);
+      have_job = true;
+    } else {
+      return "more than one job file given: " + std::string(a);
+    }
+  }
+  if (!have_job) return std::string("no job file given (try --help)");
+  return std::nullopt;
+}
+
+class StderrNotices final : public MessageSink {
+ public:
+  char Display_Message(MessageKind, std::string_view text) override {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    ++shown;
+    return 0;
+  }
+  int shown = 0;
+};
+
+class NoScreen final : public LabelScreen {
+ public:
+  void ClearScreen() override {}
+  void WriteLine(std::string_view) override {}
+};
+
+int RunLabelsCommand(std::span<const std::string_view> raw) {
+  LabelsArgs args;
+  if (const auto reason = Parse(raw, args)) return Unusable(*reason);
+
+  Session session;
+  if (const int code = ReadJobFile(args.job, session.customer, session.job, session.messages)) {
+    return Unusable("cannot read job " + args.job + ": " + DosErrorText(code));
+  }
+  if (auto reason = LoadCompany(args.co, session.company)) return Unusable(*reason);
+  if (auto reason = LoadLabels(args.labl, session.label_setup)) return Unusable(*reason);
+  if (auto reason = LoadOperation(args.op, session.operation)) return Unusable(*reason);
+  session.FractionalFormat = session.operation.NumberFormat() != 0;
+  if (!LabelFormatUsable(session.label_setup.Current())) {
+    return Unusable("the label format has no labels across; set it up in the program first");
+  }
+  session.LabelFirstSheet = static_cast<std::int16_t>(args.first);
+  session.LabelLastSheet = static_cast<std::int16_t>(args.last);
+
+  std::unique_ptr<PrinterPort> printer;
+  if (args.report) {
+    auto file = std::make_unique<FilePrinter>(*args.report == "-" ? "/dev/stdout" : *args.report);
+    if (!file->Open()) return Unusable("cannot write report: " + file->LastError());
+    printer = std::move(file);
+  } else {
+    printer = std::make_unique<Lpt1Printer>();
+    if (PrinterNotReady(printer->Status())) {
+      return Unusable("the printer LPT1 is not ready: " + printer->LastError());
+    }
+  }
+
+  StderrNotices notices;
+  NoScreen screen;
+  PrinterLineWriter out(*printer);
+  const int printed = PrintLabelRange(session, out, notices, screen, args.placements);
+  out.Flush();
+  if (out.Failed()) return kExitUnusable;
+  if (printed == 0 && CountPlacementRecords(args.placements) <= 0) return kExitRefused;
+  return kExitDone;
+}
+
+}  // namespace
+
+const BatchCommand kLabelsCommand{"labels", "print the labels of a layout run's sheets", kHelp,
+                                  &RunLabelsCommand};
+
+}  // namespace pw::batch
