@@ -13,7 +13,8 @@
 namespace pw {
 
 void Ask_Number(int width, std::string_view title, int& row, int& column, bool restore_screen,
-                bool accept_on_hot_key, double lower, double upper, int decimals, Number_Ref number) {
+                bool accept_on_hot_key, double lower, double upper, int decimals,
+                Number_Ref number) {
   Toolkit& tk = Tk();
   const std::uint8_t saved_attribute = tk.text_attribute;
   const Field_Context_Record saved_context = Field_Context;
@@ -43,7 +44,8 @@ void Ask_Number(int width, std::string_view title, int& row, int& column, bool r
   description.width = box_width;
   Box box = BuildBox(description);
   if (row == 0) {
-    const BoxPosition place = PlaceBox(false, 3, box.width, 25, 80, 1, 1, tk.cursor_row, tk.cursor_column, 1);
+    const BoxPosition place =
+        PlaceBox(false, 3, box.width, 25, 80, 1, 1, tk.cursor_row, tk.cursor_column, 1);
     row = place.row;
     column = place.column;
   }

@@ -12,6 +12,7 @@ namespace pw {
 // stored, Exit (11) when cancelled, 81 for a hot command (stored only with
 // accept_on_hot_key).
 void Ask_Number(int width, std::string_view title, int& row, int& column, bool restore_screen,
-                bool accept_on_hot_key, double lower, double upper, int decimals, Number_Ref number);
+                bool accept_on_hot_key, double lower, double upper, int decimals,
+                Number_Ref number);
 
 }  // namespace pw

@@ -4,13 +4,15 @@
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/date_state_rules.h"
 #include "toolkit/entry/field_context.h"
+#include "toolkit/entry/mask.h"
 #include "toolkit/entry/masked_edit.h"
 
 namespace pw {
 namespace {
 
 bool ValidatesOn(int command) {
-  return command == 81 || command == 11 || (command >= 29 && command <= 37) || (command >= 74 && command <= 77);
+  return command == 81 || command == 11 || (command >= 29 && command <= 37) ||
+         (command >= 74 && command <= 77);
 }
 
 void EditUntilValid(std::string& value, bool (*valid)(std::string_view), const char* message) {
@@ -35,11 +37,12 @@ void EditUntilValid(std::string& value, bool (*valid)(std::string_view), const c
 }  // namespace
 
 void Edit_Date(std::string& value) {
-  const std::string digits(2, '\x05');
+  const std::string digits = Repeat_Code(5, 2);
   Field_Context.Pad_Char = 'N';
   Field_Context.Justify = 2;
   Field_Context.Mask = digits + "/" + digits + "/" + digits;
-  if (Tk().Field_Mode == 0 && Field_Context.Prompt.empty()) Field_Context.Prompt = " Month/Day/Year";
+  if (Tk().Field_Mode == 0 && Field_Context.Prompt.empty())
+    Field_Context.Prompt = " Month/Day/Year";
   EditUntilValid(value, Valid_Date, "Invalid Date!");
 }
 
@@ -47,8 +50,9 @@ void Edit_State(std::string& value) {
   Field_Context.Pad_Char = 'N';
   Field_Context.Upper_Case = true;
   Field_Context.Justify = 0;
-  Field_Context.Mask = std::string(2, '\x01');
-  if (Tk().Field_Mode == 0 && Field_Context.Prompt.empty()) Field_Context.Prompt = " Two letter state code.";
+  Field_Context.Mask = Repeat_Code(1, 2);
+  if (Tk().Field_Mode == 0 && Field_Context.Prompt.empty())
+    Field_Context.Prompt = " Two letter state code.";
   EditUntilValid(value, Valid_State, "Invalid state code!");
 }
 

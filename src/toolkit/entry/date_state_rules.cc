@@ -27,9 +27,18 @@ bool Valid_Date(std::string_view value) {
   const int year = NumberAt(value, 4);
   if (year == 0 || day < 1 || day > 31) return false;
   switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
       return true;
-    case 4: case 6: case 9: case 11:
+    case 4:
+    case 6:
+    case 9:
+    case 11:
       return day <= 30;
     case 2:
       return day <= (year % 4 == 0 ? 29 : 28);

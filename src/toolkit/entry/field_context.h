@@ -59,7 +59,7 @@ extern std::array<bool, _Max_Number_of_Subfields + 1> Blank_Part_Allowed;  // [1
 constexpr int Max_Pop_Up_Entries = 44;
 extern bool Automatic_Menus;
 extern std::string Hot_Key_Letters;  // the i-th letter selects choice i
-extern std::uint8_t Hot_Key_Mode;     // list menu hot letters: 0 none, 1 first capital
+extern std::uint8_t Hot_Key_Mode;    // list menu hot letters: 0 none, 1 first capital
 
 using Char_Set = std::bitset<256>;
 

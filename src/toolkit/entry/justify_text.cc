@@ -38,7 +38,9 @@ void Justify_Text(std::string& text, char fill, int width, int mode) {
   const bool filled = fill != 'N';
   const int length = filled ? std::max(width, 0) : std::max(unfilled_length, 0);
   std::string result(static_cast<std::size_t>(std::max(length, offset + n)), filled ? fill : ' ');
-  if (n > 0) result.replace(static_cast<std::size_t>(offset), static_cast<std::size_t>(n), text, first - 1, n);
+  if (n > 0)
+    result.replace(static_cast<std::size_t>(offset), static_cast<std::size_t>(n), text, first - 1,
+                   n);
   result.resize(static_cast<std::size_t>(length));
   text = result;
 }

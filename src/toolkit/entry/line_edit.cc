@@ -17,14 +17,23 @@ constexpr std::size_t kLongestText = 80;
 
 bool EndsLineEdit(int command) {
   switch (command) {
-    case 1: case 3: case 8: case 11: case 81: case 83: case 85: case 86:
+    case 1:
+    case 3:
+    case 8:
+    case 11:
+    case 81:
+    case 83:
+    case 85:
+    case 86:
       return true;
     default:
       return (command >= 29 && command <= 37) || (command >= 70 && command <= 77);
   }
 }
 
-CursorShape ShapeForInsertMode() { return Insert_Mode ? CursorShape::kUnderline : CursorShape::kBlock; }
+CursorShape ShapeForInsertMode() {
+  return Insert_Mode ? CursorShape::kUnderline : CursorShape::kBlock;
+}
 
 class LineEditor {
  public:
@@ -68,20 +77,36 @@ class LineEditor {
   void Carry_Out(bool first_key, bool clear_on_first_key) {
     const int command = Tk().current_command;
     switch (command) {
-      case 78: Type(first_key, clear_on_first_key); break;
-      case 2: ChangeCase(); break;
-      case 39: c_ = 1; break;
-      case 40: c_ = Length() < maximum_ ? Length() + 1 : maximum_; break;
-      case 43: c_ = WordRightTarget(); break;
-      case 42: c_ = WordLeftTarget(); break;
-      case 38: Delete(1); break;
+      case 78:
+        Type(first_key, clear_on_first_key);
+        break;
+      case 2:
+        ChangeCase();
+        break;
+      case 39:
+        c_ = 1;
+        break;
+      case 40:
+        c_ = Length() < maximum_ ? Length() + 1 : maximum_;
+        break;
+      case 43:
+        c_ = WordRightTarget();
+        break;
+      case 42:
+        c_ = WordLeftTarget();
+        break;
+      case 38:
+        Delete(1);
+        break;
       case 5: {
         int target = WordRightTarget();
         if (target == c_) target = maximum_ + 1;
         Delete(target - c_);
         break;
       }
-      case 4: Delete(maximum_ - c_ + 1); break;
+      case 4:
+        Delete(maximum_ - c_ + 1);
+        break;
       case 82:
         if (c_ > 1) {
           --c_;
@@ -95,14 +120,23 @@ class LineEditor {
         SetCursorShape(ShapeForInsertMode());
         break;
       case 87:
-        if (c_ > 1) --c_; else done_ = true;
+        if (c_ > 1)
+          --c_;
+        else
+          done_ = true;
         break;
       case 88:
-        if (c_ >= maximum_) done_ = true;
-        else if (c_ <= Length()) ++c_;
+        if (c_ >= maximum_)
+          done_ = true;
+        else if (c_ <= Length())
+          ++c_;
         break;
-      case 84: Put(' ', true, false); break;
-      case 9: Refresh_Status_Line(); break;
+      case 84:
+        Put(' ', true, false);
+        break;
+      case 9:
+        Refresh_Status_Line();
+        break;
       default:
         if (EndsLineEdit(command)) done_ = true;
         break;
@@ -111,7 +145,8 @@ class LineEditor {
 
   void Type(bool first_key, bool clear_on_first_key) {
     char ch = static_cast<char>(Tk().last_key);
-    if (Field_Context.Upper_Case) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (Field_Context.Upper_Case)
+      ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     const bool type_over = first_key && record_.Allowed.test(static_cast<unsigned char>(ch)) &&
                            clear_on_first_key && record_.Part_Index == 1;
     if (type_over && record_.Multi_Part) {
@@ -130,15 +165,18 @@ class LineEditor {
     if (c_ > Length()) return;
     const auto at = static_cast<unsigned char>(record_.Text[c_ - 1]);
     char ch = static_cast<char>(at);
-    if (std::islower(at)) ch = static_cast<char>(std::toupper(at));
-    else if (std::isupper(at) && !Field_Context.Upper_Case) ch = static_cast<char>(std::tolower(at));
+    if (std::islower(at))
+      ch = static_cast<char>(std::toupper(at));
+    else if (std::isupper(at) && !Field_Context.Upper_Case)
+      ch = static_cast<char>(std::tolower(at));
     Put(ch, false, true);
   }
 
   void Show(int from_position, const std::string& cells) {
     const int room = maximum_ - from_position + 1;
     if (room <= 0) return;
-    WritePlainText(row_, column_ + from_position - 1, cells.substr(0, static_cast<std::size_t>(room)));
+    WritePlainText(row_, column_ + from_position - 1,
+                   cells.substr(0, static_cast<std::size_t>(room)));
   }
 
   void Put(char ch, bool insert, bool move_on) {
@@ -155,8 +193,10 @@ class LineEditor {
       text.insert(static_cast<std::size_t>(c_ - 1), 1, ch);
       if (text.size() > kLongestText) text.resize(kLongestText);
       if (Length() > maximum_) {
-        if (record_.Overflow_Exits) done_ = true;
-        else text.resize(static_cast<std::size_t>(maximum_));
+        if (record_.Overflow_Exits)
+          done_ = true;
+        else
+          text.resize(static_cast<std::size_t>(maximum_));
       }
       if (!done_) Show(c_, text.substr(static_cast<std::size_t>(c_ - 1)));
     } else {
@@ -174,7 +214,8 @@ class LineEditor {
     if (n <= 0) return;
     std::string& text = record_.Text;
     if (c_ <= Length()) text.erase(static_cast<std::size_t>(c_ - 1), static_cast<std::size_t>(n));
-    const std::string rest = c_ <= Length() ? text.substr(static_cast<std::size_t>(c_ - 1)) : std::string();
+    const std::string rest =
+        c_ <= Length() ? text.substr(static_cast<std::size_t>(c_ - 1)) : std::string();
     Show(c_, rest + std::string(static_cast<std::size_t>(n), ' '));
   }
 
@@ -215,7 +256,8 @@ class LineEditor {
 
 }  // namespace
 
-void Edit_Line(int row, int column, int maximum, bool clear_on_first_key, Line_Edit_Record& record) {
+void Edit_Line(int row, int column, int maximum, bool clear_on_first_key,
+               Line_Edit_Record& record) {
   const CursorShape noted = Tk().cursor_shape;
   SetCursorShape(ShapeForInsertMode());
   Refresh_Status_Line();

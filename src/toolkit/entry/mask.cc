@@ -16,18 +16,50 @@ void AddChars(Char_Set& set, std::string_view chars) {
 Char_Set Mask_Code_Characters(int code) {
   Char_Set set;
   switch (code) {
-    case 0: set.set(); break;
-    case 1: AddRange(set, 'A', 'Z'); AddRange(set, 'a', 'z'); break;
-    case 2: AddRange(set, 'A', 'Z'); AddRange(set, 'a', 'z'); AddRange(set, '0', '9'); AddChars(set, "_"); break;
-    case 3: AddRange(set, 32, 126); break;
-    case 4: AddRange(set, '0', '9'); break;
-    case 5: AddRange(set, '0', '9'); AddChars(set, " "); break;
-    case 6: AddRange(set, '0', '9'); AddChars(set, " +-"); break;
-    case 7: AddRange(set, '0', '9'); AddChars(set, " +-."); break;
-    case 8: AddRange(set, '0', '9'); AddRange(set, 'A', 'F'); AddRange(set, 'a', 'f'); break;
-    case 9: AddRange(set, '0', '7'); break;
-    case 10: AddChars(set, "NYny"); break;
-    default: break;
+    case 0:
+      set.set();
+      break;
+    case 1:
+      AddRange(set, 'A', 'Z');
+      AddRange(set, 'a', 'z');
+      break;
+    case 2:
+      AddRange(set, 'A', 'Z');
+      AddRange(set, 'a', 'z');
+      AddRange(set, '0', '9');
+      AddChars(set, "_");
+      break;
+    case 3:
+      AddRange(set, 32, 126);
+      break;
+    case 4:
+      AddRange(set, '0', '9');
+      break;
+    case 5:
+      AddRange(set, '0', '9');
+      AddChars(set, " ");
+      break;
+    case 6:
+      AddRange(set, '0', '9');
+      AddChars(set, " +-");
+      break;
+    case 7:
+      AddRange(set, '0', '9');
+      AddChars(set, " +-.");
+      break;
+    case 8:
+      AddRange(set, '0', '9');
+      AddRange(set, 'A', 'F');
+      AddRange(set, 'a', 'f');
+      break;
+    case 9:
+      AddRange(set, '0', '7');
+      break;
+    case 10:
+      AddChars(set, "NYny");
+      break;
+    default:
+      break;
   }
   return set;
 }
@@ -56,6 +88,10 @@ int Total_Length(const std::vector<Mask_Part>& parts) {
   return total;
 }
 
+std::string Repeat_Code(int code, int count) {
+  return std::string(static_cast<std::size_t>(count > 0 ? count : 0), static_cast<char>(code));
+}
+
 std::string Expand_Compact_Mask(std::string_view mask) {
   if (mask.size() == 3 && static_cast<unsigned char>(mask[0]) == 31) {
     return std::string(static_cast<unsigned char>(mask[1]), mask[2]);
@@ -66,7 +102,8 @@ std::string Expand_Compact_Mask(std::string_view mask) {
 std::string Masked_Display_Text(std::string_view mask, const std::vector<Mask_Part>& parts,
                                 std::string_view value, bool show_literals) {
   const auto total = static_cast<std::size_t>(Total_Length(parts));
-  const bool all_blank = value.size() == total && value.find_first_not_of(' ') == std::string_view::npos;
+  const bool all_blank =
+      value.size() == total && value.find_first_not_of(' ') == std::string_view::npos;
   std::string shown;
   std::size_t next_part = 0;
   for (int i = 0; i < static_cast<int>(mask.size());) {

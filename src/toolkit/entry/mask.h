@@ -19,7 +19,7 @@ struct Mask_Part {
   int code = 0;
   int offset = 0;  // 0-based in the mask: the part's first cell is Col + offset
   int length = 0;
-  int start = 1;   // 1-based in the value
+  int start = 1;  // 1-based in the value
   friend bool operator==(const Mask_Part&, const Mask_Part&) = default;
 };
 
@@ -27,6 +27,9 @@ struct Mask_Part {
 // _Max_Number_of_Subfields of them.
 std::optional<std::vector<Mask_Part>> Parse_Mask(std::string_view mask);
 int Total_Length(const std::vector<Mask_Part>& parts);
+
+// count input positions of one code.
+std::string Repeat_Code(int code, int count);
 
 // A text mask of three characters starting with 31 stands for (second
 // character's code) copies of the third.

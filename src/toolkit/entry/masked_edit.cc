@@ -1,5 +1,6 @@
 #include "toolkit/entry/masked_edit.h"
 
+#include <utility>
 #include <vector>
 
 #include "toolkit/display/message_box.h"
@@ -14,17 +15,17 @@
 namespace pw {
 namespace {
 
-std::string Codes(int code, int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(code)); }
-
 bool LeavesField(int command) {
-  return command == 81 || command == 11 || (command >= 29 && command <= 37) || (command >= 70 && command <= 77) ||
-         command == 85 || command == 86;
+  return command == 81 || command == 11 || (command >= 29 && command <= 37) ||
+         (command >= 70 && command <= 77) || command == 85 || command == 86;
 }
 
 class MaskedEditor {
  public:
   MaskedEditor(std::string& value, std::vector<Mask_Part> parts)
-      : value_(value), parts_(std::move(parts)), total_(Total_Length(parts_)),
+      : value_(value),
+        parts_(std::move(parts)),
+        total_(Total_Length(parts_)),
         blank_(static_cast<std::size_t>(total_), ' ') {}
 
   bool MultiPart() const { return parts_.size() > 1; }
@@ -41,7 +42,7 @@ class MaskedEditor {
 
   void Draw(bool show_literals) const {
     WritePlainText(Field_Context.Row, Field_Context.Col,
-                     Masked_Display_Text(Field_Context.Mask, parts_, value_, show_literals));
+                   Masked_Display_Text(Field_Context.Mask, parts_, value_, show_literals));
   }
 
   void Edit(bool confirm_abort, bool clear_on_first_key) {
@@ -144,7 +145,8 @@ class MaskedEditor {
  private:
   std::string PartText(const Mask_Part& part) const {
     if (!MultiPart()) return value_;
-    return value_.substr(static_cast<std::size_t>(part.start - 1), static_cast<std::size_t>(part.length));
+    return value_.substr(static_cast<std::size_t>(part.start - 1),
+                         static_cast<std::size_t>(part.length));
   }
 
   void StorePart(const Mask_Part& part, std::string text) {
@@ -154,7 +156,8 @@ class MaskedEditor {
       return;
     }
     text.resize(static_cast<std::size_t>(part.length), ' ');
-    value_.replace(static_cast<std::size_t>(part.start - 1), static_cast<std::size_t>(part.length), text);
+    value_.replace(static_cast<std::size_t>(part.start - 1), static_cast<std::size_t>(part.length),
+                   text);
   }
 
   bool Complete() {
@@ -186,12 +189,13 @@ void Edit_Masked(std::string& value, bool confirm_abort, bool clear_on_first_key
   Field_Context.Width = static_cast<int>(Field_Context.Mask.size());
   if (Tk().Field_Mode == 3) {
     Tk().text_attribute = Field_Context.Alt_Color;
-    WritePlainText(Field_Context.Row, Field_Context.Col, std::string(static_cast<std::size_t>(Field_Context.Width), ' '));
+    WritePlainText(Field_Context.Row, Field_Context.Col,
+                   std::string(static_cast<std::size_t>(Field_Context.Width), ' '));
     return;
   }
   Tk().text_attribute = Tk().Field_Mode == 1   ? Field_Context.Show_Color
-                   : Tk().Field_Mode == 2 ? Field_Context.Alt_Color
-                                     : Field_Context.Edit_Color;
+                        : Tk().Field_Mode == 2 ? Field_Context.Alt_Color
+                                               : Field_Context.Edit_Color;
   auto parts = Parse_Mask(Field_Context.Mask);
   if (!parts) {
     Tk()._Message = "Too many subfields. Read about _Max_Number_of_Subfields.";
@@ -226,7 +230,7 @@ void Edit_Text(std::string& value) {
 
 void Edit_Phone(std::string& value) {
   Blank_Part_Allowed[1] = true;
-  Field_Context.Mask = "(" + Codes(5, 3) + ") " + Codes(4, 3) + "-" + Codes(4, 4);
+  Field_Context.Mask = "(" + Repeat_Code(5, 3) + ") " + Repeat_Code(4, 3) + "-" + Repeat_Code(4, 4);
   Field_Context.Justify = 0;
   Field_Context.Pad_Char = 'N';
   Edit_Text(value);
@@ -234,7 +238,7 @@ void Edit_Phone(std::string& value) {
 }
 
 void Edit_Zip(std::string& value) {
-  Field_Context.Mask = Codes(4, 5);
+  Field_Context.Mask = Repeat_Code(4, 5);
   Field_Context.Justify = 0;
   Field_Context.Pad_Char = ' ';
   Edit_Text(value);

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "shell/real48.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/field_context.h"
+#include "toolkit/entry/mask.h"
 #include "toolkit/entry/masked_edit.h"
 #include "toolkit/entry/number_text.h"
 
@@ -30,16 +32,20 @@ constexpr Type_Limits kLimits[] = {
 constexpr int kRealType = 5;
 
 std::string Decimal_Text() { return "  Decimal Places: " + std::to_string(Field_Context.Decimals); }
-std::string Lower_Text() { return "  Lower Bound: " + Format_Fixed(Field_Context.Lower_Bound, 15, Field_Context.Decimals); }
-std::string Upper_Text() { return "  Upper Bound: " + Format_Fixed(Field_Context.Upper_Bound, 15, Field_Context.Decimals); }
+std::string Lower_Text() {
+  return "  Lower Bound: " + Format_Fixed(Field_Context.Lower_Bound, 15, Field_Context.Decimals);
+}
+std::string Upper_Text() {
+  return "  Upper Bound: " + Format_Fixed(Field_Context.Upper_Bound, 15, Field_Context.Decimals);
+}
 
 bool IsMarker(double value, int type) {
   return type == kRealType ? Is_Empty_Real(value) : value == kLimits[type].marker;
 }
 
 bool EndsNumberEdit(int command) {
-  return command == 81 || command == 11 || (command >= 29 && command <= 37) || (command >= 74 && command <= 77) ||
-         command == 85 || command == 86;
+  return command == 81 || command == 11 || (command >= 29 && command <= 37) ||
+         (command >= 74 && command <= 77) || command == 85 || command == 86;
 }
 
 // Reads the edited text into value; false, with the reason in Tk()._Message, when
@@ -47,7 +53,8 @@ bool EndsNumberEdit(int command) {
 bool Take_Text(std::string text, int text_width, double& value) {
   const int decimals = Field_Context.Decimals;
   const auto point = text.find('.');
-  if (point != std::string::npos) text = text.substr(0, point + 1 + static_cast<std::size_t>(decimals));
+  if (point != std::string::npos)
+    text = text.substr(0, point + 1 + static_cast<std::size_t>(decimals));
   bool error = false;
   Parse_Number(text, value, error);
   if (error) {
@@ -81,7 +88,9 @@ void Edit_The_Real(double& value, int type, int text_width, bool confirm_abort) 
   Field_Context.Justify = 2;
   const std::string blank(80, ' ');
   for (bool done = false; !done;) {
-    std::string text = IsMarker(value, type) ? std::string() : Format_Fixed(value, text_width, Field_Context.Decimals);
+    std::string text = IsMarker(value, type)
+                           ? std::string()
+                           : Format_Fixed(value, text_width, Field_Context.Decimals);
     Edit_Masked(text, confirm_abort, true);
     if (Tk().Field_Mode != 0) break;
     const int command = Tk().current_command;
@@ -139,12 +148,14 @@ void Edit_Number(Number_Ref number, std::string_view unit, bool confirm_abort) {
     Field_Context.Decimals = 0;
     const Type_Limits& limits = kLimits[type];
     const int mode = Field_Context.Bound_Mode;
-    if (limits.smallest > Field_Context.Lower_Bound || mode == 0 || mode == 2) Field_Context.Lower_Bound = limits.smallest;
-    if (limits.largest < Field_Context.Upper_Bound || mode == 0 || mode == 1) Field_Context.Upper_Bound = limits.largest;
+    if (limits.smallest > Field_Context.Lower_Bound || mode == 0 || mode == 2)
+      Field_Context.Lower_Bound = limits.smallest;
+    if (limits.largest < Field_Context.Upper_Bound || mode == 0 || mode == 1)
+      Field_Context.Upper_Bound = limits.largest;
     Field_Context.Bound_Mode = 3;
   }
   const int width = Field_Context.Width > 0 ? Field_Context.Width : 1;
-  Field_Context.Mask = std::string(static_cast<std::size_t>(width), static_cast<char>(code));
+  Field_Context.Mask = Repeat_Code(code, width);
   int text_width = width;
   if (!unit.empty()) {
     Field_Context.Mask[0] = unit[0];

@@ -8,8 +8,8 @@ namespace pw {
 
 // The six number types a numeric field stores, in the order of their type
 // numbers 0..5 (5 is the job data's real, computed as a double).
-using Number_Ref =
-    std::variant<std::uint8_t*, std::uint16_t*, std::int16_t*, std::int8_t*, std::int32_t*, double*>;
+using Number_Ref = std::variant<std::uint8_t*, std::uint16_t*, std::int16_t*, std::int8_t*,
+                                std::int32_t*, double*>;
 
 // What a blank field stores: the type's largest value, 1.0E37 for reals.
 double Empty_Marker(int type);

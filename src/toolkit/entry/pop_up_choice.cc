@@ -1,5 +1,6 @@
 #include "toolkit/entry/pop_up_choice.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ namespace {
 constexpr int kMostVisibleChoices = 22;
 
 std::string Default_Prompt() {
-  return " " + kToggle + "Space Bar" + kToggle + "-Next item    " + kToggle + "Alt-M" + kToggle + "-Automatic menus";
+  return " " + kToggle + "Space Bar" + kToggle + "-Next item    " + kToggle + "Alt-M" + kToggle +
+         "-Automatic menus";
 }
 
 std::vector<std::string> Split_Choices(const std::string& list) {
@@ -41,7 +43,8 @@ void Write_In(std::uint8_t colour, const std::string& text) {
 
 class ChoiceField {
  public:
-  ChoiceField(std::vector<std::string> choices, int value) : choices_(std::move(choices)), value_(value) {}
+  ChoiceField(std::vector<std::string> choices, int value)
+      : choices_(std::move(choices)), value_(value) {}
 
   int Value() const { return value_; }
 
@@ -122,8 +125,8 @@ class ChoiceField {
           Refresh_Status_Line();
           break;
         default:
-          if (command == cmd::kHotCommand || command == cmd::kExit || (command >= 29 && command <= 37) ||
-              (command >= 70 && command <= 77)) {
+          if (command == cmd::kHotCommand || command == cmd::kExit ||
+              (command >= 29 && command <= 37) || (command >= 70 && command <= 77)) {
             done = true;
           }
           break;
@@ -158,7 +161,8 @@ class ChoiceField {
       request.help_line_mode = HelpLineMode::kKeyLegend;
       request.help_line_place = HelpLinePlace::kLine25;
     }
-    for (int command : {1, 29, 30, 31, 32, 33, 34, 35, 37, 72, 73, 89}) request.exit_commands.set(command);
+    for (int command : {1, 29, 30, 31, 32, 33, 34, 35, 37, 72, 73, 89})
+      request.exit_commands.set(command);
     request.selection = value_ + 1;
     RunMenu(request);
     std::uint8_t& command = tk.current_command;
@@ -184,7 +188,8 @@ void Reset_Pop_Up() {
 void Pop_Up_Choice(std::int16_t& value) {
   Toolkit& tk = Tk();
   if (tk.Field_Mode == 3) {
-    Write_In(Field_Context.Alt_Color, std::string(static_cast<std::size_t>(std::max(Field_Context.Width, 0)), ' '));
+    Write_In(Field_Context.Alt_Color,
+             std::string(static_cast<std::size_t>(std::max(Field_Context.Width, 0)), ' '));
     Reset_Pop_Up();
     return;
   }
@@ -192,8 +197,8 @@ void Pop_Up_Choice(std::int16_t& value) {
   int working = value;
   // A required field whose list starts with a blank choice cannot be set
   // back to no choice once it has one.
-  const bool hide_blank = list.size() >= 2 && list[0] == ' ' && list[1] == '\\' && !Field_Context.Empty_Allowed &&
-                          working > 0;
+  const bool hide_blank = list.size() >= 2 && list[0] == ' ' && list[1] == '\\' &&
+                          !Field_Context.Empty_Allowed && working > 0;
   if (hide_blank) {
     list.erase(0, 2);
     --working;

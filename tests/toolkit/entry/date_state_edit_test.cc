@@ -49,7 +49,11 @@ TEST_F(DateStateEditTest, Dates) {
       {"one-digit month", {"1", kRight, "0193\r"}, " 10193", 37, nullptr},
       {"corrected after the notice", {"043193\r", "043093\r"}, "043093", 37, invalid},
       {"invalid date blocks the arrows too", {"043193", kDown, kF6, kDown}, "", 37, invalid},
-      {"a blank is allowed in each part", {"0", kRight, kRight, "1", kRight, "93\r", kF10, "y"}, "", 1, invalid},
+      {"a blank is allowed in each part",
+       {"0", kRight, kRight, "1", kRight, "93\r", kF10, "y"},
+       "",
+       1,
+       invalid},
   };
   for (const auto& c : cases) Run(c, [](std::string& value) { Edit_Date(value); });
 }

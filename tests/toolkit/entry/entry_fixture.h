@@ -43,7 +43,8 @@ struct Key {
   int scan = -1;
 };
 
-constexpr std::uint8_t kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF9 = 67, kF10 = 68;
+constexpr std::uint8_t kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF9 = 67,
+                       kF10 = 68;
 using pc_key::kAltM, pc_key::kCtrlLeft, pc_key::kCtrlRight, pc_key::kDelete, pc_key::kDown,
     pc_key::kEnd, pc_key::kHome, pc_key::kInsert, pc_key::kLeft, pc_key::kRight, pc_key::kUp;
 
@@ -73,7 +74,9 @@ class EntryTest : public ::testing::Test {
     }
     return text;
   }
-  static std::uint8_t Attribute(int row, int column) { return Tk().video[((row - 1) * 80 + column - 1) * 2 + 1]; }
+  static std::uint8_t Attribute(int row, int column) {
+    return Tk().video[((row - 1) * 80 + column - 1) * 2 + 1];
+  }
   static int Command() { return Tk().current_command; }
 
   // A field on row 5 from column 10, edited (Field_Mode 0).

@@ -45,7 +45,8 @@ TEST_F(FormFieldsTest, FieldActionDecisions) {
     Tk().output_mode = 9;
     Tk().Field_Mode = 9;
     Field_Action(c.state, c.action, do_it, last_state, force, same);
-    SCOPED_TRACE(testing::Message() << "state " << c.state << " action " << c.action << " last " << c.last_state);
+    SCOPED_TRACE(testing::Message()
+                 << "state " << c.state << " action " << c.action << " last " << c.last_state);
     EXPECT_EQ(do_it, c.do_it);
     EXPECT_EQ(same, c.same);
     EXPECT_EQ(Tk().Field_Mode, c.field_mode);

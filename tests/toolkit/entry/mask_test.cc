@@ -7,7 +7,9 @@
 namespace pw {
 namespace {
 
-std::string Codes(int code, int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(code)); }
+std::string Codes(int code, int count) {
+  return std::string(static_cast<std::size_t>(count), static_cast<char>(code));
+}
 
 std::string PhoneMask() { return "(" + Codes(5, 3) + ") " + Codes(4, 3) + "-" + Codes(4, 4); }
 
@@ -26,10 +28,10 @@ TEST(MaskTest, AdjacentRunsOfDifferentCodesArePartsAndSixIsTooMany) {
   ASSERT_TRUE(two);
   EXPECT_EQ(two->size(), 2u);
   EXPECT_EQ((*two)[1].offset, 2);
-  EXPECT_TRUE(Parse_Mask("1" + Codes(4, 1) + "2" + Codes(4, 1) + "3" + Codes(4, 1) + "4" + Codes(4, 1) + "5" +
-                         Codes(4, 1)));
-  EXPECT_FALSE(Parse_Mask(Codes(4, 1) + "/" + Codes(4, 1) + "/" + Codes(4, 1) + "/" + Codes(4, 1) + "/" +
-                          Codes(4, 1) + "/" + Codes(4, 1)));
+  EXPECT_TRUE(Parse_Mask("1" + Codes(4, 1) + "2" + Codes(4, 1) + "3" + Codes(4, 1) + "4" +
+                         Codes(4, 1) + "5" + Codes(4, 1)));
+  EXPECT_FALSE(Parse_Mask(Codes(4, 1) + "/" + Codes(4, 1) + "/" + Codes(4, 1) + "/" + Codes(4, 1) +
+                          "/" + Codes(4, 1) + "/" + Codes(4, 1)));
 }
 
 TEST(MaskTest, CodeCharacterSets) {

@@ -36,14 +36,43 @@ TEST_F(NumberEditTest, IntegerFieldByKeys) {
       {"lower bound accepted", 3, 0, 25, 7, {"0\r"}, 0, 37, nullptr},
       {"upper bound accepted", 3, 0, 25, 7, {"25\r"}, 25, 37, nullptr},
       {"above the bound refused", 3, 0, 25, 7, {"26\r", "3\r"}, 3, 37, too_large_25},
-      {"below the bound refused", 3, 1, 25, 7, {"0\r", "1", kDown}, 1, 37,
+      {"below the bound refused",
+       3,
+       1,
+       25,
+       7,
+       {"0\r", "1", kDown},
+       1,
+       37,
        "Too Small -->   Lower Bound:               1"},
-      {"abort after a refused value keeps the old one", 3, 0, 25, 7, {"26\r", kF10, "y"}, 7, 1, too_large_25},
+      {"abort after a refused value keeps the old one",
+       3,
+       0,
+       25,
+       7,
+       {"26\r", kF10, "y"},
+       7,
+       1,
+       too_large_25},
       {"blank stores the marker", 3, 0, 25, 7, {kF6, "\r"}, 32767, 37, nullptr},
       {"no bounds: the type's range", 0, 0, 0, 7, {"-32768\r"}, -32768, 37, nullptr},
-      {"no bounds: the marker is not a value", 0, 0, 0, 7, {"32767\r", kF10, "y"}, 7, 1,
+      {"no bounds: the marker is not a value",
+       0,
+       0,
+       0,
+       7,
+       {"32767\r", kF10, "y"},
+       7,
+       1,
        "Too Large -->   Upper Bound:           32766"},
-      {"bounds wider than the type", 3, -1e6, 1e6, 7, {"40000\r", kF10, "y"}, 7, 1,
+      {"bounds wider than the type",
+       3,
+       -1e6,
+       1e6,
+       7,
+       {"40000\r", kF10, "y"},
+       7,
+       1,
        "Too Large -->   Upper Bound:           32766"},
       {"forgiving parse", 3, -2000, 2000, 7, {"1 5-0\r"}, 150, 37, nullptr},
       {"up arrow leaves", 3, 0, 25, 7, {"12", kUp}, 12, 29, nullptr},
@@ -75,7 +104,8 @@ TEST_F(NumberEditTest, PromptExplainsTheBounds) {
   Type({"\r"});
   Edit_Integer(value);
   EXPECT_EQ(Field_Context.Prompt, "  Lower Bound:               0  Upper Bound:              25");
-  EXPECT_NE(Cells(25, 1, 80).find("Lower Bound:               0  Upper Bound:              25"), std::string::npos);
+  EXPECT_NE(Cells(25, 1, 80).find("Lower Bound:               0  Upper Bound:              25"),
+            std::string::npos);
 }
 
 TEST_F(NumberEditTest, BlankIntegerIsShownBlankAndValuesRightAligned) {
@@ -211,9 +241,15 @@ TEST(CheckRangeTest, BoundsAndTheirMessages) {
     bool error;
     const char* message_start;
   } cases[] = {
-      {0, -5, false, ""},          {1, -5, true, "Too Small --> "}, {1, 50, false, ""},
-      {2, 50, true, "Too Large --> "}, {2, -5, false, ""},          {3, 0, false, ""},
-      {3, 25, false, ""},          {3, 25.0000000001, false, ""},  {3, 25.01, true, "Too Large --> "},
+      {0, -5, false, ""},
+      {1, -5, true, "Too Small --> "},
+      {1, 50, false, ""},
+      {2, 50, true, "Too Large --> "},
+      {2, -5, false, ""},
+      {3, 0, false, ""},
+      {3, 25, false, ""},
+      {3, 25.0000000001, false, ""},
+      {3, 25.01, true, "Too Large --> "},
   };
   for (const auto& c : cases) {
     Field_Context.Lower_Bound = 0;

@@ -15,13 +15,11 @@ struct ParseCase {
 
 TEST(ParseNumberTest, RepairsWhatTheUserTyped) {
   const ParseCase cases[] = {
-      {"", 0, false},          {"   ", 0, false},        {"42", 42, false},
-      {"  42  ", 42, false},   {"1,500", 1500, false},   {".5", 0.5, false},
-      {"-.5", -0.5, false},    {"+.5", 0.5, false},      {" .5", 0.5, false},
-      {"5.", 5, false},        {"1.2.3", 1.23, false},   {"abc", 0, false},
-      {"-", 0, false},         {"12x4", 124, false},     {"1e3", 1000, false},
-      {"1e", 0, false},        {"- 7", -7, false},       {"1e999", 0, true},
-      {"3.25", 3.25, false},   {"-12.5", -12.5, false},
+      {"", 0, false},         {"   ", 0, false},    {"42", 42, false},      {"  42  ", 42, false},
+      {"1,500", 1500, false}, {".5", 0.5, false},   {"-.5", -0.5, false},   {"+.5", 0.5, false},
+      {" .5", 0.5, false},    {"5.", 5, false},     {"1.2.3", 1.23, false}, {"abc", 0, false},
+      {"-", 0, false},        {"12x4", 124, false}, {"1e3", 1000, false},   {"1e", 0, false},
+      {"- 7", -7, false},     {"1e999", 0, true},   {"3.25", 3.25, false},  {"-12.5", -12.5, false},
   };
   for (const auto& c : cases) {
     double value = -99;

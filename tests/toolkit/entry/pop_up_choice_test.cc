@@ -144,7 +144,8 @@ TEST_F(PopUpChoiceTest, OwnPromptOnTheStatusLineInManualMode) {
   std::int16_t value = 0;
   Type({"\r"});
   Pop_Up_Choice(value);
-  EXPECT_NE(Cells(25, 1, 80).find("Space Bar-Next item    Alt-M-Automatic menus"), std::string::npos);
+  EXPECT_NE(Cells(25, 1, 80).find("Space Bar-Next item    Alt-M-Automatic menus"),
+            std::string::npos);
 }
 
 }  // namespace
