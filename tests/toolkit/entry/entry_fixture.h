@@ -24,6 +24,11 @@ class NoticeTerminal : public HeadlessTerminal {
     notices.push_back(screen);
     HeadlessTerminal::Wait(milliseconds);
   }
+  // The cursor shape each time input was waited for.
+  std::optional<InputEvent> NextEvent(int timeout_ms) override {
+    shapes_at_input.push_back(Cursor());
+    return HeadlessTerminal::NextEvent(timeout_ms);
+  }
   bool Noticed(std::string_view text) const {
     for (const auto& screen : notices) {
       if (screen.find(text) != std::string::npos) return true;
@@ -31,6 +36,7 @@ class NoticeTerminal : public HeadlessTerminal {
     return false;
   }
   std::vector<std::string> notices;
+  std::vector<CursorShape> shapes_at_input;
 };
 
 // One step of a key script: typed text (one key per byte; "\r" Enter,

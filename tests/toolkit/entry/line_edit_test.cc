@@ -220,6 +220,8 @@ TEST_F(LineEditTest, CursorShapeFollowsInsertModeAndIsPutBack) {
   Type({kF3, "\r"});
   Edit_Line(5, 10, 5, true, record);
   EXPECT_TRUE(Insert_Mode);
+  EXPECT_EQ(terminal.shapes_at_input,
+            (std::vector<CursorShape>{CursorShape::kBlock, CursorShape::kUnderline}));
   EXPECT_EQ(Tk().cursor_shape, CursorShape::kHidden);
   EXPECT_EQ(terminal.CursorColumn(), 10);
 }
