@@ -23,5 +23,8 @@ struct BatchCommand {
 extern const BatchCommand kLayoutCommand;
 // `labels JOB.usr ...`: the labels of a layout run's sheets.
 extern const BatchCommand kLabelsCommand;
+// `import CUTLIST.csv JOB.usr`, `export JOB.usr CUTLIST.csv`: cut lists.
+extern const BatchCommand kImportCommand;
+extern const BatchCommand kExportCommand;
 
 }  // namespace pw::batch

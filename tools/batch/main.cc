@@ -12,7 +12,8 @@ namespace {
 using pw::batch::BatchCommand;
 
 // Add a command here; its help and the command list follow from the entry.
-const BatchCommand* const kCommands[] = {&pw::batch::kLayoutCommand, &pw::batch::kLabelsCommand};
+const BatchCommand* const kCommands[] = {&pw::batch::kLayoutCommand, &pw::batch::kLabelsCommand,
+                                         &pw::batch::kImportCommand, &pw::batch::kExportCommand};
 
 void PrintUsage(std::FILE* to) {
   std::fprintf(to, "usage: panelwise-batch COMMAND [ARGUMENTS]\n\ncommands:\n");

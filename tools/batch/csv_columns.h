@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+namespace pw::batch {
+
+// The cut list's columns, as the header row names them (in any order, any
+// case) and as export writes them.
+inline constexpr std::string_view kKindColumn = "kind";
+inline constexpr std::string_view kLengthColumn = "length";
+inline constexpr std::string_view kHeightColumn = "height";
+inline constexpr std::string_view kQuantityColumn = "quantity";
+inline constexpr std::string_view kDescriptionColumn = "description";
+inline constexpr std::string_view kValueColumn = "value";
+
+// The kinds of row.
+inline constexpr std::string_view kSheetKind = "sheet";
+inline constexpr std::string_view kPieceKind = "piece";
+inline constexpr std::string_view kKerfKind = "kerf";
+inline constexpr std::string_view kCostKind = "cost";
+inline constexpr std::string_view kBasisKind = "basis";
+
+// The values of a basis row: cost of the pieces' area, or of whole sheets.
+inline constexpr std::string_view kActualAreaBasis = "actual area";
+inline constexpr std::string_view kSheetsBasis = "sheets";
+
+// Bounds a cut list is held to.
+inline constexpr double kLargestMeasure = 999999.99;
+inline constexpr int kLargestQuantity = 999;
+// The layout cuts piece sizes 1 to 48 only; the job's 49th is never cut.
+inline constexpr int kImportedPieceSizes = 48;
+
+}  // namespace pw::batch

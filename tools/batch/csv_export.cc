@@ -1,0 +1,69 @@
+#include "csv_export.h"
+
+#include <initializer_list>
+
+#include "csv_columns.h"
+#include "csv_numbers.h"
+#include "csv_reader.h"
+#include "csv_text.h"
+
+namespace pw::batch {
+
+namespace {
+
+class RowWriter {
+ public:
+  explicit RowWriter(char separator) : separator_(separator) {}
+
+  void Row(std::initializer_list<std::string> fields) {
+    bool first = true;
+    for (const std::string& f : fields) {
+      if (!first) text_ += separator_;
+      text_ += CsvField(f, separator_);
+      first = false;
+    }
+    text_ += '\n';
+  }
+  std::string& Text() { return text_; }
+
+ private:
+  char separator_;
+  std::string text_ = "\xEF\xBB\xBF";
+};
+
+}  // namespace
+
+std::optional<CutListExport> ExportCutList(const JobData& job, char separator, std::string& error) {
+  const auto basis = static_cast<CostBasisCode>(job.CostBasis());
+  if (basis != CostBasisCode::kActualArea && basis != CostBasisCode::kSheets) {
+    error = "the job's cost basis code " + std::to_string(job.CostBasis()) +
+            " is neither 0 (actual area) nor 1 (sheets)";
+    return std::nullopt;
+  }
+  CutListExport out;
+  RowWriter w(separator);
+  const std::string kind(kKindColumn), length(kLengthColumn), height(kHeightColumn),
+      quantity(kQuantityColumn), description(kDescriptionColumn), value(kValueColumn);
+  w.Row({kind, length, height, quantity, description, value});
+  for (int k = 1; k <= JobData::kSheetSizes; ++k) {
+    if (job.SheetLength(k) == 0 && job.SheetHeight(k) == 0 && job.SheetQuantity(k) == 0) continue;
+    w.Row({std::string(kSheetKind), MeasureText(job.SheetLength(k)), MeasureText(job.SheetHeight(k)),
+           std::to_string(job.SheetQuantity(k)), "", ""});
+  }
+  w.Row({std::string(kKerfKind), "", "", "", "", MeasureText(job.SawKerf())});
+  w.Row({std::string(kCostKind), "", "", "", "", MeasureText(job.MaterialCost())});
+  w.Row({std::string(kBasisKind), "", "", "", "",
+         std::string(basis == CostBasisCode::kSheets ? kSheetsBasis : kActualAreaBasis)});
+  for (int i = 1; i <= JobData::kPieceSizes; ++i) {
+    if (job.PieceQuantity(i) <= 0) continue;
+    if (i > kImportedPieceSizes)
+      out.warnings.push_back("piece size " + std::to_string(i) +
+                             " is never laid out; importing the list refuses it");
+    w.Row({std::string(kPieceKind), MeasureText(job.PieceLength(i)), MeasureText(job.PieceHeight(i)),
+           std::to_string(job.PieceQuantity(i)), CodePageToUtf8(job.PieceDescription(i)), ""});
+  }
+  out.text = std::move(w.Text());
+  return out;
+}
+
+}  // namespace pw::batch

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pw::batch {
+
+// One record of a CSV file. `number` counts records from 1 (the header is
+// row 1), as a spreadsheet numbers its rows; a quoted field that spans lines
+// is still one row.
+struct CsvRow {
+  int number = 0;
+  std::vector<std::string> fields;
+  // quoted[i]: field i was written in quotes (its blanks are kept as they are).
+  std::vector<bool> quoted;
+};
+
+// "," or ";", whichever occurs more often outside quotes in the first row;
+// "," when neither does.
+char DetectSeparator(std::string_view text);
+
+// Splits CSV text into rows: fields separated by `separator`, a field in
+// double quotes may hold separators, line ends and doubled quotes; lines end
+// in LF, CR LF or CR. Unquoted fields lose their surrounding blanks. Returns
+// the reason when the text is not CSV (an unclosed quote, text after a
+// closing quote), naming the row.
+std::optional<std::string> ParseCsv(std::string_view text, char separator, std::vector<CsvRow>& rows);
+
+// A field as a CSV writer puts it: quoted when it holds the separator, a
+// quote, a line end or blanks at either end.
+std::string CsvField(std::string_view text, char separator);
+
+}  // namespace pw::batch

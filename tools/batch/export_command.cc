@@ -1,0 +1,76 @@
+// `panelwise-batch export`: a job file's stock and pieces as a CSV cut list.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "batch_commands.h"
+#include "csv_export.h"
+#include "platform/dos_error.h"
+#include "platform/file_system.h"
+#include "shell/job_file.h"
+
+namespace pw::batch {
+namespace {
+
+constexpr std::string_view kHelp =
+    "usage: panelwise-batch export JOB.usr CUTLIST.csv [--separator ;]\n"
+    "\n"
+    "Writes the job's stock sizes, saw kerf, material cost, cost basis and\n"
+    "pieces as a cut list that 'panelwise-batch import' reads back to the same\n"
+    "job (see its --help for the columns). The file is UTF-8 with a byte order\n"
+    "mark; - writes it to standard output.\n"
+    "\n"
+    "  --separator C   ',' (the default) or ';' between fields\n"
+    "\n"
+    "Exit status: 0 when written, 2 for unusable arguments or files.\n";
+
+int Unusable(const std::string& reason) {
+  std::fprintf(stderr, "panelwise-batch export: %s\n", reason.c_str());
+  return kExitUnusable;
+}
+
+int RunExport(std::span<const std::string_view> args) {
+  std::vector<std::string> files;
+  char separator = ',';
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view a = args[i];
+    if (a == "--separator") {
+      if (i + 1 >= args.size() || (args[i + 1] != "," && args[i + 1] != ";"))
+        return Unusable("--separator takes ',' or ';'");
+      separator = args[++i][0];
+    } else if (a.size() > 1 && a.starts_with('-')) {
+      return Unusable("unknown option " + std::string(a) + " (try --help)");
+    } else {
+      files.emplace_back(a);
+    }
+  }
+  if (files.size() != 2) return Unusable("give the job file and the cut list (try --help)");
+
+  CustomerInfo customer;
+  JobData job;
+  MessageSet messages;
+  if (const int code = ReadJobFile(files[0], customer, job, messages))
+    return Unusable("cannot read " + files[0] + ": " + DosErrorText(code));
+  std::string error;
+  const auto exported = ExportCutList(job, separator, error);
+  if (!exported) return Unusable(files[0] + ": " + error);
+  for (const std::string& w : exported->warnings)
+    std::fprintf(stderr, "panelwise-batch export: warning: %s\n", w.c_str());
+
+  const std::string& text = exported->text;
+  if (files[1] == "-") {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 ? kExitDone : Unusable("cannot write to standard output");
+  }
+  if (const int code = SafeWriteFile(
+          files[1], std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())))
+    return Unusable("cannot write " + files[1] + ": " + DosErrorText(code));
+  return kExitDone;
+}
+
+}  // namespace
+
+const BatchCommand kExportCommand{"export", "write a job file's pieces as a CSV cut list", kHelp, &RunExport};
+
+}  // namespace pw::batch
