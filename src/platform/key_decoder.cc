@@ -1,5 +1,6 @@
 #include "platform/key_decoder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -56,7 +57,8 @@ std::vector<int> Parameters(std::string_view text) {
 // (press) or m (release).
 DecodeStep SgrMouse(std::string_view input, bool idle) {
   constexpr std::size_t kStart = 3;
-  for (std::size_t at = kStart; at < input.size(); ++at) {
+  std::size_t limit = std::min(input.size(), kLongestSequence);
+  for (std::size_t at = kStart; at < limit; ++at) {
     char c = input[at];
     if ((c >= '0' && c <= '9') || c == ';') continue;
     if (c != 'M' && c != 'm') return Ignored(at);
@@ -74,7 +76,7 @@ DecodeStep SgrMouse(std::string_view input, bool idle) {
     step.event.mouse.row = values[2];
     return step;
   }
-  if (idle || input.size() >= kLongestSequence) return Ignored(input.size());
+  if (idle || limit == kLongestSequence) return Ignored(limit);
   return Incomplete();
 }
 
@@ -91,12 +93,14 @@ DecodeStep Csi(std::string_view input, bool idle, const KeyDecoderOptions& optio
     if (input.size() >= kStart + 4) return Ignored(kStart + 4);
     return idle ? Ignored(input.size()) : Incomplete();
   }
+  // Cut at a fixed length, so the result does not depend on how much has come.
+  std::size_t limit = std::min(input.size(), kLongestSequence);
   std::size_t at = kStart;
-  while (at < input.size() && Byte(input, at) >= 0x30 && Byte(input, at) <= 0x3F) ++at;
+  while (at < limit && Byte(input, at) >= 0x30 && Byte(input, at) <= 0x3F) ++at;
   std::size_t parameters_end = at;
-  while (at < input.size() && Byte(input, at) >= 0x20 && Byte(input, at) <= 0x2F) ++at;
-  if (at == input.size()) {
-    if (idle || input.size() >= kLongestSequence) return Ignored(input.size());
+  while (at < limit && Byte(input, at) >= 0x20 && Byte(input, at) <= 0x2F) ++at;
+  if (at == limit) {
+    if (idle || limit == kLongestSequence) return Ignored(limit);
     return Incomplete();
   }
   std::uint8_t final_byte = Byte(input, at);

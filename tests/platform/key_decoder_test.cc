@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -162,14 +163,15 @@ TEST(KeyDecoderTest, UnknownSequencesAreSwallowedWhole) {
   EXPECT_EQ(DecodeAll("\x1b#")[0].key, pc_key::kIllegalKey);
 }
 
+// A sequence is given up after 32 bytes without its final byte; what follows
+// is read as keys, nothing waits for the end of an endless sequence.
 TEST(KeyDecoderTest, OverlongSequenceCannotHoldInputBack) {
   KeyDecoder decoder;
-  decoder.Feed("\x1b[" + std::string(100, '1'), 0);
-  EXPECT_FALSE(decoder.Next(0).has_value());
-  decoder.Feed("x", 0);
-  auto event = decoder.Next(0);
-  ASSERT_TRUE(event.has_value());
-  EXPECT_EQ(event->key, (KeyPress{'x', 0}));
+  decoder.Feed("\x1b[" + std::string(40, '1') + "x", 0);
+  std::string typed;
+  while (auto event = decoder.Next(0)) typed.push_back(static_cast<char>(event->key.character));
+  EXPECT_EQ(typed, std::string(10, '1') + "x");
+  EXPECT_EQ(decoder.MillisecondsUntilDecided(0), -1);
 }
 
 TEST(KeyDecoderTest, SgrMouseReleasesBecomeClicks) {
@@ -205,6 +207,28 @@ TEST(KeyDecoderTest, MixedStreamDecodesInOrder) {
   EXPECT_EQ(events[2].key, Ext(59));
   EXPECT_EQ(events[3].kind, InputEvent::Kind::kMouse);
   EXPECT_EQ(events[4].key, (KeyPress{13, 0}));
+}
+
+// Bytes arriving in pieces, with no time passing between them, decode as if
+// they had come at once.
+TEST(KeyDecoderTest, HowTheBytesAreSplitChangesNothing) {
+  std::string stream =
+      "ab\x1bOP\x1b[15;5~\x1b[<0;10;5m\x1bm\xc3\xa9\x1b[[A\x1bOm\x1b[1;5D\x1b[?62c\x7f"
+      "\x1b[" + std::string(40, '9') + "~\x1b\x1b[A\xe2\x82\xac\x1b[<2;3;4m\x1b[M !!z";
+  std::vector<InputEvent> at_once = DecodeAll(stream);
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    KeyDecoder decoder;
+    std::vector<InputEvent> pieces;
+    for (std::size_t at = 0; at < stream.size();) {
+      std::size_t length = std::uniform_int_distribution<std::size_t>(1, 6)(random);
+      decoder.Feed(std::string_view(stream).substr(at, length), 0);
+      at += length;
+      while (auto event = decoder.Next(0)) pieces.push_back(*event);
+    }
+    while (auto event = decoder.Next(KeyDecoder::kEscapeWaitMs)) pieces.push_back(*event);
+    ASSERT_EQ(pieces, at_once) << "round " << round;
+  }
 }
 
 }  // namespace
