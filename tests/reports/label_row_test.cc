@@ -1,11 +1,14 @@
 #include "reports/label_row.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "output/page_test_util.h"
+#include "output/sheet_page.h"
+#include "support/temp_folder.h"
 
 namespace pw {
 namespace {
@@ -148,6 +151,26 @@ TEST(SampleLabelsTest, ThreeRowsOfFixedTexts) {
   };
   for (int r = 0; r < 3; ++r) {
     EXPECT_EQ(Lines(lines.begin() + 6 * r, lines.begin() + 6 * r + 6), row);
+  }
+}
+
+}  // namespace
+}  // namespace pw
+
+namespace pw {
+namespace {
+
+TEST(DamagedPlacementTest, RandomRecordsPrintWithoutHarm) {
+  JobData job;
+  CustomerInfo customer;
+  CompanyInfo company;
+  for (unsigned seed = 1; seed <= 50; ++seed) {
+    PlacementRecord r;
+    const auto bytes = test::RandomBytes(PlacementRecord::kSize, seed);
+    std::copy(bytes.begin(), bytes.end(), r.Bytes().begin());
+    TextLineWriter out;
+    PrintSheetLabels(out, r, 1, job, customer, company, LabelFormat{1, 1, 4, 0, 5, 20}, seed % 2 == 0);
+    PrintPartList(out, r, 96.096, 48.048, 50, job, seed % 2 == 1);
   }
 }
 
