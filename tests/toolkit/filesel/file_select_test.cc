@@ -1,0 +1,169 @@
+#include "toolkit/entry/file_select.h"
+
+#include "filesel_fixture.h"
+#include "toolkit/entry/file_select_path.h"
+
+namespace pw::filesel_test {
+namespace {
+
+// The visible entries of the list box in reading order.
+std::vector<std::string> ListedNames(const std::string& screen, const std::vector<std::string>& candidates) {
+  std::vector<std::pair<std::size_t, std::string>> found;
+  for (const auto& name : candidates) {
+    const std::size_t at = screen.find(" " + name + " ");
+    if (at != std::string::npos) found.push_back({at, name});
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> names;
+  for (const auto& [at, name] : found) names.push_back(name);
+  return names;
+}
+
+TEST_F(FileSelectTest, ListsTheCurrentFolderSortedWithTheParentFirst) {
+  std::string path, chosen;
+  bool error = true;
+  terminal.PushKeys("\x1b");
+  Select_File(true, path, chosen, error);
+
+  EXPECT_FALSE(error);
+  EXPECT_EQ(Command(), 11);
+  EXPECT_EQ(chosen, "");
+  ASSERT_FALSE(terminal.screens.empty());
+  const std::string& list = terminal.screens.front();
+  EXPECT_EQ(ListedNames(list, {"../", "ANOTHER/", "BETA.TXT", "JOB1.USR", "SUB/"}),
+            (std::vector<std::string>{"../", "ANOTHER/", "BETA.TXT", "JOB1.USR", "SUB/"}));
+  EXPECT_EQ(list.find("INNER.USR"), std::string::npos);
+  // Esc leaves the screen as it was.
+  EXPECT_EQ(terminal.Text(), std::string(25, '\n'));
+}
+
+TEST_F(FileSelectTest, WalksDownIntoAFolderAndPicksAFile) {
+  std::string path = "*.*", chosen;
+  bool error = false;
+  terminal.PushKeys("S\r");  // letter search to SUB/, then into it
+  terminal.PushKeys("I\r");
+  Select_File(true, path, chosen, error);
+
+  EXPECT_EQ(Command(), 83);
+  EXPECT_EQ(chosen, "INNER.USR");
+  EXPECT_EQ(path, Here() + "SUB/");
+  EXPECT_TRUE(terminal.Showed("INNER.USR"));
+}
+
+TEST_F(FileSelectTest, ParentEntryGoesOneLevelUp) {
+  std::string path = "sub/", chosen;
+  bool error = false;
+  terminal.PushExtended(kHome);
+  terminal.PushKeys("\r");   // "../"
+  terminal.PushKeys("J\r");  // JOB1.USR in the folder above
+  Select_File(true, path, chosen, error);
+
+  EXPECT_EQ(Command(), 83);
+  EXPECT_EQ(chosen, "JOB1.USR");
+  EXPECT_EQ(path, Here());
+}
+
+TEST_F(FileSelectTest, AFolderNameListsThatFolder) {
+  std::string path = "SUB", chosen;
+  bool error = false;
+  terminal.PushKeys("I\r");
+  Select_File(true, path, chosen, error);
+  EXPECT_EQ(chosen, "INNER.USR");
+  EXPECT_EQ(path, Here() + "SUB/");
+}
+
+TEST_F(FileSelectTest, APatternWildcardLastNameGetsAnyExtension) {
+  std::string path = "JO*", chosen;
+  bool error = false;
+  terminal.PushKeys("\r");  // the only match is a file: shown, then chosen
+  Select_File(true, path, chosen, error);
+  EXPECT_EQ(chosen, "JOB1.USR");
+  EXPECT_EQ(path, Here());
+}
+
+TEST_F(FileSelectTest, ADriveNameListsTheCurrentFolder) {
+  std::string path = "C:", chosen;
+  bool error = false;
+  terminal.PushKeys("B\r");
+  Select_File(true, path, chosen, error);
+  EXPECT_EQ(chosen, "BETA.TXT");
+  EXPECT_EQ(path, Here());
+}
+
+TEST_F(FileSelectTest, NoMatchShowsNoFilesAndEnterActsAsEsc) {
+  std::string path = "*.zzz", chosen = "old";
+  bool error = false;
+  terminal.PushKeys("\r");
+  Select_File(true, path, chosen, error);
+  EXPECT_TRUE(terminal.Showed("No Files"));
+  EXPECT_EQ(Command(), 11);
+  EXPECT_EQ(chosen, "");
+  EXPECT_FALSE(error);
+}
+
+TEST_F(FileSelectTest, MissingFolderShowsTheDosErrorAndSetsError) {
+  std::string path = "nowhere/deeper/*.*", chosen;
+  bool error = false;
+  terminal.PushKeys("\x1b");  // closes the notice
+  Select_File(true, path, chosen, error);
+  EXPECT_TRUE(error);
+  EXPECT_EQ(chosen, "");
+  EXPECT_TRUE(terminal.Showed("Path not found"));
+}
+
+TEST_F(FileSelectTest, MoreThan128EntriesListsTheFirst128WithTooManyFiles) {
+  struct Case {
+    int files;
+    bool too_many;
+  };
+  // "../" counts as one of the entries.
+  for (const Case c : {Case{127, false}, Case{128, true}, Case{300, true}}) {
+    SCOPED_TRACE(c.files);
+    const std::string sub = "many" + std::to_string(c.files);
+    for (int i = 0; i < c.files; ++i) MakeFile(sub + "/f" + std::to_string(1000 + i) + ".dat", "x");
+    terminal.screens.clear();
+    std::string path = sub + "/", chosen;
+    bool error = false;
+    terminal.PushKeys("F\r");  // the first file
+    Select_File(true, path, chosen, error);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(terminal.Showed("Too Many Files"), c.too_many);
+    ASSERT_EQ(Command(), 83);
+    EXPECT_EQ(chosen.substr(0, 1), "F");
+    EXPECT_TRUE(std::filesystem::exists(folder.path() + "/" + sub + "/" + "f" + chosen.substr(1, 4) + ".dat"));
+  }
+}
+
+TEST(ShortenPath, KeepsTheTailFromAFolderOn) {
+  struct Case {
+    std::string path;
+    int width;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"/HOME/JOBS/*.*", 50, "/HOME/JOBS/*.*"},
+      {"/HOME/WORKSHOP/CUSTOMERS/KITCHENS/2026/DECEMBER/SMITH/*.*", 30, ".../2026/DECEMBER/SMITH/*.*"},
+      {"/ABCDEFGHIJ/*.*", 8, ".../*.*"},
+      {"/AB/CD", 6, "/AB/CD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string shortened = Shorten_Path(c.path, c.width);
+    EXPECT_EQ(shortened, c.expected);
+    EXPECT_LE(static_cast<int>(shortened.size()), std::max(c.width, 3));
+  }
+}
+
+TEST_F(FileSelectTest, LongPathIsShortenedInTheListTitle) {
+  const std::string deep = "a-rather-long-folder-name/another-long-folder-name/third";
+  for (const char* name : {"/w.txt", "/x.txt", "/y.txt", "/z.txt"}) MakeFile(deep + name, "x");
+  std::string path = deep + "/", chosen;
+  bool error = false;
+  terminal.PushKeys("\x1b");
+  Select_File(true, path, chosen, error);
+  ASSERT_FALSE(terminal.screens.empty());
+  EXPECT_NE(terminal.screens.front().find(" .../ANOTHER-LONG-FOLDER-NAME/THIRD/*.* "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pw::filesel_test
