@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -163,23 +164,37 @@ bool Lpt1Printer::OpenPath(const std::string& path, bool create) {
 }
 
 bool Lpt1Printer::WriteAll(std::string_view bytes) {
+  using Clock = std::chrono::steady_clock;
   SigpipeBlocked guard;
+  // The time-out runs from the last byte taken, so a slow printer is waited
+  // for and a stalled one is not.
+  auto deadline = Clock::now() + std::chrono::milliseconds(write_timeout_ms_);
   while (!bytes.empty()) {
     const ssize_t n = write(fd_, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
+      deadline = Clock::now() + std::chrono::milliseconds(write_timeout_ms_);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) {
+        const std::string where = path_;
+        Close();
+        return Fail(where + ": printer timed out", 0);
+      }
       pollfd p{fd_, POLLOUT, 0};
-      const int ready = poll(&p, 1, write_timeout_ms_);
-      if (ready > 0 && !(p.revents & (POLLERR | POLLHUP | POLLNVAL))) continue;
-      if (ready < 0 && errno == EINTR) continue;
-      const std::string where = path_;
-      Close();
-      if (ready == 0) return Fail(where + ": printer timed out", 0);
-      return Fail(where + ": nobody is reading", 0);
+      const int ready = poll(&p, 1, static_cast<int>(left.count()));
+      if (ready > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
+        const std::string where = path_;
+        Close();
+        return Fail(where + ": nobody is reading", 0);
+      }
+      // Some printer drivers report writable at once even when they are not;
+      // a short rest keeps that from spinning.
+      if (ready > 0) usleep(1000);
+      continue;
     }
     const int err = n < 0 ? errno : EIO;
     const std::string where = path_;
