@@ -81,6 +81,7 @@ void Ask_Line(int maximum, int width, int row, int column, const std::string& ti
   const BorrowedState borrowed = Borrow();
   tk.arrow_context = 2;
   if (TextLen(title) > width) width = TextLen(title) + 4;
+  width = std::max(width, 5);  // room for at least one character
   Field_Context.Empty_Allowed = true;
   Field_Context.Upper_Case = false;
   tk.text_attribute = PaletteColour(21);
