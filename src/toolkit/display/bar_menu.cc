@@ -66,7 +66,10 @@ class BarMenu {
 void BarMenu::ResetToBar() {
   level_ = 0;
   first_child_ = 1;
+  // The lists that were open are gone from the page: the next interactive
+  // level shows it.
   working_ = background_;
+  working_used_ = true;
   if (r_.bar_row > 0) {
     reference_row_ = r_.bar_row - 1;
     reference_column_ = r_.bar_column;
