@@ -50,8 +50,12 @@ std::string ImageFilePath(std::string_view name) {
 
 std::string ChooseImageDirectory(const std::string& executable,
                                  const std::string& installed_directory) {
+  if (executable.empty()) return installed_directory;
   const std::filesystem::path folder = std::filesystem::path(executable).parent_path();
-  if (!executable.empty() && HoldsPictures(folder)) return folder.string();
+  if (HoldsPictures(folder)) return folder.string();
+  // An installation moved as a whole (bin/ and share/ side by side).
+  const std::filesystem::path relocated = folder.parent_path() / "share" / "panelwise";
+  if (HoldsPictures(relocated)) return relocated.string();
   return installed_directory;
 }
 

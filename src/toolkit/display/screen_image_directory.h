@@ -16,7 +16,8 @@ const std::string& ImageDirectory();
 std::string ImageFilePath(std::string_view name);
 
 // Where the pictures are: the folder of executable when it holds any .PIC
-// file, else installed_directory.
+// file, else ../share/panelwise beside that folder when it does, else
+// installed_directory.
 std::string ChooseImageDirectory(const std::string& executable, const std::string& installed_directory);
 
 // The same for the running program (/proc/self/exe) and the folder the

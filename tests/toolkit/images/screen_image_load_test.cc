@@ -115,6 +115,10 @@ TEST(ImageDirectoryTest, PicturesBesideTheProgramWinOverTheInstalledOnes) {
   std::filesystem::create_directories("bin");
   test::WriteBytes("bin/panelwise", {});
   EXPECT_EQ(ChooseImageDirectory(folder.path() + "/bin/panelwise", "/opt/pw"), "/opt/pw");
+  std::filesystem::create_directories("share/panelwise");
+  test::WriteBytes("share/panelwise/HELP.PIC", {});
+  EXPECT_EQ(ChooseImageDirectory(folder.path() + "/bin/panelwise", "/opt/pw"),
+            folder.path() + "/share/panelwise");
   test::WriteBytes("bin/Scustome.pic", {});
   EXPECT_EQ(ChooseImageDirectory(folder.path() + "/bin/panelwise", "/opt/pw"), folder.path() + "/bin");
   EXPECT_EQ(ChooseImageDirectory("", "/opt/pw"), "/opt/pw");
