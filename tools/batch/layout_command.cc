@@ -14,6 +14,7 @@
 #include "engine/seeded_random.h"
 #include "output/line_writer.h"
 #include "output/printed_layout_output.h"
+#include "output/svg_files.h"
 #include "platform/dos_error.h"
 #include "platform/file_system.h"
 #include "report_options.h"
@@ -29,6 +30,7 @@ constexpr std::string_view kHelp =
     "usage: panelwise-batch layout JOB.usr [--op FILE] [--placements FILE]\n"
     "                              [--report FILE] [--job-out FILE] [--seed N]\n"
     "                              [--co FILE] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
+    "                              [--svg FOLDER]\n"
     "\n"
     "Lays out the job as the menu item \"Printer & Screen Output\" does once the\n"
     "printer is ready: checks the sheet and piece sizes, then lays out one stock\n"
@@ -44,6 +46,9 @@ constexpr std::string_view kHelp =
     "  --now TIME         date and time on the cover (default: the clock)\n"
     "  --job-out FILE     the job file after the run, with the stock it used taken\n"
     "                     off the sheet quantities\n"
+    "  --svg FOLDER       a drawing to scale of every cutting pattern\n"
+    "                     (sheet-NNN.svg, by its first sheet) and index.html\n"
+    "                     showing them all with the summary figures\n"
     "  --seed N           seed of the random choices (default: the time of day);\n"
     "                     a run with Iterations 1 makes no random choice\n"
     "\n"
@@ -61,6 +66,7 @@ struct LayoutArgs {
   std::optional<std::uint32_t> seed;
   std::optional<std::string> co;
   std::optional<DateTime> now;
+  std::optional<std::string> svg;
 };
 
 int Unusable(const std::string& reason) {
@@ -85,6 +91,7 @@ std::optional<std::string> Parse(std::span<const std::string_view> args, LayoutA
       else if (a == "--report") out.report = value;
       else if (a == "--job-out") out.job_out = value;
       else if (a == "--co") out.co = value;
+      else if (a == "--svg") out.svg = value;
       else if (a == "--now") {
         DateTime now;
         if (auto reason = ParseNow(value, now)) return reason;
@@ -188,7 +195,8 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
     return kExitRefused;
   }
 
-  PrintedLayoutOutput output(report, fractional);
+  PrintedLayoutOutput printed(report, fractional);
+  PatternRecorder output(printed);
   PlacementFileSink placements(args.placements);
   StderrInteraction interaction;
   SeededRandom random(args.seed.value_or(TimeOfDaySeed()));
@@ -200,6 +208,12 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   if (const int code = placements.FirstError())
     status = Unusable(FileError("cannot write placements", args.placements, code));
   if (args.report && WriteReport(*args.report, report.Text()) != 0) status = kExitUnusable;
+  if (args.svg) {
+    std::string failed;
+    if (const int code = WriteLayoutDrawings(*args.svg, output.Patterns(), run.Summary(), job,
+                                             customer.JobName(), fractional, failed))
+      status = Unusable(FileError("cannot write drawing", failed, code));
+  }
   if (args.job_out) {
     if (const int code = WriteJobFile(*args.job_out, customer, job, messages))
       status = Unusable(FileError("cannot write job", *args.job_out, code));
