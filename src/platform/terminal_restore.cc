@@ -23,6 +23,7 @@ std::atomic<bool> g_armed{false};
 int g_wake[2] = {-1, -1};
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_termination = 0;
+volatile sig_atomic_t g_continued = 0;
 bool g_installed = false;
 
 constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
@@ -71,6 +72,30 @@ void OnTermination(int signal_number) {
 
 void OnCrash(int signal_number) { DieBy(signal_number); }
 
+// Stopped from outside (SIGTSTP; the keyboard cannot send it in raw mode):
+// the shell gets its terminal back as it was; SIGCONT asks the main loop to
+// take it over again.
+void OnStop(int signal_number) {
+  RestoreNow();
+  int saved_errno = errno;
+  struct sigaction stop {}, ours {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(signal_number, &stop, &ours);
+  sigset_t unblock;
+  sigemptyset(&unblock);
+  sigaddset(&unblock, signal_number);
+  sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+  raise(signal_number);  // stops here until SIGCONT
+  sigaction(signal_number, &ours, nullptr);
+  errno = saved_errno;
+}
+
+void OnContinue(int) {
+  g_continued = 1;
+  Wake();
+}
+
 bool Install(int signal_number, void (*handler)(int), int flags, std::string* error) {
   struct sigaction action {};
   action.sa_handler = handler;
@@ -92,6 +117,8 @@ bool InstallOnce(std::string* error) {
   bool ok = Install(SIGWINCH, OnResize, SA_RESTART, error);
   for (int s : kTerminationSignals) ok = ok && Install(s, OnTermination, SA_RESTART, error);
   for (int s : kCrashSignals) ok = ok && Install(s, OnCrash, SA_RESETHAND, error);
+  ok = ok && Install(SIGTSTP, OnStop, SA_RESTART, error);
+  ok = ok && Install(SIGCONT, OnContinue, SA_RESTART, error);
   if (!ok) return false;
   std::atexit(RestoreNow);
   g_installed = true;
@@ -136,6 +163,14 @@ bool TakeWindowResized() {
   g_resized = 0;
   return true;
 }
+
+bool TakeContinued() {
+  if (g_continued == 0) return false;
+  g_continued = 0;
+  return true;
+}
+
+void Rearm() { g_armed = g_fd >= 0; }
 
 int PendingTermination() { return g_termination; }
 

@@ -10,9 +10,9 @@
 namespace pw::terminal_restore {
 
 // Arms the restore of `fd` to `saved` settings, writing `leave_sequence`
-// first. Installs handlers for SIGWINCH, SIGINT, SIGTERM, SIGHUP and the
-// crash signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL), and an atexit
-// handler. Returns false with the reason in `error` when the signal pipe
+// first. Installs handlers for SIGWINCH, SIGINT, SIGTERM, SIGHUP, SIGTSTP,
+// SIGCONT and the crash signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL),
+// and an atexit handler. Returns false with the reason in `error` when the signal pipe
 // cannot be made.
 bool Arm(int fd, const termios& saved, const std::string& leave_sequence, std::string* error);
 
@@ -28,6 +28,13 @@ void DrainWake();
 
 // SIGWINCH arrived since the last call.
 bool TakeWindowResized();
+
+// SIGCONT arrived since the last call: the program was stopped (SIGTSTP
+// restores the terminal first) and must take the terminal over again, then
+// Rearm.
+bool TakeContinued();
+// Arms the restore again with the settings of the last Arm.
+void Rearm();
 
 // SIGINT, SIGTERM or SIGHUP that arrived, 0 if none. A second one while the
 // first is pending ends the program at once (after restoring).

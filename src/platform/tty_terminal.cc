@@ -65,11 +65,12 @@ std::unique_ptr<TtyTerminal> TtyTerminal::Open(std::string* error) {
     *error = "cannot set the terminal to raw input";
     return nullptr;
   }
-  return std::unique_ptr<TtyTerminal>(new TtyTerminal(kOut, kind, colour));
+  return std::unique_ptr<TtyTerminal>(new TtyTerminal(kOut, raw, kind, colour));
 }
 
-TtyTerminal::TtyTerminal(int fd, TerminalKind kind, ColourMode colour)
+TtyTerminal::TtyTerminal(int fd, const termios& raw, TerminalKind kind, ColourMode colour)
     : fd_(fd),
+      raw_(raw),
       kind_(kind),
       colour_(colour),
       decoder_({.linux_console = kind == TerminalKind::kLinuxConsole}) {
@@ -110,6 +111,14 @@ void TtyTerminal::Write(const std::string& bytes) {
 
 void TtyTerminal::HandleSignals() {
   CheckTermination();
+  if (terminal_restore::TakeContinued()) {
+    tcsetattr(kIn, TCSANOW, &raw_);
+    Write(EnterProgramModes(kind_));
+    terminal_restore::Rearm();
+    too_small_ = false;
+    shown_valid_ = false;
+    CheckSize();
+  }
   if (terminal_restore::TakeWindowResized()) {
     shown_valid_ = false;  // the terminal may have reflowed or cleared
     CheckSize();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <termios.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,7 +19,8 @@ namespace pw {
 // The Terminal of a real terminal on standard input and output: raw keys,
 // SGR mouse reports, the screen drawn by difference, the bell for tones.
 // The terminal is put back on every way out: destruction, exit(),
-// SIGINT/SIGTERM/SIGHUP (after the termination handler) and crash signals.
+// SIGINT/SIGTERM/SIGHUP (after the termination handler) and crash signals;
+// also while stopped by SIGTSTP, taken over again on SIGCONT.
 class TtyTerminal : public Terminal {
  public:
   // Takes over the terminal; nullptr with the reason in `error` when
@@ -46,7 +49,7 @@ class TtyTerminal : public Terminal {
   void Wait(int milliseconds) override;
 
  private:
-  TtyTerminal(int fd, TerminalKind kind, ColourMode colour);
+  TtyTerminal(int fd, const termios& raw, TerminalKind kind, ColourMode colour);
   void Write(const std::string& bytes);
   void HandleSignals();
   void CheckSize();
@@ -57,6 +60,7 @@ class TtyTerminal : public Terminal {
   std::optional<InputEvent> Decode(int timeout_ms);
 
   int fd_;
+  termios raw_;
   TerminalKind kind_;
   ColourMode colour_;
   KeyDecoder decoder_;

@@ -128,6 +128,24 @@ for signal in TERM HUP INT; do
 done
 e2e_pass "SIGTERM, SIGHUP, SIGINT"
 
+# Stopped from outside: the terminal is the shell's meanwhile; on SIGCONT the
+# program takes it over again and redraws.
+e2e_start "$demo"
+e2e_ready
+pid=$(e2e_program_pid)
+kill -s TSTP "$pid"
+e2e_wait_format '#{keypad_flag}#{mouse_sgr_flag}#{alternate_on}' 000
+kill -s CONT "$pid"
+e2e_ready
+e2e_wait_for "Events: 0"
+e2e_keys F3
+e2e_wait_for "Last: key 0/61"
+e2e_keys C-F10
+e2e_wait_exit 0
+e2e_expect_clean_modes
+e2e_stop
+e2e_pass "SIGTSTP, SIGCONT"
+
 # A crash signal from outside.
 e2e_start "$demo"
 e2e_ready
