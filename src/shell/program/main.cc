@@ -7,6 +7,7 @@
 #include "shell/program_state.h"
 #include "toolkit/display/commands.h"
 #include "toolkit/display/key_legend.h"
+#include "toolkit/display/screen_image_directory.h"
 #include "toolkit/display/toolkit_state.h"
 
 namespace {
@@ -16,6 +17,7 @@ pw::MenuDispatch MenuActions() { return {}; }
 
 int Run(pw::Terminal& terminal) {
   pw::ResetToolkit(&terminal);
+  pw::SetImageDirectory(pw::FindImageDirectory());
   pw::MouseStartup();
   pw::BuildKeyLegends(std::bitset<5>{}.set(2).set(3).set(4));
 
