@@ -89,6 +89,18 @@ TEST_F(MainMenuTest, ReopensThePathToANestedItem) {
       << term.LineAtWait(0, 25);
 }
 
+TEST_F(MainMenuTest, TheOpenedPathAppearsInOneMove) {
+  std::size_t before = term.Presented().size();
+  Keys({kEnter});
+  Run(4);
+  ASSERT_GT(term.Presented().size(), before);
+  const ScreenBytes& first = term.Presented()[before];
+  auto char_at = [&](int row, int column) { return first[((row - 1) * 80 + column - 1) * 2]; };
+  EXPECT_EQ(char_at(2, 3), 'P') << "the bar";
+  EXPECT_EQ(char_at(4, 4), 'F') << "the pull-down";
+  EXPECT_EQ(char_at(7, 10), 'S') << "the level 2 list";
+}
+
 TEST_F(MainMenuTest, EscClosesOneListAtATime) {
   Keys({kEsc, kEsc, kEsc});
   EXPECT_EQ(Run(4), 1);

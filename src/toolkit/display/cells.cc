@@ -49,13 +49,20 @@ void CopyRectangle(const CellBuffer& source, int source_row, int source_column,
                         source.width - (source_column + skip_left) + 1,
                         destination.width - (destination_column + skip_left) + 1});
   if (cells <= 0) return;
+  // One move for the whole rectangle: the terminal sees it once.
+  bool was_shown = Tk().mouse_cursor_shown;
+  HideMouseCursor();
+  bool to_video = false;
   for (int i = 0; i < rows; ++i) {
     int sr = source_row + i, dr = destination_row + i;
     if (sr < 1 || sr > source.height || dr < 1 || dr > destination.height) continue;
-    CopyCells(source.Cell(sr, source_column + skip_left),
-              destination.Cell(dr, destination_column + skip_left),
-              static_cast<std::size_t>(cells) * 2);
+    std::uint8_t* target = destination.Cell(dr, destination_column + skip_left);
+    std::size_t bytes = static_cast<std::size_t>(cells) * 2;
+    std::memmove(target, source.Cell(sr, source_column + skip_left), bytes);
+    to_video = to_video || InVideo(target, bytes);
   }
+  if (was_shown) ShowMouseCursor();
+  if (to_video) ShowVideo();
 }
 
 void SetAttributeRun(int row, int column, int count, std::uint8_t attribute) {

@@ -36,8 +36,16 @@ class WaitingTerminal : public HeadlessTerminal {
   }
   std::size_t InputWaits() const { return screens_.size(); }
 
+  void Present(const ScreenBytes& screen) override {
+    presented_.push_back(screen);
+    HeadlessTerminal::Present(screen);
+  }
+  // Every screen presented, in order.
+  const std::vector<ScreenBytes>& Presented() const { return presented_; }
+
  private:
   std::vector<ScreenBytes> screens_;
+  std::vector<ScreenBytes> presented_;
 };
 
 // A fresh toolkit on a headless terminal for every test.
