@@ -1,0 +1,242 @@
+#include "csv_import.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "csv_export.h"
+
+namespace pw::batch {
+namespace {
+
+constexpr char kHeader[] = "kind,length,height,quantity,description,value\n";
+
+CutListImport Import(const std::string& text, bool cut = false) {
+  return ImportCutList(text, CutListOptions{cut});
+}
+
+TEST(CsvImportTest, ReadsStockSettingsAndPieces) {
+  const CutListImport r = Import(std::string(kHeader) +
+                                 "sheet,96,48,10,,\n"
+                                 "sheet,120,60,2,,\n"
+                                 "kerf,,,,,0.125\n"
+                                 "cost,,,,,0.02\n"
+                                 "basis,,,,,Sheets\n"
+                                 "piece,23.5,11 1/4,2,Shelf,\n"
+                                 "piece,30,20,4,Door,\n");
+  ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+  const JobData& j = r.job;
+  EXPECT_EQ(j.SheetLength(1), 96);
+  EXPECT_EQ(j.SheetHeight(1), 48);
+  EXPECT_EQ(j.SheetQuantity(1), 10);
+  EXPECT_EQ(j.SheetLength(2), 120);
+  EXPECT_EQ(j.SheetQuantity(2), 2);
+  EXPECT_EQ(j.SheetQuantity(3), 0);
+  EXPECT_DOUBLE_EQ(j.SawKerf(), 0.125);
+  EXPECT_NEAR(j.MaterialCost(), 0.02, 1e-12);
+  EXPECT_EQ(j.CostBasis(), static_cast<std::int16_t>(CostBasisCode::kSheets));
+  // The larger piece first, as the part sizes screen leaves them.
+  EXPECT_EQ(j.PieceDescription(1), "Door");
+  EXPECT_EQ(j.PieceQuantity(1), 4);
+  EXPECT_EQ(j.PieceDescription(2), "Shelf");
+  EXPECT_EQ(j.PieceLength(2), 23.5);
+  EXPECT_EQ(j.PieceHeight(2), 11.25);
+  EXPECT_EQ(j.PieceQuantity(3), 0);
+}
+
+TEST(CsvImportTest, HeaderNamesColumnsInAnyOrderAndCase) {
+  const CutListImport r = Import(" Description ;QTY;Height;LENGTH;Kind\n"
+                                 "\"Top; left\";3;12,5;40;PIECE\n");
+  ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+  EXPECT_EQ(r.job.PieceDescription(1), "Top; left");
+  EXPECT_EQ(r.job.PieceQuantity(1), 3);
+  EXPECT_EQ(r.job.PieceLength(1), 40);
+  EXPECT_EQ(r.job.PieceHeight(1), 12.5);  // a decimal comma beside ';'
+}
+
+TEST(CsvImportTest, OrdersPiecesAsThePartSizesScreen) {
+  // Areas 10, 10 and 20: the 20 first, then the second 10, then the first.
+  const CutListImport r = Import(std::string(kHeader) +
+                                 "piece,5,2,1,first ten,\n"
+                                 "piece,2,5,1,second ten,\n"
+                                 "piece,4,5,1,twenty,\n"
+                                 "sheet,48,96,1,,\n");
+  ASSERT_TRUE(r.errors.empty());
+  EXPECT_EQ(r.job.PieceDescription(1), "twenty");
+  EXPECT_EQ(r.job.PieceDescription(2), "second ten");
+  EXPECT_EQ(r.job.PieceDescription(3), "first ten");
+  // The stock size's longer side becomes its length.
+  EXPECT_EQ(r.job.SheetLength(1), 96);
+  EXPECT_EQ(r.job.SheetHeight(1), 48);
+}
+
+struct BadRow {
+  std::string row;
+  std::string message;  // what the one message for row 2 must say
+};
+
+class CsvBadRowTest : public ::testing::TestWithParam<BadRow> {};
+
+TEST_P(CsvBadRowTest, RefusesTheRowWithOneMessage) {
+  const CutListImport r = Import(std::string(kHeader) + GetParam().row + "\npiece,1,1,1,fine,\n");
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_TRUE(r.errors[0].starts_with("row 2: ")) << r.errors[0];
+  EXPECT_NE(r.errors[0].find(GetParam().message), std::string::npos) << r.errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CsvBadRowTest,
+    ::testing::Values(BadRow{"piece,0,3,1,x,", "greater than 0 and at most 999999.99"},
+                      BadRow{"piece,3,-2,1,x,", "the height -2 is out of bounds"},
+                      BadRow{"piece,1000000,3,1,x,", "at most 999999.99"},
+                      BadRow{"piece,3,abc,1,x,", "the height 'abc' is not a number"},
+                      BadRow{"piece,3,3,,x,", "the quantity is blank"},
+                      BadRow{"piece,3,3,0,x,", "from 1 to 999"},
+                      BadRow{"piece,3,3,1000,x,", "from 1 to 999"},
+                      BadRow{"piece,3,3,2.5,x,", "from 1 to 999"},
+                      BadRow{"sheet,96,48,1000,,", "from 0 to 999"},
+                      BadRow{"piece,3,3,1,abcdefghijklmnopqrstu,", "21 characters long; a job holds at most 20"},
+                      BadRow{"piece,3,3,1,x \xE2\x82\xAC,", "'\xE2\x82\xAC' (U+20AC), which the PC code page cannot hold"},
+                      BadRow{"piece,3,3,1,\"a\tb\",", "the control character U+0009"},
+                      BadRow{"sheet,96,48,1,plywood,", "a sheet row has no description"},
+                      BadRow{"kerf,0.125,,,,", "the kerf goes in the value column"},
+                      BadRow{"kerf,,,,,-1", "from 0 to 999999.99"},
+                      BadRow{"basis,,,,,whole", "neither 'actual area' nor 'sheets'"},
+                      BadRow{"board,1,1,1,,", "unknown kind 'board'"},
+                      BadRow{",1,1,1,,", "the kind is blank"},
+                      BadRow{"piece,1,1,1,x,,extra", "the row has 7 fields; the header names 6"}));
+
+TEST(CsvImportTest, EveryBadRowIsNamedAndGoodRowsAreNot) {
+  const CutListImport r = Import(std::string(kHeader) +
+                                 "piece,1,1,1,a,\n"
+                                 "piece,0,1,1,b,\n"
+                                 "\n"
+                                 "# a comment row,,,,\n"
+                                 "piece,1,1,5000,c,\n"
+                                 "kerf,,,,,0.1\n"
+                                 "kerf,,,,,0.2\n");
+  ASSERT_EQ(r.errors.size(), 3u);
+  EXPECT_TRUE(r.errors[0].starts_with("row 3: "));
+  EXPECT_TRUE(r.errors[1].starts_with("row 6: "));
+  EXPECT_EQ(r.errors[2], "row 8: the kerf is given twice (first on row 7)");
+}
+
+TEST(CsvImportTest, HoldsAtMostSixStockSizesAndFortyEightPieces) {
+  std::string text = kHeader;
+  for (int k = 1; k <= 7; ++k) text += "sheet,96," + std::to_string(k) + ",1,,\n";
+  for (int i = 1; i <= 49; ++i) text += "piece," + std::to_string(i) + ",2,1,p" + std::to_string(i) + ",\n";
+  const CutListImport r = Import(text);
+  ASSERT_EQ(r.errors.size(), 2u);
+  EXPECT_EQ(r.errors[0], "row 8: too many stock sizes: a job holds at most 6");
+  EXPECT_EQ(r.errors[1], "row 57: too many piece sizes: a layout cuts at most 48");
+}
+
+TEST(CsvImportTest, CutOptionShortensLongDescriptionsWithAWarning) {
+  const CutListImport r = Import(std::string(kHeader) + "piece,3,3,1,Left side panel with groove,\n", true);
+  ASSERT_TRUE(r.errors.empty());
+  EXPECT_EQ(r.job.PieceDescription(1), "Left side panel with");
+  ASSERT_EQ(r.warnings.size(), 1u);
+  EXPECT_EQ(r.warnings[0], "row 2: description cut to 20 characters: Left side panel with");
+}
+
+TEST(CsvImportTest, HeaderFaultsAreRowOne) {
+  for (const std::string text : {"kind,length,width,quantity\n", "length,height,quantity\n",
+                                 "kind,length,length\n", ""}) {
+    const CutListImport r = Import(text);
+    ASSERT_EQ(r.errors.size(), 1u) << text;
+    EXPECT_TRUE(r.errors[0].starts_with("row 1: ")) << r.errors[0];
+  }
+}
+
+TEST(CsvImportTest, QuotedFieldsKeepSeparatorsQuotesLineEndsAndBlanks) {
+  const CutListImport r = Import(std::string(kHeader) +
+                                 "piece,3,3,1,\"say \"\"hi\"\", ok\",\r\n"
+                                 "piece,2,2,1,\"two\r\nlines\",\r\n"
+                                 "piece,1,1,1,\" padded \",\r\n"
+                                 "piece,0,1,1,bad,\r\n");
+  ASSERT_EQ(r.errors.size(), 2u);
+  // The field with a line end is one row: the bad row is the fifth.
+  EXPECT_NE(r.errors[0].find("row 3: the description holds the control character U+000D"), std::string::npos)
+      << r.errors[0];
+  EXPECT_TRUE(r.errors[1].starts_with("row 5: ")) << r.errors[1];
+  const CutListImport good = Import(std::string(kHeader) + "piece,3,3,1,\"say \"\"hi\"\", ok\",\n"
+                                                           "piece,1,1,1,\" padded \",\n");
+  ASSERT_TRUE(good.errors.empty());
+  EXPECT_EQ(good.job.PieceDescription(1), "say \"hi\", ok");
+  EXPECT_EQ(good.job.PieceDescription(2), " padded ");
+}
+
+TEST(CsvImportTest, BrokenQuotingIsRefusedWithItsRow) {
+  EXPECT_EQ(Import(std::string(kHeader) + "piece,1,1,1,\"open,\n").errors,
+            std::vector<std::string>{"row 2: a quoted field is not closed"});
+  EXPECT_EQ(Import(std::string(kHeader) + "piece,1,1,1,\"a\"b,\n").errors,
+            std::vector<std::string>{"row 2: text after the closing quote of field 5"});
+}
+
+TEST(CsvImportTest, Utf8WithOrWithoutMarkAndCodePageGiveTheSameJob) {
+  const std::string rows = "piece,3,3,1,Caf\xC3\xA9 \xC2\xBD,\n";  // é and ½
+  const CutListImport plain = Import(std::string(kHeader) + rows);
+  const CutListImport marked = Import("\xEF\xBB\xBF" + std::string(kHeader) + rows);
+  const CutListImport code_page = Import(std::string(kHeader) + "piece,3,3,1,Caf\x82 \xAB,\n");
+  ASSERT_TRUE(plain.errors.empty());
+  EXPECT_EQ(plain.job.PieceDescription(1), "Caf\x82 \xAB");
+  EXPECT_EQ(marked.job.Bytes(), plain.job.Bytes());
+  EXPECT_EQ(code_page.job.Bytes(), plain.job.Bytes());
+}
+
+TEST(CsvImportTest, MarkedFileWithBrokenUtf8IsRefused) {
+  const CutListImport r = Import("\xEF\xBB\xBF" + std::string(kHeader) + "piece,3,3,1,Caf\x82,\n");
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_EQ(r.errors[0],
+            "row 2: the description holds a broken UTF-8 sequence (byte 82), which the PC code page cannot hold");
+}
+
+// import -> export -> import gives the same job record, for awkward values.
+TEST(CsvImportTest, ExportReadsBackToTheSameJob) {
+  for (const char separator : {',', ';'}) {
+    const CutListImport first = Import(std::string(kHeader) +
+                                       "sheet,96.1,48.3,10,,\n"
+                                       "sheet,2440,1220,0,,\n"
+                                       "kerf,,,,,0.0001\n"
+                                       "cost,,,,,1/3\n"
+                                       "piece,23.1,11 15/16,2,\"Shelf, \"\"top\"\"\",\n"
+                                       "piece,0.1,999999.99,999,,\n"
+                                       "piece,7,7,1,\" \xC3\xA9t\xC3\xA9 \",\n");
+    ASSERT_TRUE(first.errors.empty()) << first.errors.front();
+    std::string error;
+    const auto exported = ExportCutList(first.job, separator, error);
+    ASSERT_TRUE(exported.has_value()) << error;
+    const CutListImport second = Import(exported->text);
+    ASSERT_TRUE(second.errors.empty()) << second.errors.front() << "\n" << exported->text;
+    EXPECT_EQ(second.job.Bytes(), first.job.Bytes()) << exported->text;
+  }
+}
+
+TEST(CsvExportTest, WritesReadableNumbersAndRefusesAnUnknownBasis) {
+  JobData job;
+  job.SetSheetLength(1, 96);
+  job.SetSheetHeight(1, 48);
+  job.SetSheetQuantity(1, 3);
+  job.SetSawKerf(0.125);
+  job.SetPieceLength(1, 23.1);
+  job.SetPieceHeight(1, 10);
+  job.SetPieceQuantity(1, 2);
+  job.SetPieceDescription(1, "Shelf");
+  std::string error;
+  const auto out = ExportCutList(job, ',', error);
+  ASSERT_TRUE(out.has_value());
+  EXPECT_EQ(out->text,
+            "\xEF\xBB\xBFkind,length,height,quantity,description,value\n"
+            "sheet,96,48,3,,\n"
+            "kerf,,,,,0.125\n"
+            "cost,,,,,0\n"
+            "basis,,,,,actual area\n"
+            "piece,23.1,10,2,Shelf,\n");
+  job.SetCostBasis(7);
+  EXPECT_FALSE(ExportCutList(job, ',', error).has_value());
+  EXPECT_NE(error.find("cost basis code 7"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pw::batch
