@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless_terminal.h"
+#include "support/snapshot_terminal.h"
 #include "support/temp_folder.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/field_context.h"
@@ -15,22 +15,7 @@
 
 namespace pw::filesel_test {
 
-// Keeps the screen each time the program waits for input, so a test can see
-// the lists and notices that are gone again when the call returns.
-class SnapshotTerminal : public HeadlessTerminal {
- public:
-  std::optional<InputEvent> NextEvent(int timeout_ms) override {
-    screens.push_back(Text());
-    return HeadlessTerminal::NextEvent(timeout_ms);
-  }
-  bool Showed(std::string_view text) const {
-    for (const auto& screen : screens) {
-      if (screen.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> screens;
-};
+using test::SnapshotTerminal;
 
 constexpr std::uint8_t kHome = 71;
 
