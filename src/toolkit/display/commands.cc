@@ -162,6 +162,8 @@ void ReadCommand() {
   tk.mouse_row = mouse.row;
   tk.mouse_column = mouse.column;
   tk.current_command = MouseCommand(mouse);
+  // A click on a key of the legend stands for pressing that key.
+  if (mouse.row == 25 && mouse.button == MouseButton::kLeft) RunGlobalCommands();
 }
 
 void WaitForKey() { NextKey(); }

@@ -116,6 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"CtrlLegendF1", MouseButton::kLeft, 8, 25, 3, cmd::kLiteral}),
     [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
+TEST_F(DisplayTest, ClickOnThePrintKeyOfTheLegendPrints) {
+  int printed = 0;
+  Tk().print_form = [&] { ++printed; };
+  BuildKeyLegends({});
+  ShowKeyLegend(1);
+  term.PushClick(MouseButton::kLeft, 60, 25);  // " 8 Print"
+  ReadCommand();
+  EXPECT_EQ(Tk().current_command, cmd::kPrint);
+  EXPECT_EQ(printed, 1);
+}
+
 TEST_F(DisplayTest, ClicksWithoutMouseAreIgnored) {
   HeadlessTerminal no_mouse(false);
   ResetToolkit(&no_mouse);
