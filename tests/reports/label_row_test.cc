@@ -31,7 +31,7 @@ class SheetLabelsTest : public ::testing::Test {
   void SetUp() override {
     customer_.SetJobName("Kitchen");
     company_.SetName1("Woodshop Incorporated Ltd");
-    for (int i = 1; i <= 7; ++i) job_.SetPieceDescription(i, "Part " + std::to_string(i));
+    for (int i = 1; i <= 7; ++i) job_.SetPieceDescription(i, "Piece " + std::to_string(i));
   }
   void Place(int slot, int piece, double left, double right, double bottom, double top) {
     layout_.SetPieceNo(slot, static_cast<std::int16_t>(piece));
@@ -59,7 +59,7 @@ TEST_F(SheetLabelsTest, ThreeAcrossSevenPiecesGivesRowsOfThreeThreeAndOne) {
   const std::string mfg = "Mfg by Woodshop Inco";  // 20 characters leave 13 for the name
   const std::string gap = Sp(3);
   // First row, position 2 is piece 2.
-  EXPECT_EQ(lines[0], Sp(2) + Pad("Part 1", 20) + gap + Pad("Part 2", 20) + gap + Pad("Part 3", 20));
+  EXPECT_EQ(lines[0], Sp(2) + Pad("Piece 1", 20) + gap + Pad("Piece 2", 20) + gap + Pad("Piece 3", 20));
   EXPECT_EQ(lines[1], Sp(2) + Pad("Kitchen", 20) + gap + Pad("Kitchen", 20) + gap + Pad("Kitchen", 20));
   EXPECT_EQ(lines[2], Sp(2) + Pad("9.50 x    5.00", 20) + gap + Pad("9.50 x    5.00", 20) + gap +
                           Pad("9.50 x    5.00", 20));
@@ -69,14 +69,14 @@ TEST_F(SheetLabelsTest, ThreeAcrossSevenPiecesGivesRowsOfThreeThreeAndOne) {
   EXPECT_EQ(lines[5], "");
   EXPECT_EQ(lines[6], "");
   // Last row: piece 7 and two empty positions that still carry the company.
-  EXPECT_EQ(lines[14], Sp(2) + Pad("Part 7", 20) + gap + Sp(20) + gap + Sp(20));
+  EXPECT_EQ(lines[14], Sp(2) + Pad("Piece 7", 20) + gap + Sp(20) + gap + Sp(20));
   EXPECT_EQ(lines[18], Sp(2) + mfg + gap + mfg + gap + mfg);
 }
 
 TEST_F(SheetLabelsTest, TurnedPieceShowsItsSizeAsPlaced) {
   Place(1, 3, 0, 12, 0, 24);  // 24 x 12 piece, turned
   const Lines lines = Print(Format(0, 0, 1, 1, 5, 40), 2);
-  const Lines want = {Pad("Part 3", 40), Pad("Kitchen", 40), Pad("12.00 x   24.00", 40),
+  const Lines want = {Pad("Piece 3", 40), Pad("Kitchen", 40), Pad("12.00 x   24.00", 40),
                       Pad("Sheet Number   2", 40), Pad("Mfg by Woodshop Incorporated Ltd", 40), ""};
   EXPECT_EQ(lines, want);
 }
@@ -87,7 +87,7 @@ TEST_F(SheetLabelsTest, RowAsWideAsThePaperHasNoLineEndsBetweenItsLines) {
   TextLineWriter out;
   PrintSheetLabels(out, layout_, 1, job_, customer_, company_, Format(0, 0, 2, 2, 5, 40), false);
   const std::string mfg = Pad("Mfg by Woodshop Incorporated Ltd", 40);
-  const std::string want = Pad("Part 1", 40) + Pad("Part 2", 40) + Pad("Kitchen", 40) +
+  const std::string want = Pad("Piece 1", 40) + Pad("Piece 2", 40) + Pad("Kitchen", 40) +
                            Pad("Kitchen", 40) + Pad("10.00 x    5.00", 40) +
                            Pad("10.00 x    5.00", 40) + Pad("Sheet Number   1", 40) +
                            Pad("Sheet Number   1", 40) + mfg + mfg + "\r\n\r\n\r\n";
@@ -100,7 +100,7 @@ TEST_F(SheetLabelsTest, SlotsBeyondAHundredAndEmptySlotsGetNoLabel) {
   Place(101, 3, 0, 10, 5, 10);
   const Lines lines = Print(Format(0, 0, 1, 0, 5, 20), 1);
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], Pad("Part 1", 20));
+  EXPECT_EQ(lines[0], Pad("Piece 1", 20));
 }
 
 TEST_F(SheetLabelsTest, UnusableFormatPrintsNothing) {
