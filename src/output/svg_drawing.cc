@@ -15,6 +15,7 @@ constexpr double kHeadingHeight = 52;
 constexpr double kDrawingWidth = 928;  // pixels across the sheet
 constexpr double kTallestDrawing = 900;
 constexpr double kSmallestReadableText = 7;  // pixels
+constexpr double kLargestText = 20;
 constexpr double kGlyphWidth = 0.6;  // of the font size, for a sans-serif face
 
 std::string Attr(const char* name, const std::string& value) {
@@ -32,7 +33,7 @@ std::string PieceLabels(double x, double y, double w, double h, double scale, in
   const std::string number = "#" + std::to_string(piece_no);
   const double cx = x + w / 2, cy = y + h / 2;
   const std::size_t widest = std::max(number.size(), characters);
-  const double three = std::min(h / 4.2, w / (kGlyphWidth * (widest + 1)));
+  const double three = std::min({h / 4.2, w / (kGlyphWidth * (widest + 1)), kLargestText / scale});
   std::string out;
   const auto line = [&](double at_y, double size, const std::string& text, const char* cls) {
     out += "<text" + Attr("class", cls) + Attr("x", DrawnNumber(cx)) + Attr("y", DrawnNumber(at_y)) +
@@ -43,7 +44,8 @@ std::string PieceLabels(double x, double y, double w, double h, double scale, in
     if (!description.empty()) line(cy, three, description, "desc");
     line(cy + 1.1 * three, three, dimensions, "dim");
   } else {
-    const double one = std::min(h * 0.7, w / (kGlyphWidth * (number.size() + 0.5)));
+    const double one =
+        std::min({h * 0.7, w / (kGlyphWidth * (number.size() + 0.5)), kLargestText / scale});
     line(cy, one, number, "no");
   }
   return out;
@@ -79,7 +81,7 @@ std::string PatternSvg(const DrawnPattern& p, const JobData& job, bool fractiona
       ">\n";
   svg +=
       "<style>text{font-family:'DejaVu Sans',Arial,Helvetica,sans-serif;fill:#111}"
-      ".piece rect{fill:#f3dcae}.sheet{fill:#7d7d7d}.piece text{text-anchor:middle;"
+      ".piece rect{fill:#f3dcae}.sheet{fill:#7d7d7d;stroke:#333;stroke-width:1px;vector-effect:non-scaling-stroke}.piece text{text-anchor:middle;"
       "dominant-baseline:central}.piece .no{font-weight:bold}.head{font-size:15px}"
       ".head .title{font-size:18px;font-weight:bold}</style>\n";
 

@@ -1,5 +1,7 @@
 #include "output/svg_index.h"
 
+#include <algorithm>
+
 #include "output/line_writer.h"
 #include "output/summary_page.h"
 #include "output/svg_drawing.h"
@@ -59,8 +61,16 @@ std::string LayoutIndexHtml(const std::vector<DrawnPattern>& patterns, const Run
             "</td><td class=\"n\">" + FormatFixed(p.SheetEfficiency, 0, 1) + "%</td><td><a href=\"" + file +
             "\">" + file + "</a></td></tr>\n";
   }
-  html += "</table>\n<h2>Summary</h2>\n<pre class=\"summary\">" +
-          XmlFromCodePage(SummaryText(summary, job, fractional)) + "</pre>\n";
+  html += "</table>\n<h2>Summary</h2>\n<pre class=\"summary\">";
+  // Line by line: a line end is no character of the code page's glyphs.
+  const std::string summary_text = SummaryText(summary, job, fractional);
+  for (std::size_t at = 0; at <= summary_text.size();) {
+    const std::size_t end = std::min(summary_text.find('\n', at), summary_text.size());
+    html += XmlFromCodePage(std::string_view(summary_text).substr(at, end - at));
+    if (end < summary_text.size()) html += '\n';
+    at = end + 1;
+  }
+  html += "</pre>\n";
   for (const DrawnPattern& p : patterns) {
     html += "<section class=\"drawing\" id=\"" + PatternFileName(p) + "\">\n" + PatternSvg(p, job, fractional) +
             "</section>\n";
