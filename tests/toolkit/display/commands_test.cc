@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"LegendF1", MouseButton::kLeft, 1, 25, 1, cmd::kHelp},
                       ClickCase{"LegendF10", MouseButton::kLeft, 80, 25, 1, cmd::kAbort},
                       ClickCase{"LegendF3", MouseButton::kLeft, 17, 25, 1, cmd::kInsOv},
-                      ClickCase{"CtrlLegendF1", MouseButton::kLeft, 8, 25, 3, cmd::kLiteral}),
+                      ClickCase{"LegendF5", MouseButton::kLeft, 33, 25, 1, cmd::kClrEOF},
+                      ClickCase{"CtrlLegendNone", MouseButton::kLeft, 9, 25, 3, cmd::kNone}),
     [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DisplayTest, ClickOnThePrintKeyOfTheLegendPrints) {
@@ -125,6 +126,16 @@ TEST_F(DisplayTest, ClickOnThePrintKeyOfTheLegendPrints) {
   ReadCommand();
   EXPECT_EQ(Tk().current_command, cmd::kPrint);
   EXPECT_EQ(printed, 1);
+}
+
+TEST_F(DisplayTest, ClickOnCtrlF1OfTheLegendTakesALiteralKey) {
+  BuildKeyLegends({});
+  ShowKeyLegend(3);
+  term.PushClick(MouseButton::kLeft, 2, 25);
+  term.PushKey({2, 0});
+  ReadCommand();
+  EXPECT_EQ(Tk().current_command, cmd::kCharacter);
+  EXPECT_EQ(Tk().last_key, 2);
 }
 
 TEST_F(DisplayTest, ClicksWithoutMouseAreIgnored) {
