@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <ostream>
 #include <string>
@@ -114,6 +115,40 @@ TEST(PictureCompilerTest, CodeBytesAsCharactersSurviveTheCoding) {
   ASSERT_EQ(c.status, 0) << c.errors;
   const ScreenImage image = Read("OUT.PIC", 1);
   EXPECT_EQ(image.cells, (Bytes{0xFF, 0x1F, 'x', 0x1F, 0xFF, 0x1F, 0xFF, 0x1F}));
+}
+
+TEST(PictureCompilerTest, MangledSourcesAreRefusedOrCompiledNeverCrash) {
+  test::TempFolder folder;
+  const char* source_dir = std::getenv("PANELWISE_SOURCE_DIR");
+  std::ifstream demo(std::string(source_dir ? source_dir : "..") + "/pictures/demo.txt",
+                     std::ios::binary);
+  std::ostringstream text;
+  text << demo.rdbuf();
+  const std::string seed = text.str();
+  ASSERT_FALSE(seed.empty());
+  std::mt19937 gen(31337);
+  for (int round = 0; round < 60; ++round) {
+    std::string source = seed;
+    for (int edit = 0; edit < 1 + round % 5; ++edit) {
+      const std::size_t at = gen() % source.size();
+      switch (gen() % 3) {
+        case 0: source[at] = static_cast<char>(gen() % 256); break;
+        case 1: source.erase(at, gen() % 8); break;
+        default: source.insert(at, 1, "|\n 0\xE2"[gen() % 5]); break;
+      }
+    }
+    const Compiled c = Compile(source);
+    ASSERT_TRUE(c.status == 0 || c.status == 1) << "round " << round << ": " << c.errors;
+    ASSERT_EQ(c.errors.find("Sanitizer"), std::string::npos) << c.errors;  // they exit with 1 too
+    if (c.status == 0) {
+      for (int n = 1; n <= 2; ++n) {
+        const ImageReadResult r = ReadImageFromFile("OUT.PIC", n, IdentityColourCodeMap());
+        EXPECT_TRUE(!r.Failed() || r.io_code == 100) << "round " << round;
+      }
+    } else {
+      EXPECT_NE(c.errors.find("source.txt:"), std::string::npos) << c.errors;
+    }
+  }
 }
 
 struct BadSource {
