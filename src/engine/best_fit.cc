@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <unordered_map>
+
+#include "engine/fixed_point.h"
 
 namespace pw {
 namespace {
@@ -11,10 +11,6 @@ namespace {
 constexpr double kNoFitYet = 100000;
 constexpr double kCloseEnough = 0.5;
 constexpr double kTinySize = 0.001;
-// After this many steps without a close fit the search also asks a table of
-// the best remainders reachable from each partial fill, which prunes whole
-// subtrees when the item lengths share a common step.
-constexpr long kStepsBeforeRemainderTable = 4096;
 
 std::int16_t ClampToInt16(double v) {
   if (v <= -32768.0) return -32768;
@@ -34,156 +30,117 @@ int FirstWhere(int lo, int hi, Pred pred) {
   return a;
 }
 
-class Search {
+// The odometer's result in exact arithmetic. What remains of the capacity
+// is tracked as (Capacity + kerf) less (size + kerf) per item counted, which
+// only falls as counters rise; so a counter stops where the remainder turns
+// negative, and a subtree is skipped when even its smallest possible
+// remainder (bounded by what the faster items can fill at most, and by the
+// common step of their lengths) cannot beat the best so far. Remainders are
+// compared as the doubles the odometer sees.
+class ExactSearch {
  public:
-  Search(double capacity, double kerf, BestFitItems& items)
-      : cap_(capacity), kerf_(kerf), it_(items) {
+  ExactSearch(const FixedBestFit& f, BestFitItems& items) : f_(f), it_(items) {
     max_fill_from_.fill(0);
-    double count_sum = 0;
+    step_from_.fill(0);
     for (int i = kBestFitItems; i >= 1; --i) {
-      const int m = Bound(i);
-      max_fill_from_[i] = max_fill_from_[i + 1] + m * (it_.ItemSize[i] + kerf_);
-      count_sum += m;
+      max_fill_from_[i] = max_fill_from_[i + 1] + Fixed(f_.bound[i]) * f_.unit[i];
+      step_from_[i] = f_.bound[i] > 0 ? Gcd(step_from_[i + 1], f_.unit[i]) : step_from_[i + 1];
     }
-    const double scale = std::fabs(cap_) + std::fabs(it_.ItemSize[1]) + max_fill_from_[1] +
-                         kerf_ * (count_sum + 2) + 1;
-    margin_ = 1e-9 * scale;
-    bucket_ = margin_ / 4;
   }
 
   double Run() {
-    Level(1, 0.0, 0);
+    Level(1, f_.capacity_plus_kerf);
     return best_;
   }
 
  private:
-  int Bound(int i) const { return std::max<int>(0, it_.ItemMax[i]); }
-  double Waste(double sum, int k) const { return (cap_ - sum) - kerf_ * (k - 1); }
-  double SumWith(double sum, int i, int c) const {
-    return c == 0 ? sum : sum + it_.ItemSize[i] * c;
-  }
-  bool Stopped() const { return done_ || out_of_budget_; }
-  bool Step() {
-    if (++steps_ > kBestFitVisitBudget) out_of_budget_ = true;
-    return !out_of_budget_;
-  }
+  bool Stopped() const { return done_ || steps_ > kBestFitVisitBudget; }
 
-  void Record(double waste) {
-    best_ = waste;
+  void Record(Fixed remainder) {
+    best_ = ToDouble(remainder);
+    beats_best_below_ = SmallestRoundingTo(best_);
     it_.ItemCount = counter_;
     if (best_ < kCloseEnough) done_ = true;
   }
 
-  // Counters 1..j-1 are fixed and sum to (sum, k); enumerates counter j and
-  // everything faster in odometer order, skipping what cannot record a
-  // better remainder.
-  void Level(int j, double sum, int k) {
-    if (Stopped() || !Step()) return;
+  // A remainder beats the best (as a double) exactly when it is below this.
+  bool Beats(Fixed remainder) const { return remainder < beats_best_below_; }
+
+  // The least remainder counters j..12 could leave from `rest` (>= 0); the
+  // common step only matters when it is larger than what would beat the best.
+  bool CannotImprove(int j, Fixed rest) const {
+    if (!Beats(rest - max_fill_from_[j])) return true;
+    const Fixed step = step_from_[j];
+    return step >= beats_best_below_ && !Beats(rest % step);
+  }
+
+  // Counters 1..j-1 are fixed and leave `rest`; runs counter j and every
+  // faster one in odometer order.
+  void Level(int j, Fixed rest) {
+    if (Stopped()) return;
+    ++steps_;
     if (j == kBestFitItems) {
-      InnermostRun(sum, k);
+      InnermostRun(rest);
       return;
     }
-    const int lo = j == 1 ? 1 : 0;
-    const int hi = j == 1 ? std::max(1, Bound(1)) : Bound(j);
-    auto prefix_waste = [&](int c) { return Waste(SumWith(sum, j, c), k + c); };
-    // Beyond `last` every combination overfills (and the odometer's waste
-    // only falls as counters rise).
-    const int last = FirstWhere(lo, hi, [&](int c) { return prefix_waste(c) < 0; }) - 1;
-    if (last < lo) return;
-    // Below `first` even the fullest completion leaves at least the best.
+    const Fixed unit = f_.unit[j];
+    int lo = 0, hi = f_.bound[j];
+    if (j == 1) {  // item 1 is counted at least once, bound or not
+      lo = 1;
+      hi = std::max(1, hi);
+    }
+    if (rest - Fixed(lo) * unit < 0) return;
+    const int last = hi == lo ? lo : static_cast<int>(std::min<Fixed>(hi, rest / unit));
     const int first = FirstWhere(lo, last, [&](int c) {
-      return prefix_waste(c) - max_fill_from_[j + 1] - margin_ < best_;
+      return Beats(rest - Fixed(c) * unit - max_fill_from_[j + 1]);
     });
     for (int c = first; c <= last; ++c) {
+      const Fixed rest_c = rest - Fixed(c) * unit;
       counter_[j] = static_cast<std::int16_t>(c);
-      const double sum_j = SumWith(sum, j, c);
-      if (!TableRulesOut(j + 1, Waste(sum_j, k + c))) Level(j + 1, sum_j, k + c);
+      if (!CannotImprove(j + 1, rest_c)) Level(j + 1, rest_c);
       if (Stopped()) break;
     }
     counter_[j] = 0;
   }
 
-  // The run of the fastest counter: it advances while the remainder is
-  // positive, whether or not a close fit has been found.
-  void InnermostRun(double sum, int k) {
+  // The fastest counter advances while the remainder is positive, whether or
+  // not a close fit has been found; its remainders only fall.
+  void InnermostRun(Fixed rest) {
     constexpr int j = kBestFitItems;
-    const int m = Bound(j);
-    auto waste = [&](int c) { return Waste(SumWith(sum, j, c), k + c); };
-    int stop = FirstWhere(0, m, [&](int c) { return waste(c) <= 0; });
-    if (stop > m) stop = m;
-    int candidate = waste(stop) >= 0 ? stop : stop - 1;
+    const int m = f_.bound[j];
+    const Fixed unit = f_.unit[j];
+    int stop = 0;
+    if (m > 0 && rest > 0) stop = static_cast<int>(std::min<Fixed>(m, (rest + unit - 1) / unit));
+    const int candidate = rest - Fixed(stop) * unit >= 0 ? stop : stop - 1;
     if (candidate < 0) return;
-    const double least = waste(candidate);
-    if (!(least < best_)) return;
+    if (!Beats(rest - Fixed(candidate) * unit)) return;
+    const double least = ToDouble(rest - Fixed(candidate) * unit);
     counter_[j] = static_cast<std::int16_t>(
-        FirstWhere(0, candidate, [&](int c) { return waste(c) <= least; }));
-    Record(least);
+        FirstWhere(0, candidate, [&](int c) { return ToDouble(rest - Fixed(c) * unit) <= least; }));
+    Record(rest - Fixed(counter_[j]) * unit);
     counter_[j] = 0;
   }
 
-  bool TableRulesOut(int j, double waste) {
-    if (steps_ < kStepsBeforeRemainderTable) return false;
-    return LeastRemainder(j, waste) - margin_ >= best_;
-  }
-
-  // Smallest remainder of at least -margin that counters j..12, started at
-  // 0, can leave from `waste`; +inf when none, -inf when out of budget. Kept
-  // per bucket of nearly equal remainders, which the margin covers.
-  double LeastRemainder(int j, double waste) {
-    constexpr double kInf = std::numeric_limits<double>::infinity();
-    if (!Step()) return -kInf;
-    const double unit = it_.ItemSize[j] + kerf_;
-    const int m = Bound(j);
-    if (j == kBestFitItems) {
-      int c = m == 0 ? 0 : static_cast<int>(std::clamp(std::floor((waste + margin_) / unit), 0.0,
-                                                        static_cast<double>(m)));
-      while (c > 0 && waste - c * unit < -margin_) --c;
-      const double rest = waste - c * unit;
-      return rest >= -margin_ ? rest : kInf;
-    }
-    const auto key = static_cast<std::uint64_t>(std::llround(waste / bucket_)) * 16 +
-                     static_cast<std::uint64_t>(j);
-    if (const auto hit = table_.find(key); hit != table_.end()) return hit->second;
-    double least = kInf;
-    for (int c = 0; c <= m; ++c) {
-      const double rest = waste - c * unit;
-      if (rest < -margin_) break;
-      least = std::min(least, LeastRemainder(j + 1, rest));
-      if (least == -kInf) return least;
-    }
-    table_.emplace(key, least);
-    return least;
-  }
-
-  const double cap_;
-  const double kerf_;
+  const FixedBestFit& f_;
   BestFitItems& it_;
-  std::array<double, kBestFitItems + 2> max_fill_from_{};
+  std::array<Fixed, kBestFitItems + 2> max_fill_from_{};
+  std::array<Fixed, kBestFitItems + 2> step_from_{};
   std::array<std::int16_t, kBestFitItems + 1> counter_{};
   double best_ = kNoFitYet;
-  double margin_ = 0;
-  double bucket_ = 0;
+  Fixed beats_best_below_ = SmallestRoundingTo(kNoFitYet);
   bool done_ = false;
-  bool out_of_budget_ = false;
   long steps_ = 0;
-  std::unordered_map<std::uint64_t, double> table_;
 };
 
-// The plain odometer, for inputs on which the skipping above is not sound
-// (a negative kerf, or values that are not finite); bounded by the budget.
+// The plain odometer, for inputs the exact search cannot take (a negative
+// kerf, values off the exact grid); bounded by the budget.
 double Odometer(double cap, double kerf, BestFitItems& it) {
   std::array<std::int16_t, kBestFitItems + 1> c{};
   c[1] = 1;
   double best = kNoFitYet;
   bool done = false;
   for (long visits = 1; visits <= kBestFitVisitBudget; ++visits) {
-    double sum = 0;
-    int k = 0;
-    for (int i = 1; i <= kBestFitItems; ++i) {
-      sum += it.ItemSize[i] * c[i];
-      k += c[i];
-    }
-    const double waste = (cap - sum) - kerf * (k - 1);
+    const double waste = CombinationWaste(cap, kerf, it, c);
     if (waste < best && waste >= 0) {
       best = waste;
       it.ItemCount = c;
@@ -202,14 +159,31 @@ double Odometer(double cap, double kerf, BestFitItems& it) {
   return best;
 }
 
-bool SkippingIsSound(double cap, double kerf, const BestFitItems& it) {
-  if (!std::isfinite(cap) || !std::isfinite(kerf) || kerf < 0) return false;
-  for (int i = 1; i <= kBestFitItems; ++i)
-    if (!std::isfinite(it.ItemSize[i])) return false;
-  return true;
-}
-
 }  // namespace
+
+double CombinationWaste(double Capacity, double SawKerf, const BestFitItems& items,
+                        const std::array<std::int16_t, kBestFitItems + 1>& counts) {
+  Fixed cap, kerf;
+  bool exact = ToFixed(Capacity, cap) && ToFixed(SawKerf, kerf);
+  Fixed sum = 0;
+  int k = 0;
+  for (int i = 1; i <= kBestFitItems && exact; ++i) {
+    if (counts[i] == 0) continue;
+    Fixed size;
+    exact = ToFixed(items.ItemSize[i], size);
+    sum += size * counts[i];
+    k += counts[i];
+  }
+  if (exact) return ToDouble(cap - sum - kerf * (k - 1));
+  double dsum = 0;
+  k = 0;
+  for (int i = 1; i <= kBestFitItems; ++i) {
+    if (counts[i] == 0) continue;
+    dsum += items.ItemSize[i] * counts[i];
+    k += counts[i];
+  }
+  return (Capacity - dsum) - SawKerf * (k - 1);
+}
 
 bool CapBounds(double Capacity, BestFitItems& items) {
   bool any = false;
@@ -225,8 +199,9 @@ bool CapBounds(double Capacity, BestFitItems& items) {
 void BestFit(double Capacity, double SawKerf, BestFitItems& items) {
   items.AnyItemFits = CapBounds(Capacity, items);
   if (!items.AnyItemFits) return;
-  const double best = SkippingIsSound(Capacity, SawKerf, items)
-                          ? Search(Capacity, SawKerf, items).Run()
+  FixedBestFit fixed;
+  const double best = SawKerf >= 0 && ToFixedBestFit(Capacity, SawKerf, items, fixed)
+                          ? ExactSearch(fixed, items).Run()
                           : Odometer(Capacity, SawKerf, items);
   items.Leftover = std::max(0.0, best - SawKerf);
 }

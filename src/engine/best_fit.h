@@ -32,6 +32,15 @@ inline constexpr long kBestFitVisitBudget = 2'000'000;
 
 void BestFit(double Capacity, double SawKerf, BestFitItems& items);
 
+// The waste of one combination of counts, as every best-fit call computes
+// it: Capacity less the items and a kerf between neighbours, worked out
+// exactly and rounded once, so that combinations that leave the same
+// remainder compare equal. Values off the exact grid (below 2^-64 in their
+// last bit, or beyond 2^40) fall back to plain double arithmetic. Items
+// counted 0 times add nothing.
+double CombinationWaste(double Capacity, double SawKerf, const BestFitItems& items,
+                        const std::array<std::int16_t, kBestFitItems + 1>& counts);
+
 // Step 1 and 2 of every best-fit call: caps each bound at what the capacity
 // can hold and tells whether any item fits at all.
 bool CapBounds(double Capacity, BestFitItems& items);

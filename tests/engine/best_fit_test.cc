@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/fixed_point.h"
 #include "engine/literal_best_fit.h"
 
 namespace pw {
@@ -132,7 +133,7 @@ TEST(BestFitMatchesOdometer, HeightSelectionsOfTenGroups) {
   }
 }
 
-TEST(BestFitMatchesOdometer, LongSearchesThatUseTheRemainderTable) {
+TEST(BestFitMatchesOdometer, LongSearchesOnAGrid) {
   // Grid sizes with bounds up to 30: tens of thousands of combinations, none
   // within 0.5, so the whole space must be accounted for.
   std::mt19937 rng(4242);
@@ -166,6 +167,29 @@ TEST(BestFitBounds, HostileInputEndsWithinTheBudget) {
     k += items.ItemCount[i];
   }
   EXPECT_GE(capacity - sum - kerf * (k - 1), 0);
+}
+
+}  // namespace
+}  // namespace pw
+
+namespace pw {
+namespace {
+
+// The search compares remainders with the best in fixed point; the boundary
+// must be exactly where the rounding to double crosses the best.
+TEST(FixedPoint, SmallestRoundingToIsTheRoundingBoundary) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> value(0, 200);
+  for (int n = 0; n < 20000; ++n) {
+    Fixed exact;
+    ASSERT_TRUE(ToFixed(value(rng), exact));
+    exact += std::uniform_int_distribution<int>(-3000, 3000)(rng);  // off the double grid
+    const double b = ToDouble(exact);
+    const Fixed boundary = SmallestRoundingTo(b);
+    EXPECT_GE(ToDouble(boundary), b);
+    EXPECT_LT(ToDouble(boundary - 1), b);
+  }
+  EXPECT_EQ(SmallestRoundingTo(0), 0);
 }
 
 }  // namespace

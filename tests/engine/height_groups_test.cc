@@ -77,7 +77,9 @@ TEST_P(ToleranceBand, DecidesWhoJoinsGroupOne) {
   const Built b = Build(Table({{50, 20, 1, 0}, c.candidate}), c.region_length, 40, c.tolerance, false);
   const PieceEntry& m2 = b.groups[1].Member[2];
   EXPECT_EQ(m2.PieceNo == 2, c.joins);
-  if (c.joins) EXPECT_EQ(m2.Length, c.turned ? c.candidate.Height : c.candidate.Length);
+  if (c.joins) {
+    EXPECT_EQ(m2.Length, c.turned ? c.candidate.Height : c.candidate.Length);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -48,7 +48,9 @@ TEST_P(CountRepeats, RepeatsWhatStockAndQuantitiesAllow) {
   ASSERT_GE(out.placements.records.size(), static_cast<std::size_t>(c.extra + 1));
   for (int n = 1; n <= c.extra; ++n) EXPECT_EQ(out.placements.records[n], out.placements.records[0]);
   EXPECT_EQ(out.output.calls[1], "repeat 1 extra " + std::to_string(c.extra));
-  if (out.output.patterns.size() > 1) EXPECT_EQ(out.output.patterns[1].SheetNo, c.extra + 2);
+  if (out.output.patterns.size() > 1) {
+    EXPECT_EQ(out.output.patterns[1].SheetNo, c.extra + 2);
+  }
   EXPECT_TRUE(out.Books(true).empty());
 }
 

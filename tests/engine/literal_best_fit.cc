@@ -20,13 +20,7 @@ void LiteralBestFit(double Capacity, double SawKerf, BestFitItems& items) {
   std::array<std::int16_t, kItems + 1> c{};
   c[1] = 1;
   for (;;) {
-    double sum = 0;
-    int k = 0;
-    for (int i = 1; i <= kItems; ++i) {
-      sum += items.ItemSize[i] * c[i];
-      k += c[i];
-    }
-    const double waste = (Capacity - sum) - SawKerf * (k - 1);
+    const double waste = CombinationWaste(Capacity, SawKerf, items, c);
     if (waste < best && waste >= 0) {
       best = waste;
       items.ItemCount = c;

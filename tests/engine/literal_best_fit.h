@@ -6,6 +6,7 @@ namespace pw {
 
 // The best-fit odometer exactly as the layout rules state it, every
 // combination visited, no budget: the reference the fast BestFit must match.
+// Each combination's waste is worked out by CombinationWaste, as in BestFit.
 void LiteralBestFit(double Capacity, double SawKerf, BestFitItems& items);
 
 }  // namespace pw
