@@ -54,6 +54,28 @@ TEST_F(MessageBoxTest, EscClosesKind3WithAnswerZero) {
   EXPECT_EQ(Show(msg::kYesNoEsc, "Abort"), 0);
 }
 
+struct EscCase {
+  int kind;
+  bool esc_closes;
+};
+
+class EscByKindTest : public MessageBoxTest, public ::testing::WithParamInterface<EscCase> {};
+
+TEST_P(EscByKindTest, EscClosesOnlyTheKindsThatAllowIt) {
+  Tk().answer_keys = "AB";
+  term.PushKeys("\x1b");
+  if (!GetParam().esc_closes) term.PushKeys("b");
+  char answer = Show(GetParam().kind, "Question");
+  EXPECT_EQ(answer, GetParam().esc_closes ? 0 : 'B');
+  EXPECT_EQ(term.InputWaits(), GetParam().esc_closes ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EscByKindTest,
+                         ::testing::Values(EscCase{msg::kYesNoEsc, true},
+                                           EscCase{msg::kErrorNotice, true},
+                                           EscCase{msg::kChoice, false},
+                                           EscCase{msg::kChoiceEsc, true}));
+
 TEST_F(MessageBoxTest, ErrorNoticeWaitsForEscOnly) {
   term.PushKeys("ab\rn\x1b");
   EXPECT_EQ(Show(msg::kErrorNotice, "Disk full."), 0);
