@@ -102,8 +102,10 @@ e2e_start "$demo"
 e2e_ready
 e2e_resize 100 30
 e2e_wait_format '#{pane_width}x#{pane_height}' 100x30
+e2e_hex 1b 5b 3c 30 3b 39 30 3b 35 6d  # a click at column 90, off the screen
 e2e_keys F2
 e2e_wait_for "Last: key 0/60"
+e2e_expect_line 3 "Events: 1 "
 line1=$(e2e_line 1)
 [ ${#line1} -eq 80 ] || e2e_fail "line 1 is ${#line1} characters wide"
 [ -z "$(e2e_screen | sed -n '26,30p' | tr -d ' \n')" ] || e2e_fail "rows below 25 are not clear"

@@ -31,7 +31,9 @@ void Put(ScreenBytes& screen, int row, int column, const std::string& text,
 
 void DrawFrame(ScreenBytes& screen) {
   constexpr std::uint8_t kFrame = 0x1F;
-  for (int row = 1; row <= pw::kScreenRows; ++row) Put(screen, row, 1, std::string(80, ' '), kFrame);
+  for (int row = 1; row <= pw::kScreenRows; ++row) {
+    Put(screen, row, 1, std::string(80, ' '), kFrame);
+  }
   std::string middle = "\xBA" + std::string(78, ' ') + "\xBA";
   for (int row = 2; row < pw::kScreenRows; ++row) Put(screen, row, 1, middle, kFrame);
   Put(screen, 1, 1, "\xC9" + std::string(78, '\xCD') + "\xBB", kFrame);
@@ -44,8 +46,9 @@ void DrawFrame(ScreenBytes& screen) {
 
 std::string Describe(const pw::InputEvent& event) {
   if (event.kind == pw::InputEvent::Kind::kMouse) {
-    return std::string("click ") + (event.mouse.button == pw::MouseButton::kLeft ? "left " : "right ") +
-           std::to_string(event.mouse.column) + "," + std::to_string(event.mouse.row);
+    const char* button = event.mouse.button == pw::MouseButton::kLeft ? "left " : "right ";
+    return std::string("click ") + button + std::to_string(event.mouse.column) + "," +
+           std::to_string(event.mouse.row);
   }
   return "key " + std::to_string(event.key.character) + "/" + std::to_string(event.key.scan);
 }

@@ -15,6 +15,7 @@
 # left can be checked. Everything is removed when the script ends.
 # Exit status 77 means tmux is missing (CTest reports the test as skipped).
 
+unset TMUX  # a test run from inside tmux still gets its own server
 command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 77; }
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
@@ -107,7 +108,9 @@ e2e_program_pid() { pgrep -P "$(e2e_format '#{pane_pid}')" -f . | head -n 1; }
 # e2e_expect_clean_modes: after the program has ended, no mode of its is left on.
 e2e_expect_clean_modes() {
   local modes
-  modes=$(e2e_format 'keypad=#{keypad_flag} cursor-keys=#{keypad_cursor_flag} mouse=#{mouse_any_flag} sgr=#{mouse_sgr_flag} alternate=#{alternate_on} wrap=#{wrap_flag} cursor=#{cursor_flag}')
+  modes=$(e2e_format "keypad=#{keypad_flag} cursor-keys=#{keypad_cursor_flag} \
+mouse=#{mouse_any_flag} sgr=#{mouse_sgr_flag} alternate=#{alternate_on} \
+wrap=#{wrap_flag} cursor=#{cursor_flag}")
   [ "$modes" = "keypad=0 cursor-keys=0 mouse=0 sgr=0 alternate=0 wrap=1 cursor=1" ] ||
     e2e_fail "modes left behind: $modes"
 }
