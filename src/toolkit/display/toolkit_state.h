@@ -40,7 +40,6 @@ struct Toolkit {
   // Screen.
   ScreenBytes video{};
   std::uint8_t* screen_base = nullptr;  // where "the screen" is for all writes
-  bool snow_check = false;              // no effect on a terminal
   std::uint8_t text_attribute = 0x07;
   std::uint8_t output_mode = 0;  // 0 screen, 1 printer, 2 disk file, 3 form buffer
   bool hidden_entry = false;
