@@ -119,28 +119,34 @@ TEST(PictureCompilerTest, CodeBytesAsCharactersSurviveTheCoding) {
 
 TEST(PictureCompilerTest, MangledSourcesAreRefusedOrCompiledNeverCrash) {
   test::TempFolder folder;
-  const char* source_dir = std::getenv("PANELWISE_SOURCE_DIR");
-  std::ifstream demo(std::string(source_dir ? source_dir : "..") + "/pictures/demo.txt",
-                     std::ios::binary);
-  std::ostringstream text;
-  text << demo.rdbuf();
-  const std::string seed = text.str();
-  ASSERT_FALSE(seed.empty());
+  const std::string seed =
+      "colour w = white on blue\ncolour r = 4F\n"
+      "image 1 Page\nwidth 6\nheader 1\nbody 3\nvisible 2\nfooter 1\ndefault w\npage-indicator\n"
+      "|╔════╗|\n|║ ab ║| w rr\n|║░▒▓█║|\n|║ ½° ║|\n"
+      "|╚════╝|\nend\n"
+      "image 2\nwidth 2\nbody 1\ndefault r\nclear w\nshadow\n|OK| rw\nend\n";
+  ASSERT_EQ(Compile(seed).status, 0);
   std::mt19937 gen(31337);
+  int compiled = 0;
   for (int round = 0; round < 60; ++round) {
     std::string source = seed;
     for (int edit = 0; edit < 1 + round % 5; ++edit) {
       const std::size_t at = gen() % source.size();
-      switch (gen() % 3) {
+      switch (gen() % 4) {
         case 0: source[at] = static_cast<char>(gen() % 256); break;
         case 1: source.erase(at, gen() % 8); break;
-        default: source.insert(at, 1, "|\n 0\xE2"[gen() % 5]); break;
+        case 2: source.insert(at, 1, "|\n 0\xE2"[gen() % 5]); break;
+        default: {  // a harmless change of a picture cell, so some survive
+          const std::size_t cell = source.find(" ab ");
+          if (cell != std::string::npos) source[cell + 1] = static_cast<char>(' ' + gen() % 95);
+        }
       }
     }
     const Compiled c = Compile(source);
     ASSERT_TRUE(c.status == 0 || c.status == 1) << "round " << round << ": " << c.errors;
     ASSERT_EQ(c.errors.find("Sanitizer"), std::string::npos) << c.errors;  // they exit with 1 too
     if (c.status == 0) {
+      ++compiled;
       for (int n = 1; n <= 2; ++n) {
         const ImageReadResult r = ReadImageFromFile("OUT.PIC", n, IdentityColourCodeMap());
         EXPECT_TRUE(!r.Failed() || r.io_code == 100) << "round " << round;
@@ -149,6 +155,7 @@ TEST(PictureCompilerTest, MangledSourcesAreRefusedOrCompiledNeverCrash) {
       EXPECT_NE(c.errors.find("source.txt:"), std::string::npos) << c.errors;
     }
   }
+  EXPECT_GT(compiled, 0);
 }
 
 struct BadSource {
