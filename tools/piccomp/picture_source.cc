@@ -97,7 +97,8 @@ class Parser {
 
   void StartImage(std::string_view rest) {
     if (in_image_) Error("image " + std::to_string(picture_.number) + " has no \"end\"");
-    const auto [number_text, title] = SplitWord(rest);
+    // Whatever follows the number names the image for its readers.
+    const std::string_view number_text = SplitWord(rest).first;
     const auto number = Number(number_text);
     const int expected = static_cast<int>(result_.pictures.size()) + 1;
     if (!number || *number != expected) {
@@ -105,7 +106,6 @@ class Parser {
     }
     picture_ = Picture{};
     picture_.number = expected;
-    picture_.title = std::string(title);
     rows_.clear();
     visible_given_ = false;
     default_colour_.reset();

@@ -10,7 +10,6 @@ namespace pw::piccomp {
 // One picture as the source describes it, cells already in code page 437.
 struct Picture {
   int number = 0;
-  std::string title;
   int width = 0;
   int header_lines = 0;
   int body_lines = 0;
