@@ -186,6 +186,7 @@ bool TtyTerminal::ReadInput(int timeout_ms) {
 
 std::optional<InputEvent> TtyTerminal::Decode(int timeout_ms) {
   std::int64_t deadline = NowMs() + (timeout_ms > 0 ? timeout_ms : 0);
+  bool looked = false;  // even a zero timeout looks at the terminal once
   for (;;) {
     HandleSignals();
     std::int64_t now = NowMs();
@@ -198,10 +199,11 @@ std::optional<InputEvent> TtyTerminal::Decode(int timeout_ms) {
     int decide = decoder_.MillisecondsUntilDecided(now);
     if (decide >= 0 && (wait < 0 || decide < wait)) {
       wait = decide;
-    } else if (timeout_ms >= 0 && now >= deadline) {
+    } else if (timeout_ms >= 0 && now >= deadline && looked) {
       return std::nullopt;
     }
     ReadInput(wait);
+    looked = true;
   }
 }
 

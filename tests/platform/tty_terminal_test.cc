@@ -91,6 +91,23 @@ TEST(TtyTerminalTest, ControlKeysAreKeys) {
   EXPECT_EQ(WEXITSTATUS(run.status), 0);
 }
 
+TEST(TtyTerminalTest, EventWaitingSeesTypedKeysWithoutTakingThem) {
+  PtyRun run = RunOnTerminal(25, 80, "\x1bOPx", [](TtyTerminal& terminal) {
+    for (int tries = 0; !terminal.EventWaiting(); ++tries) {
+      if (tries == 200) return 1;
+      terminal.Wait(10);
+    }
+    if (!terminal.EventWaiting()) return 2;
+    std::optional<InputEvent> f1 = terminal.NextEvent(0);
+    if (!f1 || f1->key != KeyPress{0, 59}) return 3;
+    std::optional<InputEvent> x = terminal.NextEvent(1000);
+    if (!x || x->key != KeyPress{'x', 0}) return 4;
+    return terminal.NextEvent(50).has_value() ? 5 : 0;
+  });
+  ASSERT_TRUE(WIFEXITED(run.status));
+  EXPECT_EQ(WEXITSTATUS(run.status), 0);
+}
+
 TEST(TtyTerminalTest, TooSmallAsksForTheSizeAndShowsTheNotice) {
   PtyRun run = RunOnTerminal(24, 80, "", [](TtyTerminal& terminal) {
     ScreenBytes screen{};
