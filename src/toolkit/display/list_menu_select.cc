@@ -27,6 +27,7 @@ char FirstCharacterUpper(const std::string& text) {
 
 ListMenu::LoopEnd ListMenu::SelectionLoop() {
   Toolkit& tk = Tk();
+  if (shown_ == 0) return LoopEnd::kMenu;  // a bar whose first item does not fit
   if (r_.help_line_mode == HelpLineMode::kKeyLegend) {
     ShowHelpLine(MenuKeyLegend(r_.help_key));
   } else if (r_.help_line_mode == HelpLineMode::kFixed && !r_.help_lines.empty()) {

@@ -1,3 +1,4 @@
+#include <random>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,40 @@ TEST_F(ListMenuTest, ArrowContextAndCursorShapeArePutBack) {
   EXPECT_EQ(m.selection, 3) << "Up in a menu is a menu move, not the previous field";
   EXPECT_EQ(Tk().arrow_context, 2);
   EXPECT_EQ(term.Cursor(), CursorShape::kUnderline);
+}
+
+TEST_F(ListMenuTest, RandomInputOnPagedGridsEndsOnAnItem) {
+  const KeyPress keys[] = {kUp, kDown, kLeft, kRight, kPgUp, kPgDn, kEnter, kEsc,
+                           {' ', 0}, {'i', 0}, {'7', 0}, {0, 71}};
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    std::mt19937 random(seed);
+    for (int i = 0; i < 200; ++i) {
+      if (random() % 5 == 0) {
+        term.PushClick(MouseButton::kLeft, static_cast<int>(random() % 80) + 1,
+                       static_cast<int>(random() % 25) + 1);
+      } else {
+        term.PushKey(keys[random() % std::size(keys)]);
+      }
+    }
+    int count = static_cast<int>(random() % 60) + 1;
+    MenuRequest m = Menu(Numbered(count));
+    m.columns = static_cast<int>(random() % 4) + 1;
+    m.rows = static_cast<int>(random() % 6);
+    m.bottom_title = "PUD";
+    m.hot_key_mode = static_cast<HotKeyMode>(random() % 6);
+    for (int n = 1; n <= count; ++n) {
+      if (random() % 4 == 0) m.skip_set.set(n);
+    }
+    try {
+      for (;;) {
+        RunMenu(m);
+        ASSERT_GE(m.selection, 1) << "seed " << seed;
+        ASSERT_LE(m.selection, count) << "seed " << seed;
+        ASSERT_GE(m.first_shown, 1) << "seed " << seed;
+      }
+    } catch (const ScriptExhausted&) {
+    }
+  }
 }
 
 }  // namespace
