@@ -114,6 +114,8 @@ void Browse(const CommandSet& exit_commands) {
 
 }  // namespace
 
+std::uint8_t* Form_Buffer_Line(const FormWindow& w, int line) { return BufferLine(w, line); }
+
 void Attach_Image(ScreenImage& image) {
   FormWindow& w = Tk().form_window;
   w.image = image.cells.data();

@@ -30,6 +30,10 @@ struct PageRequest {
   CommandSet exit_commands;
 };
 
+// Buffer line `line` of the window (1 is the first body line, header lines
+// are 0 and below), or nullptr when it lies outside the attached image.
+std::uint8_t* Form_Buffer_Line(const FormWindow& w, int line);
+
 // Points the form window's body into image (past the window's header lines,
 // with the window's width) and records the image's extent.
 void Attach_Image(ScreenImage& image);
