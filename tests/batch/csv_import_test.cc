@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "csv_export.h"
+#include "support/temp_folder.h"
 
 namespace pw::batch {
 namespace {
@@ -210,6 +211,25 @@ TEST(CsvImportTest, ExportReadsBackToTheSameJob) {
     const CutListImport second = Import(exported->text);
     ASSERT_TRUE(second.errors.empty()) << second.errors.front() << "\n" << exported->text;
     EXPECT_EQ(second.job.Bytes(), first.job.Bytes()) << exported->text;
+  }
+}
+
+// Damaged files give messages, never a crash; a refused file gives no job.
+TEST(CsvImportTest, DamagedFilesAreRefusedOrReadWhole) {
+  const std::string good = std::string(kHeader) + "sheet,96,48,10,,\npiece,23.5,11.25,2,\"Shelf, top\",\n";
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    std::string text = good;
+    const auto noise = test::RandomBytes(8, seed);
+    for (std::size_t k = 0; k + 1 < noise.size(); k += 2) text[noise[k] % text.size()] = static_cast<char>(noise[k + 1]);
+    const auto random = test::RandomBytes(seed % 64, seed);
+    for (const std::string& input : {text, std::string(random.begin(), random.end())}) {
+      const CutListImport r = Import(input);
+      for (const std::string& e : r.errors) EXPECT_TRUE(e.starts_with("row ")) << e;
+      if (r.errors.empty()) {
+        std::string error;
+        EXPECT_TRUE(ExportCutList(r.job, ',', error).has_value()) << error;
+      }
+    }
   }
 }
 
