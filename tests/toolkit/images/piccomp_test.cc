@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -19,10 +20,13 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::string BuildDir() {
+// Taken before any test moves into a folder of its own.
+const std::string kBuildDir = [] {
   const char* dir = std::getenv("PANELWISE_BUILD_DIR");
-  return dir ? dir : ".";
-}
+  return dir ? std::string(dir) : std::filesystem::current_path().string();
+}();
+
+std::string BuildDir() { return kBuildDir; }
 
 struct Compiled {
   int status = -1;
