@@ -1,5 +1,6 @@
 // pw-piccomp: compiles a picture source into a screen image file.
 //   pw-piccomp SOURCE.txt OUTPUT.PIC
+//   pw-piccomp --show SOURCE.txt      prints the pictures in colour instead
 
 #include <cstdio>
 #include <fstream>
@@ -9,15 +10,17 @@
 
 #include "pic_writer.h"
 #include "picture_source.h"
-#include "platform/safe_write.h"
 #include "platform/dos_error.h"
+#include "platform/safe_write.h"
+#include "preview.h"
 
 int main(int argc, char** argv) {
+  const bool show = argc == 3 && std::string(argv[1]) == "--show";
   if (argc != 3) {
-    std::cerr << "usage: pw-piccomp SOURCE OUTPUT.PIC\n";
+    std::cerr << "usage: pw-piccomp SOURCE OUTPUT.PIC | pw-piccomp --show SOURCE\n";
     return 2;
   }
-  const std::string source_name = argv[1];
+  const std::string source_name = argv[show ? 2 : 1];
   std::ifstream in(source_name, std::ios::binary);
   if (!in) {
     std::cerr << source_name << ": cannot be read\n";
@@ -32,6 +35,12 @@ int main(int argc, char** argv) {
   if (parsed.pictures.empty()) {
     std::cerr << source_name << ": holds no image\n";
     return 1;
+  }
+  if (show) {
+    for (const auto& picture : parsed.pictures) {
+      std::cout << "image " << picture.number << "\n" << pw::piccomp::PreviewPicture(picture);
+    }
+    return 0;
   }
   std::string error;
   const auto file = pw::piccomp::BuildImageFile(parsed.pictures, error);

@@ -121,6 +121,21 @@ TEST(PictureCompilerTest, CodeBytesAsCharactersSurviveTheCoding) {
   EXPECT_EQ(image.cells, (Bytes{0xFF, 0x1F, 'x', 0x1F, 0xFF, 0x1F, 0xFF, 0x1F}));
 }
 
+TEST(PictureCompilerTest, ShowPrintsThePictureInTerminalColours) {
+  test::TempFolder folder;
+  {
+    std::ofstream("source.txt", std::ios::binary)
+        << "colour w = white on blue\ncolour r = blinking yellow on red\n"
+           "image 1\nwidth 3\nbody 1\ndefault w\n|╔░x| wwr\nend\n";
+  }
+  const std::string command = BuildDir() + "/tools/pw-piccomp --show source.txt > shown.txt";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in("shown.txt", std::ios::binary);
+  std::ostringstream shown;
+  shown << in.rdbuf();
+  EXPECT_EQ(shown.str(), "image 1\n\x1b[0;97;44m╔░\x1b[0;93;41;5mx\x1b[0m\n");
+}
+
 TEST(PictureCompilerTest, MangledSourcesAreRefusedOrCompiledNeverCrash) {
   test::TempFolder folder;
   const std::string seed =
