@@ -47,9 +47,11 @@ int ListFolder(std::string_view folder, std::string_view pattern, std::size_t li
   struct stat self {};
   const bool at_root = ::stat("/", &root) == 0 && ::stat(path.c_str(), &self) == 0 &&
                        root.st_dev == self.st_dev && root.st_ino == self.st_ino;
+  const bool list_hidden = !pattern.empty() && pattern.front() == '.';
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
     if (name == "." || (name == ".." && at_root)) continue;
+    if (name.front() == '.' && name != ".." && !list_hidden) continue;
     if (!WildcardMatch(pattern, name)) continue;
     if (entries.size() >= limit) {
       more = true;

@@ -23,8 +23,10 @@ bool FolderExists(std::string_view name);
 // Lists the entries of `folder` (matched without regard to case) whose names
 // match `pattern` (WildcardMatch), in the order the file system gives them,
 // at most `limit` of them; `more` tells whether matches were left out. "."
-// is never listed, ".." not in the root. Returns 0 (also when nothing
-// matched) or the DOS code of a folder that cannot be read.
+// is never listed, ".." not in the root; other names starting with "." are
+// hidden files, listed only for a pattern that starts with ".". Returns 0
+// (also when nothing matched) or the DOS code of a folder that cannot be
+// read.
 int ListFolder(std::string_view folder, std::string_view pattern, std::size_t limit,
                std::vector<FolderEntry>& entries, bool& more);
 

@@ -1,6 +1,7 @@
 #include "toolkit/entry/file_select_path.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/folder_listing.h"
 
@@ -15,15 +16,42 @@ std::string Shorten_Path(std::string_view path, int width) {
   return "..." + tail;
 }
 
+namespace {
+
+// Takes out "." and ".." folders, so that "../" in the list always goes up
+// from the folder shown.
+std::string WithoutDotFolders(std::string_view path) {
+  std::vector<std::string> parts;
+  std::size_t start = 1;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view part = path.substr(start, end - start);
+    const bool last = end == path.size();
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (part != "." && !(part.empty() && !last)) {
+      parts.emplace_back(part);
+    }
+    if (last && (part == ".." || part == ".")) parts.emplace_back();
+    start = end + 1;
+  }
+  std::string result;
+  for (const std::string& part : parts) result += "/" + part;
+  return result.empty() ? "/" : result;
+}
+
+}  // namespace
+
 int Absolute_Path(std::string_view path, std::string& absolute) {
   if (!path.empty() && path.back() == ':') path = {};
-  if (!path.empty() && path.front() == '/') {
-    absolute = std::string(path);
-    return 0;
+  std::string full(path);
+  if (full.empty() || full.front() != '/') {
+    std::string folder;
+    if (const int code = CurrentFolder(folder)) return code;
+    full = folder + full;
   }
-  std::string folder;
-  if (const int code = CurrentFolder(folder)) return code;
-  absolute = folder + std::string(path);
+  absolute = WithoutDotFolders(full);
   return 0;
 }
 

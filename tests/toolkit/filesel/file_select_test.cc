@@ -90,6 +90,31 @@ TEST_F(FileSelectTest, ADriveNameListsTheCurrentFolder) {
   EXPECT_EQ(path, Here());
 }
 
+TEST_F(FileSelectTest, HiddenFilesShowOnlyForAPatternThatAsksForThem) {
+  MakeFile(".hidden", "h");
+  std::string path, chosen;
+  bool error = false;
+  terminal.PushKeys("\x1b");
+  Select_File(true, path, chosen, error);
+  EXPECT_FALSE(terminal.Showed(".HIDDEN"));
+
+  path = ".h*";
+  terminal.PushKeys("\r");
+  Select_File(true, path, chosen, error);
+  EXPECT_EQ(chosen, ".HIDDEN");
+}
+
+TEST_F(FileSelectTest, DotFoldersInAPathAreFollowed) {
+  std::string path = "sub/../sub/./", chosen;
+  bool error = false;
+  terminal.PushExtended(kHome);
+  terminal.PushKeys("\r");   // "../" from SUB goes to the temporary folder
+  terminal.PushKeys("B\r");
+  Select_File(true, path, chosen, error);
+  EXPECT_EQ(chosen, "BETA.TXT");
+  EXPECT_EQ(path, Here());
+}
+
 TEST_F(FileSelectTest, NoMatchShowsNoFilesAndEnterActsAsEsc) {
   std::string path = "*.zzz", chosen = "old";
   bool error = false;
