@@ -1,13 +1,16 @@
-#include "piece_order.h"
+#include "shell/piece_order.h"
 
-namespace pw::batch {
+namespace pw {
 
-void OrderAsPartSizesScreen(JobData& job) {
+void NormaliseSheet(JobData& job) {
   if (job.SheetLength(1) < job.SheetHeight(1)) {
     const double length = job.SheetLength(1);
     job.SetSheetLength(1, job.SheetHeight(1));
     job.SetSheetHeight(1, length);
   }
+}
+
+void OrderPiecesByArea(JobData& job) {
   constexpr int kOrdered = JobData::kPieceSizes - 1;
   for (int s = 1; s <= kOrdered; ++s) {
     double best = 0;
@@ -23,4 +26,4 @@ void OrderAsPartSizesScreen(JobData& job) {
   }
 }
 
-}  // namespace pw::batch
+}  // namespace pw

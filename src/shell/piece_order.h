@@ -2,12 +2,17 @@
 
 #include "shell/records.h"
 
-namespace pw::batch {
+namespace pw {
 
-// Leaves the job as the part sizes screen does when it closes: stock size 1
-// with its longer side as the length, and piece sizes 1..48 ordered by
-// decreasing area (a selection sort; sizes with no quantity or no area go
-// behind, size 49 stays where it is).
-void OrderAsPartSizesScreen(JobData& job);
+// What the part sizes screen does to a job when it closes; the cut-list
+// import does the same so an imported job reads as if typed in.
 
-}  // namespace pw::batch
+// Puts the longer side of stock size 1 first.
+void NormaliseSheet(JobData& job);
+
+// Orders piece sizes 1..48 by decreasing area with a selection sort: sizes
+// with no quantity or no area go behind, equal areas keep the order the scan
+// finds them in, size 49 stays where it is.
+void OrderPiecesByArea(JobData& job);
+
+}  // namespace pw

@@ -9,7 +9,7 @@
 #include "csv_numbers.h"
 #include "csv_reader.h"
 #include "csv_text.h"
-#include "piece_order.h"
+#include "shell/piece_order.h"
 #include "shell/format.h"
 
 namespace pw::batch {
@@ -67,7 +67,10 @@ class Importer {
       current_ = &rows_[r];
       if (auto refusal = ReadRow()) result_.errors.push_back(refusal->text);
     }
-    if (result_.errors.empty()) OrderAsPartSizesScreen(result_.job);
+    if (result_.errors.empty()) {
+      NormaliseSheet(result_.job);
+      OrderPiecesByArea(result_.job);
+    }
     return std::move(result_);
   }
 
