@@ -10,6 +10,7 @@
 #include "toolkit/display/cells.h"
 #include "toolkit/display/coded_text.h"
 #include "toolkit/display/commands.h"
+#include "toolkit/display/form_print_settings.h"
 #include "toolkit/display/screen_text.h"
 
 namespace pw {
@@ -135,6 +136,7 @@ void Window_From_Header(ScreenImage& image) {
   w.footer_lines = h.footer_lines;
   w.shadow = h.shadow;
   w.page_indicator = h.page_indicator;
+  w.printable = Print_Settings().print_allowed;
   Attach_Image(image);
 }
 

@@ -8,6 +8,7 @@
 #include "support/file_faults.h"
 #include "toolkit/display/commands.h"
 #include "toolkit/display/form_print_settings.h"
+#include "toolkit/display/page_viewer.h"
 #include "toolkit/entry/toolkit_start.h"
 
 namespace pw::filesel_test {
@@ -100,6 +101,18 @@ TEST_F(FormPrintTest, AFormThatIsNotPrintableIsLeftAlone) {
   Print_Form();
   EXPECT_EQ(terminal.PresentCount(), presents);
   EXPECT_TRUE(printer.received.empty());
+}
+
+TEST_F(FormPrintTest, ALoadedPageIsPrintableAsTheDefaultSays) {
+  ScreenImage image;
+  image.header.width = 10;
+  image.header.body_lines = 1;
+  image.cells.assign(20, ' ');
+  for (bool allowed : {true, false}) {
+    Print_Settings().print_allowed = allowed;
+    Window_From_Header(image);
+    EXPECT_EQ(Tk().form_window.printable, allowed);
+  }
 }
 
 TEST_F(FormPrintTest, ToADiskFileTheFormsTextIsWrittenAsItStands) {
