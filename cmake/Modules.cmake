@@ -22,7 +22,10 @@ function(pw_test_suite name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Fixtures are found through these, whatever folder a test runs in.
+  target_compile_definitions(${name} PRIVATE
+    PANELWISE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PANELWISE_BUILD_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "PANELWISE_BUILD_DIR=${CMAKE_BINARY_DIR};PANELWISE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "PANELWISE_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
