@@ -97,7 +97,7 @@ std::string Browse(std::string& path, bool& error) {
         return "";
       }
       if (list.entries.size() == 1 && IsFolderEntry(list.entries[0]) && list.entries[0] != kParentEntry &&
-          path.back() != '.') {
+          path.back() != '.' && Last_Name(path).find_first_of("*?") == std::string_view::npos) {
         // The path named a folder: list what is in it.
         path = Folder_Part(path, false) + list.entries[0] + "*.*";
         continue;

@@ -81,6 +81,17 @@ TEST_F(FileSelectTest, APatternWildcardLastNameGetsAnyExtension) {
   EXPECT_EQ(path, Here());
 }
 
+TEST_F(FileSelectTest, APatternMatchingOneFolderListsThatFolderEntry) {
+  std::string path = "SU*", chosen;
+  bool error = false;
+  terminal.PushKeys("\r");  // SUB/, the only match
+  terminal.PushKeys("I\r");
+  Select_File(true, path, chosen, error);
+  EXPECT_TRUE(terminal.screens.front().find(" SUB/ ") != std::string::npos);
+  EXPECT_EQ(chosen, "INNER.USR");
+  EXPECT_EQ(path, Here() + "SUB/");
+}
+
 TEST_F(FileSelectTest, ADriveNameListsTheCurrentFolder) {
   std::string path = "C:", chosen;
   bool error = false;
