@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "engine/fixed_point.h"
 
@@ -30,6 +31,30 @@ int FirstWhere(int lo, int hi, Pred pred) {
   return a;
 }
 
+// A best-fit call on an integer grid: every value is a whole number of
+// units of 2^(shift - 64), held in T (64 bits when the call's values allow,
+// else 128).
+template <class T>
+struct Grid {
+  T capacity_plus_kerf = 0;
+  std::array<T, kBestFitItems + 1> unit{};
+  std::array<int, kBestFitItems + 1> bound{};
+  int shift = 0;
+};
+
+template <class T>
+Grid<T> Narrowed(const FixedBestFit& f, int shift) {
+  Grid<T> g;
+  g.capacity_plus_kerf = static_cast<T>(f.capacity_plus_kerf >> shift);
+  for (int i = 1; i <= kBestFitItems; ++i) g.unit[i] = static_cast<T>(f.unit[i] >> shift);
+  g.bound = f.bound;
+  g.shift = shift;
+  return g;
+}
+
+inline std::int64_t StepOf(std::int64_t a, std::int64_t b) { return std::gcd(a, b); }
+inline Fixed StepOf(Fixed a, Fixed b) { return CommonStep(a, b); }
+
 // The odometer's result in exact arithmetic. What remains of the capacity
 // is tracked as (Capacity + kerf) less (size + kerf) per item counted, which
 // only falls as counters rise; so a counter stops where the remainder turns
@@ -37,65 +62,98 @@ int FirstWhere(int lo, int hi, Pred pred) {
 // remainder (bounded by what the faster items can fill at most, and by the
 // common step of their lengths) cannot beat the best so far. Remainders are
 // compared as the doubles the odometer sees.
+template <class T>
 class ExactSearch {
  public:
-  ExactSearch(const FixedBestFit& f, BestFitItems& items) : f_(f), it_(items) {
-    max_fill_from_.fill(0);
-    step_from_.fill(0);
+  ExactSearch(const Grid<T>& g, BestFitItems& items)
+      : g_(g), it_(items), scale_(std::ldexp(1.0, g.shift - kFixedFractionBits)) {
+    bool step_known = true;
     for (int i = kBestFitItems; i >= 1; --i) {
-      max_fill_from_[i] = max_fill_from_[i + 1] + Fixed(f_.bound[i]) * f_.unit[i];
-      step_from_[i] = f_.bound[i] > 0 ? Gcd(step_from_[i + 1], f_.unit[i]) : step_from_[i + 1];
+      max_fill_from_[i] = max_fill_from_[i + 1] + T(g_.bound[i]) * g_.unit[i];
+      step_from_[i] = step_from_[i + 1];
+      if (g_.bound[i] > 0 && step_known) {
+        step_from_[i] = StepOf(step_from_[i + 1], g_.unit[i]);
+        step_known = step_from_[i] != 0;
+      }
+      if (g_.bound[i] > 0 && last_counted_ == 0) last_counted_ = i;
     }
   }
 
+  // The odometer's outcome is decided by the first combination that leaves
+  // less than 0.5, when there is one: everything before it is outdone by it,
+  // and after it only the innermost run goes on. So the first pass looks for
+  // that combination alone, skipping whatever cannot come under 0.5; only
+  // when there is none does the second look for the smallest remainder.
   double Run() {
-    Level(1, f_.capacity_plus_kerf);
+    SetBest(kCloseEnough);
+    Level(1, g_.capacity_plus_kerf);
+    if (done_) return best_;
+    SetBest(kNoFitYet);
+    counter_.fill(0);
+    steps_ = 0;
+    Level(1, g_.capacity_plus_kerf);
     return best_;
   }
 
  private:
   bool Stopped() const { return done_ || steps_ > kBestFitVisitBudget; }
+  double ToDoubleValue(T v) const { return static_cast<double>(v) * scale_; }
 
-  void Record(Fixed remainder) {
-    best_ = ToDouble(remainder);
-    beats_best_below_ = SmallestRoundingTo(best_);
+  void SetBest(double best) {
+    best_ = best;
+    const Fixed boundary = SmallestRoundingTo(best);  // in units of 2^-64
+    const Fixed unit = Fixed(1) << g_.shift;
+    Fixed narrowed = (boundary + unit - 1) >> g_.shift;
+    // Every remainder of a 64-bit search lies below 2^61; a larger boundary
+    // is the same as 2^62.
+    if constexpr (sizeof(T) == 8) narrowed = std::min<Fixed>(narrowed, Fixed(1) << 62);
+    beats_best_below_ = static_cast<T>(narrowed);
+  }
+
+  void Record(T remainder) {
+    SetBest(ToDoubleValue(remainder));
     it_.ItemCount = counter_;
     if (best_ < kCloseEnough) done_ = true;
   }
 
   // A remainder beats the best (as a double) exactly when it is below this.
-  bool Beats(Fixed remainder) const { return remainder < beats_best_below_; }
+  bool Beats(T remainder) const { return remainder < beats_best_below_; }
 
-  // The least remainder counters j..12 could leave from `rest` (>= 0); the
-  // common step only matters when it is larger than what would beat the best.
-  bool CannotImprove(int j, Fixed rest) const {
+  // Whether counters j..12 must leave at least the best from `rest` (>= 0):
+  // they fill at most max_fill_from_, only in whole common steps, and a
+  // single one left has a known best count.
+  bool CannotImprove(int j, T rest) const {
     if (!Beats(rest - max_fill_from_[j])) return true;
-    const Fixed step = step_from_[j];
+    if (j == last_counted_) {
+      const T unit = g_.unit[j];
+      return !Beats(rest - T(LargestFitting(rest, unit, g_.bound[j])) * unit);
+    }
+    const T step = step_from_[j];
     return step >= beats_best_below_ && !Beats(rest % step);
   }
 
   // Counters 1..j-1 are fixed and leave `rest`; runs counter j and every
   // faster one in odometer order.
-  void Level(int j, Fixed rest) {
+  void Level(int j, T rest) {
     if (Stopped()) return;
     ++steps_;
-    if (j == kBestFitItems) {
+    if (j == kBestFitItems || j > last_counted_) {  // faster counters all stay 0
       InnermostRun(rest);
       return;
     }
-    const Fixed unit = f_.unit[j];
-    int lo = 0, hi = f_.bound[j];
+    const T unit = g_.unit[j];
+    int lo = 0, hi = g_.bound[j];
     if (j == 1) {  // item 1 is counted at least once, bound or not
       lo = 1;
       hi = std::max(1, hi);
     }
-    if (rest - Fixed(lo) * unit < 0) return;
-    const int last = hi == lo ? lo : static_cast<int>(std::min<Fixed>(hi, rest / unit));
+    if (rest - T(lo) * unit < 0) return;
+    const int last = hi == lo ? lo : LargestFitting(rest, unit, hi);
     const int first = FirstWhere(lo, last, [&](int c) {
-      return Beats(rest - Fixed(c) * unit - max_fill_from_[j + 1]);
+      return Beats(rest - T(c) * unit - max_fill_from_[j + 1]);
     });
     for (int c = first; c <= last; ++c) {
-      const Fixed rest_c = rest - Fixed(c) * unit;
+      const T rest_c = rest - T(c) * unit;
       counter_[j] = static_cast<std::int16_t>(c);
       if (!CannotImprove(j + 1, rest_c)) Level(j + 1, rest_c);
       if (Stopped()) break;
@@ -105,32 +163,68 @@ class ExactSearch {
 
   // The fastest counter advances while the remainder is positive, whether or
   // not a close fit has been found; its remainders only fall.
-  void InnermostRun(Fixed rest) {
+  void InnermostRun(T rest) {
     constexpr int j = kBestFitItems;
-    const int m = f_.bound[j];
-    const Fixed unit = f_.unit[j];
-    int stop = 0;
-    if (m > 0 && rest > 0) stop = static_cast<int>(std::min<Fixed>(m, (rest + unit - 1) / unit));
-    const int candidate = rest - Fixed(stop) * unit >= 0 ? stop : stop - 1;
-    if (candidate < 0) return;
-    if (!Beats(rest - Fixed(candidate) * unit)) return;
-    const double least = ToDouble(rest - Fixed(candidate) * unit);
-    counter_[j] = static_cast<std::int16_t>(
-        FirstWhere(0, candidate, [&](int c) { return ToDouble(rest - Fixed(c) * unit) <= least; }));
-    Record(rest - Fixed(counter_[j]) * unit);
+    const int m = g_.bound[j];
+    const T unit = g_.unit[j];
+    int stop = 0;  // the first count that leaves nothing, or the bound
+    if (m > 0 && rest > 0) {
+      stop = LargestFitting(rest, unit, m);
+      if (stop < m && rest - T(stop) * unit > 0) ++stop;
+    }
+    const int candidate = rest - T(stop) * unit >= 0 ? stop : stop - 1;
+    if (candidate < 0 || !Beats(rest - T(candidate) * unit)) return;
+    const double least = ToDoubleValue(rest - T(candidate) * unit);
+    counter_[j] = static_cast<std::int16_t>(FirstWhere(
+        0, candidate, [&](int c) { return ToDoubleValue(rest - T(c) * unit) <= least; }));
+    Record(rest - T(counter_[j]) * unit);
     counter_[j] = 0;
   }
 
-  const FixedBestFit& f_;
+  // The largest c <= hi with c x unit <= rest (rest >= 0, unit > 0).
+  static int LargestFitting(T rest, T unit, int hi) {
+    const double estimate = static_cast<double>(rest) / static_cast<double>(unit);
+    int c = estimate >= hi ? hi : static_cast<int>(estimate);
+    while (c > 0 && T(c) * unit > rest) --c;
+    while (c < hi && T(c + 1) * unit <= rest) ++c;
+    return c;
+  }
+
+  const Grid<T>& g_;
   BestFitItems& it_;
-  std::array<Fixed, kBestFitItems + 2> max_fill_from_{};
-  std::array<Fixed, kBestFitItems + 2> step_from_{};
+  const double scale_;
+  int last_counted_ = 0;  // the fastest item with a bound
+  std::array<T, kBestFitItems + 2> max_fill_from_{};
+  std::array<T, kBestFitItems + 2> step_from_{};
   std::array<std::int16_t, kBestFitItems + 1> counter_{};
   double best_ = kNoFitYet;
-  Fixed beats_best_below_ = SmallestRoundingTo(kNoFitYet);
+  T beats_best_below_ = 0;
   bool done_ = false;
   long steps_ = 0;
 };
+
+// Runs the exact search in 64-bit integers when the call's values, shifted
+// to drop the low zero bits they all share, stay well inside them.
+double RunExactSearch(const FixedBestFit& f, BestFitItems& items) {
+  Fixed all_bits = f.capacity_plus_kerf < 0 ? -f.capacity_plus_kerf : f.capacity_plus_kerf;
+  Fixed largest = all_bits, fill = 0;
+  for (int i = 1; i <= kBestFitItems; ++i) {
+    if (f.unit[i] == 0) continue;
+    const Fixed size = f.unit[i] < 0 ? -f.unit[i] : f.unit[i];
+    all_bits |= size;
+    fill += Fixed(f.bound[i]) * size;
+    largest = std::max(largest, size);
+  }
+  largest = std::max(largest, fill);
+  int shift = 0;
+  while (shift < kFixedFractionBits && all_bits != 0 && ((all_bits >> shift) & 1) == 0) ++shift;
+  if ((largest >> shift) < (Fixed(1) << 61)) {
+    const Grid<std::int64_t> g = Narrowed<std::int64_t>(f, shift);
+    return ExactSearch<std::int64_t>(g, items).Run();
+  }
+  const Grid<Fixed> g = Narrowed<Fixed>(f, 0);
+  return ExactSearch<Fixed>(g, items).Run();
+}
 
 // The plain odometer, for inputs the exact search cannot take (a negative
 // kerf, values off the exact grid); bounded by the budget.
@@ -201,7 +295,7 @@ void BestFit(double Capacity, double SawKerf, BestFitItems& items) {
   if (!items.AnyItemFits) return;
   FixedBestFit fixed;
   const double best = SawKerf >= 0 && ToFixedBestFit(Capacity, SawKerf, items, fixed)
-                          ? ExactSearch(fixed, items).Run()
+                          ? RunExactSearch(fixed, items)
                           : Odometer(Capacity, SawKerf, items);
   items.Leftover = std::max(0.0, best - SawKerf);
 }

@@ -24,8 +24,9 @@ struct BestFitItems {
 // once, outer counters stopped once a remainder below 0.5 is found) gives;
 // this version skips whatever part of the odometer cannot change it.
 //
-// A call stops after kBestFitVisitBudget steps and keeps the best combination
-// found so far. No job that the entry screen can make comes near it (at most
+// Each of its two passes (the search for a remainder below 0.5, then for the
+// smallest one) stops after kBestFitVisitBudget steps, keeping the best
+// combination found so far. No job that the entry screen can make comes near it (at most
 // 4 x 5^7 combinations per strip); it bounds the time on jobs from files with
 // thousands of tiny pieces.
 inline constexpr long kBestFitVisitBudget = 2'000'000;

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <algorithm>
 
 #include "engine/best_fit.h"
 
@@ -18,10 +20,26 @@ inline constexpr int kFixedFractionBits = 64;
 inline constexpr double kFixedLimit = 0x1p40;
 
 inline bool ToFixed(double v, Fixed& out) {
+  if (v == 0) {
+    out = 0;
+    return true;
+  }
   if (!std::isfinite(v) || std::fabs(v) >= kFixedLimit) return false;
-  const double scaled = std::ldexp(v, kFixedFractionBits);
-  if (scaled != std::trunc(scaled)) return false;
-  out = static_cast<Fixed>(scaled);
+  // v = mantissa x 2^shift with a 53-bit mantissa; in units of 2^-64 the
+  // shift grows by 64, and a negative shift must only drop zero bits.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  int shift = biased - 1075 + kFixedFractionBits;
+  if (biased == 0) ++shift; else mantissa |= std::uint64_t{1} << 52;
+  Fixed magnitude;
+  if (shift >= 0) {
+    magnitude = static_cast<Fixed>(mantissa) << shift;
+  } else {
+    if (shift <= -64 || (mantissa & ((std::uint64_t{1} << -shift) - 1)) != 0) return false;
+    magnitude = static_cast<Fixed>(mantissa >> -shift);
+  }
+  out = v < 0 ? -magnitude : magnitude;
   return true;
 }
 
@@ -41,15 +59,25 @@ inline Fixed SmallestRoundingTo(double b) {
   return even ? low + gap / 2 : low + gap / 2 + 1;
 }
 
-inline Fixed Gcd(Fixed a, Fixed b) {
-  if (a < 0) a = -a;
-  if (b < 0) b = -b;
-  while (b != 0) {
-    const Fixed t = a % b;
-    a = b;
-    b = t;
-  }
-  return a;
+// The greatest common step of two positive lengths, when it is cheap to know:
+// each is an odd number times a power of two, and odd parts wider than 64
+// bits give up (0: no common step known). 0 as an input means "none yet".
+inline Fixed CommonStep(Fixed a, Fixed b) {
+  if (a == 0) return b;
+  if (b == 0) return a;
+  auto split = [](Fixed v, std::uint64_t& odd, int& twos) {
+    const auto u = static_cast<unsigned __int128>(v);
+    const auto low = static_cast<std::uint64_t>(u);
+    twos = low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(u >> 64));
+    const unsigned __int128 o = u >> twos;
+    if ((o >> 64) != 0) return false;
+    odd = static_cast<std::uint64_t>(o);
+    return true;
+  };
+  std::uint64_t oa, ob;
+  int ta, tb;
+  if (a < 0 || b < 0 || !split(a, oa, ta) || !split(b, ob, tb)) return 0;
+  return static_cast<Fixed>(std::gcd(oa, ob)) << std::min(ta, tb);
 }
 
 // A best-fit call in fixed point: each item's length plus one kerf, and the

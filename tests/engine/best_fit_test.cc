@@ -101,7 +101,7 @@ void ExpectSameResult(double capacity, double kerf, const BestFitItems& input) {
   LiteralBestFit(capacity, kerf, literal);
   ASSERT_EQ(fast.AnyItemFits, literal.AnyItemFits);
   ASSERT_EQ(fast.ItemMax, literal.ItemMax);
-  ASSERT_EQ(fast.ItemCount, literal.ItemCount) << "capacity " << capacity << " kerf " << kerf;
+  ASSERT_EQ(fast.ItemCount, literal.ItemCount) << "capacity " << capacity << " kerf " << kerf << [&] { std::string t; for (int i = 1; i <= 12; ++i) t += " " + std::to_string(input.ItemSize[i]) + "x" + std::to_string(input.ItemMax[i]); return t; }();
   ASSERT_EQ(fast.Leftover, literal.Leftover);
 }
 
