@@ -2,36 +2,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/clock.h"
+#include "platform/printer_lpt1.h"
 #include "platform/tty_terminal.h"
-#include "shell/program/menu_loop.h"
+#include "shell/program/program_run.h"
 #include "shell/program_state.h"
-#include "toolkit/display/commands.h"
-#include "toolkit/display/key_legend.h"
 #include "toolkit/display/screen_image_directory.h"
 #include "toolkit/display/toolkit_state.h"
-
-namespace {
-
-// Items that run nothing yet stay empty.
-pw::MenuDispatch MenuActions() { return {}; }
-
-int Run(pw::Terminal& terminal) {
-  pw::ResetToolkit(&terminal);
-  pw::SetImageDirectory(pw::FindImageDirectory());
-  pw::MouseStartup();
-  pw::BuildKeyLegends(std::bitset<5>{}.set(2).set(3).set(4));
-
-  pw::Session session;
-  session.LabelFirstSheet = 1;
-  session.LabelLastSheet = 1;
-  session.ClearJob();
-  session.MenuChoice = 1;
-  pw::ShowMouseCursor();
-  pw::RunMainMenuLoop(session, MenuActions());
-  return 0;
-}
-
-}  // namespace
 
 int main() {
   std::string error;
@@ -40,9 +17,13 @@ int main() {
     std::fprintf(stderr, "panelwise: %s\n", error.c_str());
     return 1;
   }
+  pw::SetImageDirectory(pw::FindImageDirectory());
+  pw::Lpt1Printer printer;  // the file or device LPT1 in the current folder
+  pw::SystemClock clock;
+  auto session = std::make_unique<pw::Session>();
   int status = 0;
   try {
-    status = Run(*terminal);
+    pw::RunProgram(*terminal, printer, clock, *session);
   } catch (const pw::ToolkitHalt&) {
     status = 1;
   } catch (const pw::InputClosed&) {

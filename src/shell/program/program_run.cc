@@ -1,0 +1,22 @@
+#include "shell/program/program_run.h"
+
+#include "shell/program/menu_actions.h"
+#include "shell/program/program_startup.h"
+#include "shell/program/screen_ports.h"
+#include "toolkit/display/toolkit_messages.h"
+#include "toolkit/entry/toolkit_start.h"
+
+namespace pw {
+
+void RunProgram(Terminal& terminal, PrinterPort& printer, const Clock& clock, Session& session) {
+  Toolkit_Session toolkit(terminal, &printer);
+  StartProgram(session);
+
+  ToolkitMessages messages;
+  ScreenLayoutInteraction interaction;
+  ScreenLabelProgress label_progress;
+  ProgramServices services{printer, messages, interaction, label_progress, clock};
+  RunMainMenuLoop(session, BuildMenuDispatch(services));
+}
+
+}  // namespace pw
