@@ -1,6 +1,7 @@
 #include "engine/best_fit.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -67,15 +68,23 @@ class ExactSearch {
  public:
   ExactSearch(const Grid<T>& g, BestFitItems& items)
       : g_(g), it_(items), scale_(std::ldexp(1.0, g.shift - kFixedFractionBits)) {
-    bool step_known = true;
+    // A common step narrower than what beats 0.5 never prunes; the search
+    // stops working it out there (0: no step).
+    const T useful = static_cast<T>(SmallestRoundingTo(kCloseEnough) >> g_.shift);
+    bool step_useful = true;
     for (int i = kBestFitItems; i >= 1; --i) {
       max_fill_from_[i] = max_fill_from_[i + 1] + T(g_.bound[i]) * g_.unit[i];
       step_from_[i] = step_from_[i + 1];
-      if (g_.bound[i] > 0 && step_known) {
+      if (g_.bound[i] > 0 && step_useful) {
         step_from_[i] = StepOf(step_from_[i + 1], g_.unit[i]);
-        step_known = step_from_[i] != 0;
+        if (step_from_[i] < useful) step_from_[i] = 0;
+        step_useful = step_from_[i] != 0;
       }
       if (g_.bound[i] > 0 && last_counted_ == 0) last_counted_ = i;
+      if (g_.unit[i] > 0) per_unit_[i] = 1.0 / static_cast<double>(g_.unit[i]);
+      min_unit_from_[i] = min_unit_from_[i + 1];
+      if (g_.bound[i] > 0 && (min_unit_from_[i] == 0 || g_.unit[i] < min_unit_from_[i]))
+        min_unit_from_[i] = g_.unit[i];
     }
   }
 
@@ -124,9 +133,11 @@ class ExactSearch {
   // single one left has a known best count.
   bool CannotImprove(int j, T rest) const {
     if (!Beats(rest - max_fill_from_[j])) return true;
+    // Nothing faster fits in: the remainder stays as it is.
+    if (rest < min_unit_from_[j]) return !Beats(rest);
     if (j == last_counted_) {
       const T unit = g_.unit[j];
-      return !Beats(rest - T(LargestFitting(rest, unit, g_.bound[j])) * unit);
+      return !Beats(rest - T(LargestFitting(rest, j, g_.bound[j])) * unit);
     }
     const T step = step_from_[j];
     return step >= beats_best_below_ && !Beats(rest % step);
@@ -148,10 +159,11 @@ class ExactSearch {
       hi = std::max(1, hi);
     }
     if (rest - T(lo) * unit < 0) return;
-    const int last = hi == lo ? lo : LargestFitting(rest, unit, hi);
-    const int first = FirstWhere(lo, last, [&](int c) {
-      return Beats(rest - T(c) * unit - max_fill_from_[j + 1]);
-    });
+    const int last = hi == lo ? lo : LargestFitting(rest, j, hi);
+    // Counts up to `first` leave too much even when the faster items fill
+    // all they can.
+    const T too_much = rest - max_fill_from_[j + 1] - beats_best_below_;
+    const int first = too_much < 0 ? lo : std::max(lo, LargestFitting(too_much, j, last) + 1);
     for (int c = first; c <= last; ++c) {
       const T rest_c = rest - T(c) * unit;
       counter_[j] = static_cast<std::int16_t>(c);
@@ -169,7 +181,7 @@ class ExactSearch {
     const T unit = g_.unit[j];
     int stop = 0;  // the first count that leaves nothing, or the bound
     if (m > 0 && rest > 0) {
-      stop = LargestFitting(rest, unit, m);
+      stop = LargestFitting(rest, j, m);
       if (stop < m && rest - T(stop) * unit > 0) ++stop;
     }
     const int candidate = rest - T(stop) * unit >= 0 ? stop : stop - 1;
@@ -181,9 +193,10 @@ class ExactSearch {
     counter_[j] = 0;
   }
 
-  // The largest c <= hi with c x unit <= rest (rest >= 0, unit > 0).
-  static int LargestFitting(T rest, T unit, int hi) {
-    const double estimate = static_cast<double>(rest) / static_cast<double>(unit);
+  // The largest c <= hi with c x unit[j] <= rest (rest >= 0, unit > 0).
+  int LargestFitting(T rest, int j, int hi) const {
+    const T unit = g_.unit[j];
+    const double estimate = static_cast<double>(rest) * per_unit_[j];
     int c = estimate >= hi ? hi : static_cast<int>(estimate);
     while (c > 0 && T(c) * unit > rest) --c;
     while (c < hi && T(c + 1) * unit <= rest) ++c;
@@ -196,6 +209,8 @@ class ExactSearch {
   int last_counted_ = 0;  // the fastest item with a bound
   std::array<T, kBestFitItems + 2> max_fill_from_{};
   std::array<T, kBestFitItems + 2> step_from_{};
+  std::array<double, kBestFitItems + 1> per_unit_{};  // estimates of counts
+  std::array<T, kBestFitItems + 2> min_unit_from_{};  // 0 when nothing faster has a bound
   std::array<std::int16_t, kBestFitItems + 1> counter_{};
   double best_ = kNoFitYet;
   T beats_best_below_ = 0;
@@ -217,7 +232,10 @@ double RunExactSearch(const FixedBestFit& f, BestFitItems& items) {
   }
   largest = std::max(largest, fill);
   int shift = 0;
-  while (shift < kFixedFractionBits && all_bits != 0 && ((all_bits >> shift) & 1) == 0) ++shift;
+  if (all_bits != 0) {
+    const auto low = static_cast<std::uint64_t>(all_bits);
+    shift = low != 0 ? std::countr_zero(low) : kFixedFractionBits;
+  }
   if ((largest >> shift) < (Fixed(1) << 61)) {
     const Grid<std::int64_t> g = Narrowed<std::int64_t>(f, shift);
     return ExactSearch<std::int64_t>(g, items).Run();
@@ -283,6 +301,9 @@ bool CapBounds(double Capacity, BestFitItems& items) {
   bool any = false;
   for (int i = 1; i <= kBestFitItems; ++i) {
     const double size = items.ItemSize[i];
+    // Without a bound there is nothing to cap, unless the capacity is
+    // negative and the cap makes the bound negative too.
+    if (items.ItemMax[i] <= 0 && !(Capacity < 0)) continue;
     const double n = size > kTinySize ? std::trunc(Capacity / size) : 0.0;
     if (items.ItemMax[i] > n) items.ItemMax[i] = ClampToInt16(n);
     if (items.ItemMax[i] > 0 && size < Capacity) any = true;
