@@ -1,0 +1,175 @@
+// The main menu's layout and label items, driven through the menu with the
+// keys a user types; printer, notices and progress lines are fakes.
+
+#include "shell/program/menu_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/placement_file.h"
+#include "support/fake_printer.h"
+#include "support/layout_fakes.h"
+#include "support/recording_messages.h"
+#include "support/temp_folder.h"
+#include "toolkit/display/display_fixture.h"
+#include "toolkit/entry/field_context.h"
+
+namespace pw::testing {
+namespace {
+
+using test::RecordingMessages;
+
+constexpr KeyPress kEnter{13, 0}, kEsc{27, 0};
+
+class RecordingLabelScreen final : public LabelScreen {
+ public:
+  void ClearScreen() override { lines.clear(); }
+  void WriteLine(std::string_view text) override { lines.emplace_back(text); }
+  std::vector<std::string> lines;
+};
+
+// Four sheets, each cut with the same pattern of one 40 x 40 piece.
+void FourSheetJob(Session& s) {
+  s.customer.SetJobName("Cabinet");
+  s.job.SetSheetLength(1, 48);
+  s.job.SetSheetHeight(1, 48);
+  s.job.SetSheetQuantity(1, 10);
+  s.job.SetPieceDescription(1, "Door");
+  s.job.SetPieceLength(1, 40);
+  s.job.SetPieceHeight(1, 40);
+  s.job.SetPieceQuantity(1, 4);
+  s.operation.SetPrintCoverReport(true);
+  s.operation.SetPrintSummary(true);
+  s.operation.SetSizeVariation(1);
+  s.operation.SetIterations(1);
+  s.operation.SetEfficiencyTarget(90);
+  s.label_setup.SetLabelsAcross(1);
+  s.label_setup.SetLabelHeight(5);
+  s.label_setup.SetCharsPerLine(30);
+}
+
+class MenuActionsTest : public DisplayTest {
+ protected:
+  void SetUp() override {
+    DisplayTest::SetUp();
+    Reset_Entry_Globals();
+    FourSheetJob(session);
+  }
+
+  // Runs the menu loop: `keys` after the first menu opens, then home to the
+  // bar and out through Exit.
+  void Run(std::string_view keys_typed) {
+    term.PushKeys(keys_typed);
+    for (int i = 0; i < 3; ++i) term.PushKey(kEsc);
+    term.PushKeys("ee");
+    RunMainMenuLoop(session, BuildMenuDispatch(services));
+    EXPECT_EQ(term.PendingEvents(), 0u) << "every key was read";
+  }
+
+  // Label lines 4 of what the printer was sent: "Sheet Number" and the sheet.
+  std::vector<std::string> LabelSheetLines() const {
+    std::vector<std::string> found;
+    std::size_t at = 0;
+    while ((at = printer.received.find("Sheet Number ", at)) != std::string::npos) {
+      found.push_back(printer.received.substr(at, 16));
+      at += 16;
+    }
+    return found;
+  }
+
+  test::TempFolder folder;
+  Session session;
+  FakePrinter printer;
+  RecordingMessages messages;
+  RecordingInteraction interaction;
+  RecordingLabelScreen label_screen;
+  FixedClock clock{DateTime{2026, 12, 22, 2, 9, 30, 0, 0}};
+  ProgramServices services{printer, messages, interaction, label_screen, clock};
+};
+
+TEST_F(MenuActionsTest, ScreenOutputPrintsNothingAndRecordsEverySheet) {
+  Run("pss");
+  EXPECT_TRUE(printer.received.empty());
+  EXPECT_FALSE(session.PrintToPrinter);
+  EXPECT_EQ(CountPlacementRecords(), 4);
+  EXPECT_EQ(session.job.SheetQuantity(1), 6) << "the run takes its sheets from stock";
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MenuActionsTest, PrinterOutputPrintsCoverSheetPagesAndSummary) {
+  Run("psp");
+  EXPECT_NE(printer.received.find("Cabinet"), std::string::npos) << "cover page";
+  const std::size_t pattern = printer.received.find("There are  4 sheets of this cutting pattern");
+  const std::size_t summary = printer.received.find("Summary Page");
+  EXPECT_NE(pattern, std::string::npos) << printer.received;
+  EXPECT_NE(summary, std::string::npos);
+  EXPECT_LT(printer.received.find("Cabinet"), pattern);
+  EXPECT_LT(pattern, summary);
+  EXPECT_EQ(CountPlacementRecords(), 4);
+  EXPECT_EQ(printer.status_requests, 2) << "before the cover and before the run";
+}
+
+TEST_F(MenuActionsTest, PrinterNotReadyAnsweredNoPrintsAndLaysOutNothing) {
+  printer.statuses = {kPrinterTimeOut, kPrinterTimeOut};
+  messages.answers = {'N'};
+  Run("psp");
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown[0].text, "Printer Not Ready, Continue Printing? ");
+  EXPECT_EQ(messages.shown[0].kind, MessageKind::kYesNo);
+  EXPECT_TRUE(printer.received.empty());
+  EXPECT_FALSE(session.PrintToPrinter);
+  EXPECT_EQ(CountPlacementRecords(), 0) << "no placement file: the layout did not run";
+  EXPECT_EQ(session.job.SheetQuantity(1), 10);
+}
+
+TEST_F(MenuActionsTest, LabelItemsPrintTheChosenSheets) {
+  struct Case {
+    const char* keys;
+    std::vector<std::string> sheets;
+    int first, last;
+  };
+  const std::vector<Case> cases = {
+      {"pla", {"Sheet Number   1", "Sheet Number   2", "Sheet Number   3", "Sheet Number   4"}, 1, 4},
+      {"plpp3\r", {"Sheet Number   3"}, 3, 3},
+      {"plpl3\r", {"Sheet Number   3", "Sheet Number   4"}, 3, 4},
+      {"plpp\x1b", {"Sheet Number   1"}, 1, 1},  // Esc keeps the first sheet
+  };
+  Run("pss");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    printer.received.clear();
+    session.LabelFirstSheet = 1;
+    session.MenuChoice = 1;
+    messages.answers = {'Y', 0};  // ready to print; positioned (Esc)
+    Run(c.keys);
+    EXPECT_EQ(LabelSheetLines(), c.sheets);
+    EXPECT_EQ(session.LabelFirstSheet, c.first);
+    EXPECT_EQ(session.LabelLastSheet, c.last);
+  }
+}
+
+TEST_F(MenuActionsTest, StartingPageTakesOnlyOneToAHundred) {
+  Run("pss");
+  session.MenuChoice = 1;
+  messages.answers = {'Y', 0};
+  // 0 is refused (a notice, then the field again), 12 taken; sheet 12 is past
+  // the four sheets, so label printing prints the last one.
+  term.PushKeys("plpp0\r");
+  term.PushKey(kEsc);
+  Run("\b12\r");
+  EXPECT_EQ(LabelSheetLines(), std::vector<std::string>{"Sheet Number   4"});
+}
+
+TEST_F(MenuActionsTest, PauseAfterSheetWaitsOnceAPattern) {
+  session.operation.SetPauseAfterSheet(true);
+  session.job.SetPieceQuantity(2, 1);  // a second pattern
+  session.job.SetPieceLength(2, 30);
+  session.job.SetPieceHeight(2, 10);
+  Run("pss");
+  EXPECT_EQ(interaction.waits, 2);
+}
+
+}  // namespace
+}  // namespace pw::testing
