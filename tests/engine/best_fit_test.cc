@@ -134,17 +134,19 @@ TEST(BestFitMatchesOdometer, HeightSelectionsOfTenGroups) {
 }
 
 TEST(BestFitMatchesOdometer, LongSearchesOnAGrid) {
-  // Grid sizes with bounds up to 30: tens of thousands of combinations, none
-  // within 0.5, so the whole space must be accounted for.
+  // Grid sizes with bounds up to 30: thousands of combinations, none within
+  // 0.5, so the whole space must be accounted for. Every third case has one
+  // member off the grid, which breaks the common step part way.
   std::mt19937 rng(4242);
-  for (int n = 0; n < 40; ++n) {
+  for (int n = 0; n < 60; ++n) {
     BestFitItems items;
     const double kerf = n % 2 ? 0.125 : 0;
     for (int i = 1; i <= 8; ++i) {
       items.ItemSize[i] = 2.0 * (2 + std::uniform_int_distribution<int>(0, 6)(rng)) - kerf;
       items.ItemMax[i] = static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, 30)(rng));
     }
-    ExpectSameResult(60.0 + 1.3 + 2 * (n % 5) - kerf, kerf, items);
+    if (n % 3 == 0) items.ItemSize[1 + n % 8] += 0.37;
+    ExpectSameResult(36.0 + 1.3 + 2 * (n % 5) - kerf, kerf, items);
   }
 }
 
