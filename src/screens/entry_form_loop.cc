@@ -1,0 +1,87 @@
+#include "screens/entry_form_loop.h"
+
+#include "toolkit/display/commands.h"
+#include "toolkit/display/page_viewer.h"
+#include "toolkit/display/toolkit_state.h"
+#include "toolkit/entry/form_fields.h"
+
+namespace pw {
+namespace {
+
+constexpr int kActiveState = 0;
+constexpr int kShownState = 1;
+constexpr int kEditAction = 0;
+constexpr int kRedrawAllAction = 3;
+
+void SetUpField(EntryForm& form, int field) {
+  const FieldPlace place = form.Place(field);
+  Field_Context = form.Defaults();
+  Field_Context.Row = Form_Row(1, place.body_line);
+  Field_Context.Col = place.column;
+}
+
+void DecideFieldAction(int state, int action) {
+  bool do_it = true;
+  bool force = false;
+  bool same = false;
+  int last_state = -1;
+  Field_Action(state, action, do_it, last_state, force, same);
+}
+
+// What the screen shows of the field after its edit goes into the form
+// buffer, so a redraw shows the new value.
+void KeepFieldInForm(const FieldPlace& place, int row) {
+  FormWindow& w = Tk().form_window;
+  w.cursor_row = row;
+  w.cursor_column = place.column;
+  w.field_width = Field_Context.Width > 0 ? Field_Context.Width : place.width;
+  Store_Field_Cells(place.body_line);
+}
+
+bool LeavesForm(std::uint8_t command) {
+  return command == cmd::kAbort || command == cmd::kExit || command == cmd::kHotCommand;
+}
+
+}  // namespace
+
+void DrawFieldsIntoForm(EntryForm& form) {
+  Toolkit& tk = Tk();
+  for (int field = 1; field <= form.FieldCount(); ++field) {
+    SetUpField(form, field);
+    DecideFieldAction(kShownState, kRedrawAllAction);
+    tk.form_window.form_line = Form_Buffer_Line(tk.form_window, form.Place(field).body_line);
+    form.RunField(field);
+  }
+  tk.form_window.form_line = nullptr;
+  tk.output_mode = 0;
+}
+
+bool RunEntryFormLoop(EntryForm& form, std::int16_t& current_field) {
+  Toolkit& tk = Tk();
+  const int n = form.FieldCount();
+  bool changed = false;
+  int current = current_field - 1;
+  std::uint8_t command = cmd::kNextField;
+  while (!LeavesForm(command)) {
+    if (command == cmd::kNextField) {
+      current = current < 1 || current >= n ? 1 : current + 1;
+    } else if (command == cmd::kPrvFld) {
+      current = current <= 1 || current > n ? n : current - 1;
+    }
+    form.BeforeEdit(current);
+    SetUpField(form, current);
+    const int row = Field_Context.Row;
+    DecideFieldAction(kActiveState, kEditAction);
+    Field_Changed = false;
+    form.RunField(current);
+    KeepFieldInForm(form.Place(current), row);
+    if (Field_Changed) changed = true;
+    form.AfterEdit(current);
+    command = tk.current_command;
+  }
+  tk.output_mode = 0;
+  current_field = static_cast<std::int16_t>(current);
+  return changed;
+}
+
+}  // namespace pw

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/entry/field_context.h"
+
+namespace pw {
+
+// Where a field of an entry screen lies: its body line in the form window
+// and the screen column of its first cell.
+struct FieldPlace {
+  int body_line = 1;
+  int column = 1;
+  int width = 1;
+};
+
+// The fields of one entry screen, as the entry form loop drives them.
+class EntryForm {
+ public:
+  virtual ~EntryForm() = default;
+
+  virtual int FieldCount() const = 0;
+  virtual FieldPlace Place(int field) const = 0;
+  // The screen's default field context, copied whole before every field.
+  virtual const Field_Context_Record& Defaults() const = 0;
+  // Sets what the field's table row gives (prompt, mask, width, bounds) and
+  // runs its editor in the current Field_Mode, writing an edited value back
+  // into the record.
+  virtual void RunField(int field) = 0;
+
+  // Called before field is edited.
+  virtual void BeforeEdit(int /*field*/) {}
+  // Called after field was edited, with Field_Changed as the editor left it;
+  // may move to another field and change the command the loop goes on with.
+  virtual void AfterEdit(int& /*field*/) {}
+};
+
+// Draws every field in display mode into the form buffer.
+void DrawFieldsIntoForm(EntryForm& form);
+
+// Edits the fields one by one from current_field on: next field after the
+// last is the first and previous field before the first is the last; Abort,
+// Exit and a hot command leave. Every edited field is kept in the form
+// buffer. Returns whether any edit changed a value; current_field is left on
+// the field last edited.
+bool RunEntryFormLoop(EntryForm& form, std::int16_t& current_field);
+
+}  // namespace pw

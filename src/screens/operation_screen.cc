@@ -1,0 +1,206 @@
+#include "screens/operation_screen.h"
+
+#include "screens/entry_screen.h"
+#include "screens/settings_question.h"
+#include "shell/settings_files.h"
+#include "toolkit/display/message_box.h"
+#include "toolkit/display/toolkit_state.h"
+#include "toolkit/entry/number_edit.h"
+#include "toolkit/entry/pop_up_choice.h"
+
+namespace pw {
+namespace {
+
+constexpr int kHeaderLines = 1;
+
+enum class Editor { kYesNo, kChoice, kInteger, kReal };
+
+struct OperationField {
+  int body_line;
+  int image_column;  // 0-based within the window
+  int width;
+  Editor editor;
+  double lower, upper;  // numeric fields
+  const char* choices;  // choice fields
+  const char* prompt;
+};
+const OperationField kFields[kOperationFields] = {
+    {3, 48, 3, Editor::kYesNo, 0, 0, nullptr, "Print one sheet layout per page"},
+    {4, 48, 3, Editor::kYesNo, 0, 0, nullptr,
+     "Print the following information; company, customer, sheet layout data, etc."},
+    {5, 48, 3, Editor::kYesNo, 0, 0, nullptr,
+     "Summarize material efficiency, # of sheets used, pieces used, etc."},
+    {6, 39, 12, Editor::kChoice, 0, 0, "Default\\Epson 1\\Epson 2\\Epson 3\\Epson 4\\HP Laser",
+     "Select 1 of 4 Epson printer \"Modes\" or Default"},
+    {7, 39, 12, Editor::kChoice, 0, 0, "Decimal\\Fractional",
+     "Select either decimal or fractional number format for the reports"},
+    {11, 48, 3, Editor::kYesNo, 0, 0, nullptr,
+     "Cross hatch the individual pieces shown in the sheet layout"},
+    {12, 48, 3, Editor::kYesNo, 0, 0, nullptr,
+     "Show the intermediate sheet layouts.  (Note: This slows down the program)"},
+    {13, 48, 3, Editor::kReal, 50, 150, nullptr,
+     "Adjust the screen/printer to make a square be displayed as a square"},
+    {14, 48, 3, Editor::kYesNo, 0, 0, nullptr,
+     "This will cause the program to pause after each sheet is displayed/printed"},
+    {18, 48, 3, Editor::kYesNo, 0, 0, nullptr,
+     "Fix part orientation. This reduces efficiency - only use 'yes' where required."},
+    {19, 50, 1, Editor::kInteger, 1, 3, nullptr,
+     "If your pieces vary greatly in size, select a higher number. (takes longer)"},
+    {20, 50, 1, Editor::kInteger, 1, 5, nullptr,
+     "The Higher the #, the more iterations used to determine the best layout"},
+    {21, 49, 2, Editor::kReal, 80, 98, nullptr,
+     "Enter a material efficiency target, reasonable numbers speed operation!"},
+};
+
+class OperationForm : public EntryForm {
+ public:
+  OperationForm(OperationParameters& operation, const Field_Context_Record& defaults, int left)
+      : op_(operation), defaults_(defaults), left_(left) {}
+
+  int FieldCount() const override { return kOperationFields; }
+  FieldPlace Place(int field) const override { return OperationFieldPlace(field, left_); }
+  const Field_Context_Record& Defaults() const override { return defaults_; }
+
+  void RunField(int field) override {
+    const OperationField& f = kFields[field - 1];
+    Field_Context.Prompt = f.prompt;
+    Field_Context.Width = f.width;
+    switch (f.editor) {
+      case Editor::kYesNo: RunYesNo(field); break;
+      case Editor::kChoice: RunChoice(field, f.choices); break;
+      case Editor::kInteger:
+      case Editor::kReal: RunNumber(field, f); break;
+    }
+  }
+
+ private:
+  void RunYesNo(int field) {
+    std::uint8_t flag = YesNoValue(field) ? 1 : 0;
+    Edit_Yes_No(flag);
+    if (!Edited()) return;
+    const bool yes = flag != 0;
+    switch (field) {
+      case 1: op_.SetOneLayoutPerPage(yes); break;
+      case 2: op_.SetPrintCoverReport(yes); break;
+      case 3: op_.SetPrintSummary(yes); break;
+      case 6: op_.SetCrossHatch(yes); break;
+      case 7: op_.SetShowIntermediate(yes); break;
+      case 9: op_.SetPauseAfterSheet(yes); break;
+      default: op_.SetFixedOrientation(yes); break;
+    }
+  }
+
+  bool YesNoValue(int field) const {
+    switch (field) {
+      case 1: return op_.OneLayoutPerPage();
+      case 2: return op_.PrintCoverReport();
+      case 3: return op_.PrintSummary();
+      case 6: return op_.CrossHatch();
+      case 7: return op_.ShowIntermediate();
+      case 9: return op_.PauseAfterSheet();
+      default: return op_.FixedOrientation();
+    }
+  }
+
+  void RunChoice(int field, const char* choices) {
+    Field_Context.Mask = choices;
+    std::int16_t value = field == 4 ? op_.PrinterMode() : op_.NumberFormat();
+    Pop_Up_Choice(value);
+    if (!Edited()) return;
+    if (field == 4) {
+      op_.SetPrinterMode(value);
+    } else {
+      op_.SetNumberFormat(value);
+    }
+  }
+
+  // A blank would store a value far outside the bounds, which the layout
+  // search and the drawings would then run with: a number is required.
+  void RunNumber(int field, const OperationField& f) {
+    Field_Context.Empty_Allowed = false;
+    Field_Context.Decimals = 0;
+    Field_Context.Bound_Mode = 3;
+    Field_Context.Lower_Bound = f.lower;
+    Field_Context.Upper_Bound = f.upper;
+    if (f.editor == Editor::kInteger) {
+      std::int16_t value = field == 11 ? op_.SizeVariation() : op_.Iterations();
+      Edit_Integer(value);
+      if (!Edited()) return;
+      if (field == 11) {
+        op_.SetSizeVariation(value);
+      } else {
+        op_.SetIterations(value);
+      }
+      return;
+    }
+    double value = field == 8 ? op_.SquareAdjust() : op_.EfficiencyTarget();
+    Edit_Real(value);
+    if (!Edited()) return;
+    if (field == 8) {
+      op_.SetSquareAdjust(value);
+    } else {
+      op_.SetEfficiencyTarget(value);
+    }
+  }
+
+  static bool Edited() { return Tk().Field_Mode == 0 && Field_Changed; }
+
+  OperationParameters& op_;
+  const Field_Context_Record& defaults_;
+  int left_;
+};
+
+Field_Context_Record& DefaultContext() {
+  static Field_Context_Record defaults = [] {
+    Field_Context_Record d;
+    d.Prompt = "";
+    d.Mask = "";
+    d.Pad_Char = 'N';
+    d.Alt_Color = 0x1E;
+    d.Empty_Allowed = true;
+    d.Width = 1;
+    d.Decimals = 0;
+    d.Bound_Mode = 0;
+    return d;
+  }();
+  return defaults;
+}
+
+}  // namespace
+
+FieldPlace OperationFieldPlace(int field, int left) {
+  const OperationField& f = kFields[field - 1];
+  return {f.body_line, left + f.image_column, f.width};
+}
+
+bool EditOperationParameters(OperationParameters& operation, std::int16_t& current_field,
+                             int top, int left) {
+  Field_Context_Record& defaults = DefaultContext();
+  defaults.Show_Color = PaletteColour(74);
+  defaults.Edit_Color = PaletteColour(73);
+  const EntryWindow window{.image_file = "Operatio.PIC",
+                           .top = top + kHeaderLines,
+                           .left = left,
+                           .width = 58,
+                           .height = 22,
+                           .header_lines = kHeaderLines,
+                           .footer_lines = 1,
+                           .shadow = false,
+                           .status_normal = PaletteColour(77),
+                           .status_highlight = PaletteColour(79)};
+  EntryScreen screen(window);
+  if (!screen.Loaded()) return false;
+  OperationForm form(operation, defaults, left);
+  PleaseWait();
+  DrawFieldsIntoForm(form);
+  screen.Show();
+  const bool changed = RunEntryFormLoop(form, current_field);
+  if (changed) {
+    AskToSaveSettings(
+        kOperationParametersSaveName, [&] { return SaveOperationParameters(operation); },
+        [&] { LoadOperationParameters(operation); });
+  }
+  return changed;
+}
+
+}  // namespace pw

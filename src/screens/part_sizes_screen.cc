@@ -1,0 +1,243 @@
+#include "screens/part_sizes_screen.h"
+
+#include <string>
+
+#include "screens/entry_screen.h"
+#include "toolkit/display/message_box.h"
+#include "toolkit/display/screen_text.h"
+#include "toolkit/display/toolkit_state.h"
+#include "toolkit/entry/masked_edit.h"
+#include "toolkit/entry/number_edit.h"
+#include "toolkit/entry/pop_up_choice.h"
+
+namespace pw {
+namespace {
+
+constexpr int kSheetFields = 6;
+constexpr int kPieceRows = 8;
+constexpr int kFieldsPerPiece = 4;
+constexpr int kSortedPieces = 48;
+constexpr int kFirstPieceLine = 13;  // body line of piece row i is 12 + i
+constexpr char kCompactMaskStart = 31;
+constexpr char kAnyCharacter = 0;
+
+const EntryWindow kWindow{.image_file = "PDSHEET.PIC",
+                          .top = 2,
+                          .left = 1,
+                          .width = 80,
+                          .height = 21};
+
+struct SheetField {
+  FieldPlace place;
+  int decimals;
+  const char* prompt;
+};
+
+// Fields 1..6; the piece fields repeat in every piece row.
+const SheetField kSheetFieldTable[kSheetFields] = {
+    {{3, 18, 8}, 1, "Enter the length of the Raw Material Sheet"},
+    {{3, 44, 8}, 1, "Enter the Height of the Raw Material Sheet"},
+    {{3, 74, 3}, 0, "Enter the Quantity of Raw Material Sheets in stock"},
+    {{5, 16, 8}, 2, "Enter the width of material removed by the saw blade, if any."},
+    {{5, 45, 7}, 4,
+     "The cost of the raw material. Use consistent material units, i.e., inches etc."},
+    {{5, 67, 11}, 0,
+     "Calculate material costs on actual piece usage, or the number of sheets used."},
+};
+
+struct PieceField {
+  int column;
+  int width;
+  const char* prompt;
+};
+const PieceField kPieceFieldTable[kFieldsPerPiece] = {
+    {21, 7, "Enter the length of piece required (Length and height are reversible)"},
+    {29, 7, "Enter the Height of the piece to be cut in this field"},
+    {37, 2, "Enter the number of pieces to be cut for this piece size"},
+    {40, JobData::kDescriptionLength,
+     "Enter a description of the part to be printed on the labels"},
+};
+
+int PieceOf(int field) { return (field - kSheetFields - 1) / kFieldsPerPiece + 1; }
+int PieceColumnOf(int field) { return (field - kSheetFields - 1) % kFieldsPerPiece; }
+
+// Edits a real held in the record; an edit that changed it is written back.
+template <class Get, class Set>
+void EditRealValue(Get get, Set set) {
+  double value = get();
+  Edit_Real(value);
+  if (Tk().Field_Mode == 0 && Field_Changed) set(value);
+}
+
+template <class Get, class Set>
+void EditIntegerValue(Get get, Set set) {
+  std::int16_t value = get();
+  Edit_Integer(value);
+  if (Tk().Field_Mode == 0 && Field_Changed) set(value);
+}
+
+void SetBounds(double lower, double upper) {
+  Field_Context.Bound_Mode = 3;
+  Field_Context.Lower_Bound = lower;
+  Field_Context.Upper_Bound = upper;
+}
+
+class PartSizesForm : public EntryForm {
+ public:
+  PartSizesForm(JobData& job, const Field_Context_Record& defaults)
+      : job_(job), defaults_(defaults) {}
+
+  int FieldCount() const override { return kPartSizesFields; }
+  FieldPlace Place(int field) const override { return PartSizesFieldPlace(field); }
+  const Field_Context_Record& Defaults() const override { return defaults_; }
+
+  void RunField(int field) override {
+    if (field <= kSheetFields) {
+      RunSheetField(field);
+    } else {
+      RunPieceField(PieceOf(field), PieceColumnOf(field));
+    }
+  }
+
+ private:
+  void RunSheetField(int field) {
+    const SheetField& f = kSheetFieldTable[field - 1];
+    Field_Context.Width = f.place.width;
+    Field_Context.Decimals = f.decimals;
+    Field_Context.Prompt = f.prompt;
+    if (field != 6) Field_Context.Empty_Allowed = false;
+    switch (field) {
+      case 1:
+        EditRealValue([&] { return job_.SheetLength(1); }, [&](double v) { job_.SetSheetLength(1, v); });
+        break;
+      case 2:
+        EditRealValue([&] { return job_.SheetHeight(1); }, [&](double v) { job_.SetSheetHeight(1, v); });
+        break;
+      case 3:
+        SetBounds(0, 999);
+        EditIntegerValue([&] { return job_.SheetQuantity(1); },
+                         [&](std::int16_t v) { job_.SetSheetQuantity(1, v); });
+        break;
+      case 4:
+        EditRealValue([&] { return job_.SawKerf(); }, [&](double v) { job_.SetSawKerf(v); });
+        break;
+      case 5:
+        EditRealValue([&] { return job_.MaterialCost(); }, [&](double v) { job_.SetMaterialCost(v); });
+        break;
+      default: {
+        Field_Context.Mask = "Actual Area\\# Sheets";
+        std::int16_t basis = job_.CostBasis();
+        Pop_Up_Choice(basis);
+        if (Tk().Field_Mode == 0 && Field_Changed) job_.SetCostBasis(basis);
+        break;
+      }
+    }
+  }
+
+  void RunPieceField(int i, int column) {
+    const PieceField& f = kPieceFieldTable[column];
+    Field_Context.Width = f.width;
+    Field_Context.Prompt = f.prompt;
+    switch (column) {
+      case 0:
+        Field_Context.Empty_Allowed = false;
+        EditRealValue([&] { return job_.PieceLength(i); }, [&](double v) { job_.SetPieceLength(i, v); });
+        break;
+      case 1:
+        Field_Context.Empty_Allowed = false;
+        EditRealValue([&] { return job_.PieceHeight(i); }, [&](double v) { job_.SetPieceHeight(i, v); });
+        break;
+      case 2:
+        Field_Context.Empty_Allowed = false;
+        Field_Context.Decimals = 0;
+        SetBounds(0, 4);
+        EditIntegerValue([&] { return job_.PieceQuantity(i); },
+                         [&](std::int16_t v) { job_.SetPieceQuantity(i, v); });
+        break;
+      default: {
+        Field_Context.Mask = {kCompactMaskStart, static_cast<char>(f.width), kAnyCharacter};
+        std::string text = job_.PieceDescription(i);
+        Edit_Text(text);
+        if (Tk().Field_Mode == 0 && Field_Changed) job_.SetPieceDescription(i, text);
+        break;
+      }
+    }
+  }
+
+  JobData& job_;
+  const Field_Context_Record& defaults_;
+};
+
+// Kept between visits: the colours are set afresh each time the screen opens.
+Field_Context_Record& DefaultContext() {
+  static Field_Context_Record defaults = [] {
+    Field_Context_Record d;
+    d.Prompt = "";
+    d.Mask = "";
+    d.Pad_Char = 'N';
+    d.Alt_Color = 0x1E;
+    d.Empty_Allowed = true;
+    d.Width = 7;
+    d.Decimals = 2;
+    d.Bound_Mode = 1;
+    d.Lower_Bound = 0;
+    d.Upper_Bound = 999999.99;
+    return d;
+  }();
+  return defaults;
+}
+
+}  // namespace
+
+FieldPlace PartSizesFieldPlace(int field) {
+  if (field >= 1 && field <= kSheetFields) return kSheetFieldTable[field - 1].place;
+  const PieceField& f = kPieceFieldTable[PieceColumnOf(field)];
+  return {kFirstPieceLine - 1 + PieceOf(field), f.column, f.width};
+}
+
+void PutLongerSheetSideFirst(JobData& job) {
+  const double length = job.SheetLength(1);
+  const double height = job.SheetHeight(1);
+  if (length < height) {
+    job.SetSheetLength(1, height);
+    job.SetSheetHeight(1, length);
+  }
+}
+
+void ReorderPiecesByArea(JobData& job) {
+  for (int s = 1; s <= kSortedPieces; ++s) {
+    double best = 0;
+    int j = 0;
+    for (int t = s; t <= kSortedPieces; ++t) {
+      const double area = job.PieceHeight(t) * job.PieceLength(t);
+      if (job.PieceQuantity(t) > 0 && area > best) {
+        best = area;
+        j = t;
+      }
+    }
+    if (j > 0) job.SwapPieces(s, j);
+  }
+}
+
+bool EditPartSizes(JobData& job, std::int16_t& current_field) {
+  Field_Context_Record& defaults = DefaultContext();
+  defaults.Show_Color = PaletteColour(74);
+  defaults.Edit_Color = PaletteColour(73);
+  EntryWindow window = kWindow;
+  window.status_normal = PaletteColour(77);
+  window.status_highlight = PaletteColour(73);
+
+  EntryScreen screen(window);
+  if (!screen.Loaded()) return false;
+  PartSizesForm form(job, defaults);
+  PleaseWait();
+  DrawFieldsIntoForm(form);
+  ClearScreen(PaletteColour(70));
+  screen.Show();
+  const bool changed = RunEntryFormLoop(form, current_field);
+  PutLongerSheetSideFirst(job);
+  ReorderPiecesByArea(job);
+  return changed;
+}
+
+}  // namespace pw

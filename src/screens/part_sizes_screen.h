@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "screens/entry_form_loop.h"
+#include "shell/records.h"
+
+namespace pw {
+
+inline constexpr int kPartSizesFields = 38;
+
+// The part sizes screen over "PDSHEET.PIC": stock sheet 1, kerf, cost and
+// cost basis, and piece sizes 1 to 8. On leaving, however it is left, the
+// sheet's longer side is put first and the pieces are sorted by area; a
+// missing picture leaves the job untouched. Returns whether a field changed.
+bool EditPartSizes(JobData& job, std::int16_t& current_field);
+
+// Where field 1..38 lies on the screen.
+FieldPlace PartSizesFieldPlace(int field);
+
+// Exchanges length and height of stock sheet 1 when the length is smaller.
+void PutLongerSheetSideFirst(JobData& job);
+
+// Selection sort of piece sizes 1..48 by decreasing area; sizes with no
+// quantity or no area are never chosen and end up behind the others.
+void ReorderPiecesByArea(JobData& job);
+
+}  // namespace pw

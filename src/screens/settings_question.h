@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace pw {
+
+inline constexpr std::string_view kSaveChangesQuestion = "Save data changes to disk? ";
+
+// Asks whether to save a settings screen's changes. On "Y" save runs; a save
+// that fails is reported with the reason and the changes stay in memory. On
+// any other answer reload reads the file back, which undoes the changes.
+void AskToSaveSettings(std::string_view file_name, const std::function<int()>& save,
+                       const std::function<void()>& reload);
+
+}  // namespace pw
