@@ -10,9 +10,9 @@ namespace pw {
 
 void RunProgram(Terminal& terminal, PrinterPort& printer, const Clock& clock, Session& session) {
   Toolkit_Session toolkit(terminal, &printer);
-  StartProgram(session);
-
   ToolkitMessages messages;
+  StartProgram(session, messages);
+
   ScreenLayoutInteraction interaction;
   ScreenLabelProgress label_progress;
   ProgramServices services{printer, messages, interaction, label_progress, clock};

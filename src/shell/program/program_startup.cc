@@ -1,13 +1,11 @@
 #include "shell/program/program_startup.h"
 
+#include "screens/help_pages.h"
 #include "shell/program/waiting_keys.h"
 #include "shell/settings_files.h"
 #include "toolkit/display/commands.h"
-#include "toolkit/display/page_viewer.h"
 #include "toolkit/display/palette.h"
-#include "toolkit/display/screen_image_load.h"
 #include "toolkit/display/screen_text.h"
-#include "toolkit/display/toolkit_messages.h"
 #include "toolkit/display/toolkit_state.h"
 
 namespace pw {
@@ -23,24 +21,6 @@ void UseColourPaletteForProgramColours() {
   for (int i = 1; i <= kProgramColours; ++i) Tk().palette[i] = colour[i];
 }
 
-// The introduction picture, drawn and left on the screen; a missing picture
-// has been reported by the loader and leaves the screen as it was.
-void ShowIntroduction() {
-  Toolkit& tk = Tk();
-  const FormWindow kept = tk.form_window;
-  tk.form_window.colour_code_map = FormWindow::IdentityColourMap();
-  ScreenImage image;
-  ToolkitMessages messages;
-  if (Load_Image("PDINTRO.PIC", 1, ImageKind::kHelp, image, messages)) {
-    Window_From_Header(image);
-    PageRequest request;
-    request.position = {1, 7};
-    request.display_only = true;
-    Show_Page(request);
-  }
-  tk.form_window = kept;
-}
-
 void WriteAt(int row, int column, std::uint8_t attribute, const char* text) {
   Toolkit& tk = Tk();
   const std::uint8_t kept = tk.text_attribute;
@@ -51,7 +31,7 @@ void WriteAt(int row, int column, std::uint8_t attribute, const char* text) {
 
 }  // namespace
 
-void StartProgram(Session& session) {
+void StartProgram(Session& session, MessageSink& messages) {
   session.LabelLastSheet = 1;
   session.LabelFirstSheet = 1;
   session.CustomerChanged = false;
@@ -67,7 +47,7 @@ void StartProgram(Session& session) {
   session.MenuChoice = 1;
   ShowMouseCursor();
 
-  ShowIntroduction();
+  ShowIntroduction(messages);
   WriteAt(3, 53, kYellowOnBlue, kProgramVersion);
   DiscardWaitingKeys();
   WriteAt(25, 29, Tk().text_attribute, "Push Any Key to Continue");
