@@ -203,3 +203,36 @@ TEST(LayoutRun, CostsCountEveryPhysicalSheet) {
 
 }  // namespace
 }  // namespace pw
+
+namespace pw {
+namespace {
+
+TEST(LayoutRun, TurnsOfTheBestTrialStayInThePieceTable) {
+  // 10 x 20 fits the 20 x 10 sheet only turned; the group building turns it
+  // and the piece left over still lies turned.
+  RunOutcome out;
+  RunJob(out, MakeJob({{20, 10, 1}}, {{10, 20, 2}}, 0), MakeParams(1, 1, 98, false));
+  EXPECT_EQ(out.pieces[1], (PieceEntry{20, 10, 1, 1}));
+  EXPECT_EQ(out.placements.records[0].RightX(1), 20);
+}
+
+struct SettingsCase {
+  int size_variation, iterations;
+  int want_size_variation, want_iterations;
+};
+
+class OperationRanges : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(OperationRanges, OutOfRangeValuesAreBroughtIn) {
+  const SettingsCase& c = GetParam();
+  const SearchSettings s = SearchSettingsFor(JobData{}, MakeParams(c.size_variation, c.iterations, 0, false));
+  EXPECT_EQ(s.SizeVariation, c.want_size_variation);
+  EXPECT_EQ(s.Iterations, c.want_iterations);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OperationRanges,
+                         ::testing::Values(SettingsCase{0, 0, 1, 1}, SettingsCase{-4, -1, 1, 1},
+                                           SettingsCase{4, 7, 3, 7}, SettingsCase{2, 5, 2, 5}));
+
+}  // namespace
+}  // namespace pw
