@@ -23,21 +23,22 @@ struct PageLayout {
   int footer_lines;
   bool page_indicator;
   bool palette_colours;  // the entry screens' colour-code map, else the identity
-  bool clear_screen;
-  int clear_palette_colour;  // when clearing: the palette colour, or
-  std::uint8_t clear_attribute;  // this attribute when the colour is 0
+  std::uint8_t (*clear_colour)();  // the screen is first cleared in this colour; nullptr: not
 };
 
-constexpr PageLayout kIntroduction{73, 22, 22, 1, 1, false, false, false, 0, 0};
-constexpr PageLayout kFileHelp{75, 22, 22, 0, 0, false, true, true, 70, 0};
-constexpr PageLayout kPartSizesHelp{75, 20, 40, 2, 2, true, true, false, 0, 0};
-constexpr PageLayout kLayoutHelp{74, 22, 22, 1, 1, false, true, false, 0, 0};
-constexpr PageLayout kGeneralHelp{79, 21, 42, 2, 1, true, false, false, 0, 0};
-constexpr PageLayout kSupport{70, 19, 19, 2, 1, false, false, false, 0, 0};
-constexpr PageLayout kImprovements{67, 20, 20, 2, 1, false, false, false, 0, 0};
-constexpr PageLayout kRegistrationSchedule{76, 22, 22, 1, 1, false, false, false, 0, 0};
+std::uint8_t PaletteColour70() { return PaletteColour(70); }
+std::uint8_t YellowOnBlue() { return 0x1E; }
+
+constexpr PageLayout kIntroduction{73, 22, 22, 1, 1, false, false, nullptr};
+constexpr PageLayout kFileHelp{75, 22, 22, 0, 0, false, true, PaletteColour70};
+constexpr PageLayout kPartSizesHelp{75, 20, 40, 2, 2, true, true, nullptr};
+constexpr PageLayout kLayoutHelp{74, 22, 22, 1, 1, false, true, nullptr};
+constexpr PageLayout kGeneralHelp{79, 21, 42, 2, 1, true, false, nullptr};
+constexpr PageLayout kSupport{70, 19, 19, 2, 1, false, false, nullptr};
+constexpr PageLayout kImprovements{67, 20, 20, 2, 1, false, false, nullptr};
+constexpr PageLayout kRegistrationSchedule{76, 22, 22, 1, 1, false, false, nullptr};
 constexpr PageLayout kOrderForm{kOrderFormWidth, kOrderFormLines, kOrderFormLines, 0, 0,
-                                false, false, true, 0, 0x1E};
+                                false, false, YellowOnBlue};
 
 void DescribeWindow(const PageLayout& page) {
   FormWindow& w = Tk().form_window;
@@ -66,9 +67,10 @@ void ShowAttached(ScreenImage& image, const PageLayout& page, BoxPosition at, bo
   PageRequest request;
   request.display_only = !wait;
   request.save_screen = wait;
-  request.clear_screen = page.clear_screen;
-  request.clear_colour = page.clear_palette_colour != 0 ? PaletteColour(page.clear_palette_colour)
-                                                        : page.clear_attribute;
+  if (page.clear_colour != nullptr) {
+    request.clear_screen = true;
+    request.clear_colour = page.clear_colour();
+  }
   request.position = at;
   Show_Page(request);
 }

@@ -298,7 +298,7 @@ TEST(OrderFormImageTest, CodedCellsAreWhatTheCompilerMakesOfTheSource) {
   EXPECT_EQ(header.width, kOrderFormWidth);
   EXPECT_EQ(header.body_lines, kOrderFormLines);
   EXPECT_EQ(header.header_lines + header.footer_lines, 0);
-  ASSERT_EQ(file.size() >= 2u * kImageRecordSize + header.compressed_size, true);
+  ASSERT_GE(file.size(), 2u * kImageRecordSize + header.compressed_size);
   const std::vector<std::uint8_t> coded(file.begin() + 2 * kImageRecordSize,
                                         file.begin() + 2 * kImageRecordSize + header.compressed_size);
   const auto built_in = OrderFormCodedCells();
