@@ -1,0 +1,147 @@
+#include "fuzz/fuzz_support.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/layout_check.h"
+#include "shell/job_file.h"
+#include "shell/placement_file.h"
+
+namespace pw::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string& ScratchPath() {
+  static std::string path;
+  return path;
+}
+
+// The absolute, lexically normal form of a path as the process would
+// resolve it now; symbolic links inside the scratch folder are followed.
+fs::path Resolved(const char* path) {
+  fs::path p = fs::absolute(path).lexically_normal();
+  std::error_code ignored;
+  const fs::path parent = fs::weakly_canonical(p.parent_path(), ignored);
+  return parent.empty() ? p : parent / p.filename();
+}
+
+void CheckInsideScratch(const char* path) {
+  const fs::path target = Resolved(path);
+  const fs::path root = fs::path(ScratchPath());
+  const auto [root_end, ignored] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+  if (root_end != root.end() || target == root) {
+    Fail("write outside the scratch folder: " + target.string());
+  }
+}
+
+}  // namespace
+
+void Fail(std::string_view what) {
+  std::fprintf(stderr, "fuzz invariant broken: %.*s\n", static_cast<int>(what.size()), what.data());
+  std::abort();
+}
+
+const std::string& EnterEmptyScratchFolder() {
+  std::string& path = ScratchPath();
+  if (path.empty()) {
+    std::string pattern = (fs::temp_directory_path() / "pw-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) Fail("cannot make a scratch folder");
+    path = fs::canonical(pattern).string();
+    // Left behind on exit by libFuzzer's own _exit; clean it when we can.
+    std::atexit([] {
+      std::error_code ignored;
+      fs::remove_all(ScratchPath(), ignored);
+    });
+  }
+  fs::current_path(path);
+  for (const auto& entry : fs::directory_iterator(path)) fs::remove_all(entry.path());
+  return path;
+}
+
+WriteGuard::WriteGuard()
+    : calls_([] {
+        FileCalls calls = FileCalls::System();
+        calls.open = [](const char* path, int flags, mode_t mode) {
+          if ((flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0) CheckInsideScratch(path);
+          return ::open(path, flags, mode);
+        };
+        calls.rename = [](const char* from, const char* to) {
+          CheckInsideScratch(to);
+          return ::rename(from, to);
+        };
+        return calls;
+      }()) {}
+
+std::uint8_t InputBytes::Byte() {
+  if (rest_.empty()) return 0;
+  const std::uint8_t b = rest_.front();
+  rest_ = rest_.subspan(1);
+  return b;
+}
+
+std::uint16_t InputBytes::Word() {
+  const std::uint16_t low = Byte();
+  return static_cast<std::uint16_t>(low | (Byte() << 8));
+}
+
+std::span<const std::uint8_t> InputBytes::Take(std::size_t n) {
+  const std::size_t k = n < rest_.size() ? n : rest_.size();
+  const std::span<const std::uint8_t> taken = rest_.first(k);
+  rest_ = rest_.subspan(k);
+  return taken;
+}
+
+void WriteFile(const std::string& name, std::span<const std::uint8_t> bytes) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) Fail("cannot write " + name);
+}
+
+std::vector<std::uint8_t> ReadFile(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) Fail("cannot read " + name);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void CheckSaveRetrieve(const Session& session) {
+  const std::string name = "ROUNDTRP.usr";
+  if (WriteJobFile(name, session.customer, session.job, session.messages) != 0) Fail("save failed");
+  Session back;
+  if (ReadJobFile(name, back.customer, back.job, back.messages) != 0) Fail("retrieve failed");
+  if (back.customer.Bytes() != session.customer.Bytes() || back.job.Bytes() != session.job.Bytes() ||
+      back.messages.Bytes() != session.messages.Bytes()) {
+    Fail("save then retrieve changed the job");
+  }
+  std::filesystem::remove(name);
+}
+
+std::vector<PlacementRecord> ReadPlacements(std::string_view name) {
+  std::vector<PlacementRecord> records;
+  const int count = CountPlacementRecords(name);
+  for (int n = 1; n <= count; ++n) {
+    PlacementRecord record;
+    if (ReadPlacementRecord(name, n, record) != 0) Fail("placement record unreadable");
+    records.push_back(record);
+  }
+  return records;
+}
+
+void CheckBooks(const JobData& before, const JobData& after, const std::vector<PlacementRecord>& sheets,
+                const PieceTable& left, bool fixed_orientation) {
+  const std::vector<std::string> faults =
+      CheckLayoutBooks(FinishedRun{before, after, sheets, left, fixed_orientation});
+  if (faults.empty()) return;
+  std::string all;
+  for (const std::string& fault : faults) all += "\n  " + fault;
+  Fail("layout books:" + all);
+}
+
+}  // namespace pw::fuzz

@@ -1,0 +1,100 @@
+// libFuzzer target for the job data file: any bytes as NAME.usr are
+// retrieved, checked and laid out with the sheet pages on a printer, then
+// their labels are printed. The first 2603 bytes are the file; what follows
+// is taken as the operation parameters (27 bytes) and a few choices, so the
+// settings a run depends on are fuzzed with the job.
+//
+// Checked on every run: a file that cannot be read leaves the job as it
+// was; the job survives a save and a retrieve; every piece is placed or
+// left, never lost or doubled, and placements stay apart inside the
+// enlarged sheet; nothing is written outside the scratch folder.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/layout_run.h"
+#include "engine/placement_file_sink.h"
+#include "fuzz/fuzz_support.h"
+#include "output/printed_layout_output.h"
+#include "reports/label_printing.h"
+#include "reports/report_printing.h"
+#include "shell/job_checks.h"
+#include "shell/job_file.h"
+#include "support/fake_printer.h"
+#include "support/layout_fakes.h"
+#include "support/recording_messages.h"
+
+namespace {
+
+class NoScreen final : public pw::LabelScreen {
+ public:
+  void ClearScreen() override {}
+  void WriteLine(std::string_view) override {}
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace pw;
+  fuzz::EnterEmptyScratchFolder();
+  fuzz::WriteGuard guard;
+  fuzz::InputBytes input(data, size);
+  fuzz::WriteFile("JOB.usr", input.Take(kJobFileRecordSize));
+
+  Session session;
+  session.customer.SetName1("In memory");
+  const Session before = session;
+  const int code = ReadJobFile("JOB.usr", session.customer, session.job, session.messages);
+  if (code != 0) {
+    if (session.customer.Bytes() != before.customer.Bytes() || session.job.Bytes() != before.job.Bytes() ||
+        session.messages.Bytes() != before.messages.Bytes()) {
+      fuzz::Fail("a failed retrieve changed the job");
+    }
+    return 0;
+  }
+  fuzz::CheckSaveRetrieve(session);
+
+  const std::span<const std::uint8_t> operation = input.Take(OperationParameters::kSize);
+  if (operation.size() == OperationParameters::kSize) {
+    std::copy(operation.begin(), operation.end(), session.operation.Bytes().begin());
+  } else {
+    session.operation.SetSizeVariation(1);
+    session.operation.SetIterations(1);
+    session.operation.SetEfficiencyTarget(90);
+  }
+  const std::uint8_t choices = input.Byte();
+  session.FractionalFormat = (choices & 1) != 0;
+
+  test::RecordingMessages messages;
+  if (!CheckJobInput(session.job, messages)) return 0;
+
+  FakePrinter printer;
+  {
+    const DateTime now{};
+    PrintCoverReport(session, printer, messages, now);
+  }
+  const JobData job_before = session.job;
+  PrinterLineWriter out(printer);
+  PrintedLayoutOutput pages(out, session.FractionalFormat);
+  PlacementFileSink placements;
+  RecordingInteraction interaction;
+  CountingRandom random(choices);
+  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation, true},
+                LayoutRunPorts{pages, placements, interaction, random});
+  run.RunLayout();
+  out.Flush();
+  if (placements.FirstError() != 0) fuzz::Fail("placement file not written");
+
+  const std::vector<PlacementRecord> sheets = fuzz::ReadPlacements(kPlacementFileName);
+  fuzz::CheckBooks(job_before, session.job, sheets, run.Pieces(), session.operation.FixedOrientation());
+  fuzz::CheckSaveRetrieve(session);
+
+  session.label_setup.SetCurrent(LabelFormat{2, 2, 3, 1, 6, 24});
+  session.LabelFirstSheet = 1;
+  session.LabelLastSheet = 999;
+  NoScreen screen;
+  PrinterLineWriter label_out(printer);
+  const int labelled = PrintLabelRange(session, label_out, messages, screen);
+  if (labelled != static_cast<int>(sheets.size())) fuzz::Fail("labels not printed for every sheet");
+  return 0;
+}

@@ -1,0 +1,97 @@
+// libFuzzer target for the placement file: any bytes as BF.lbl are read by
+// label printing for a range of sheets, copied beside the job by a save and
+// back by a retrieve, both through the job commands on a headless terminal.
+// The first two bytes choose the first and last sheet (0xFF: to the end).
+//
+// Checked on every run: label printing stops at the last whole record; the
+// copies hold the file's whole records, byte for byte, and nothing of a
+// trailing partial one; the job saved is the job retrieved; nothing is
+// written outside the scratch folder.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "fuzz/fuzz_support.h"
+#include "platform/headless_terminal.h"
+#include "reports/label_printing.h"
+#include "shell/job_file.h"
+#include "shell/placement_file.h"
+#include "shell/program/job_commands.h"
+#include "support/fake_printer.h"
+#include "support/recording_messages.h"
+#include "toolkit/display/toolkit_state.h"
+#include "toolkit/entry/field_context.h"
+
+namespace {
+
+using namespace pw;
+
+class NoScreen final : public LabelScreen {
+ public:
+  void ClearScreen() override {}
+  void WriteLine(std::string_view) override {}
+};
+
+void SampleJob(Session& session) {
+  session.customer.SetName1("Alder Kitchens");
+  session.customer.SetJobName("Base units");
+  session.company.SetName1("Birch Joinery");
+  session.job.SetSheetLength(1, 96);
+  session.job.SetSheetHeight(1, 48);
+  for (int i = 1; i <= 49; i += 6) {
+    session.job.SetPieceDescription(i, "Part " + std::to_string(i));
+    session.job.SetPieceLength(i, 10 + i);
+    session.job.SetPieceHeight(i, 5 + i / 2.0);
+  }
+  session.label_setup.SetCurrent(LabelFormat{2, 3, 4, 1, 7, 20});
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::EnterEmptyScratchFolder();
+  fuzz::WriteGuard guard;
+  fuzz::InputBytes input(data, size);
+  const std::uint8_t first = input.Byte();
+  const std::uint8_t last = input.Byte();
+  const std::span<const std::uint8_t> file = input.Rest();
+  fuzz::WriteFile("BF.lbl", file);
+  const std::size_t whole = file.size() / PlacementRecord::kSize * PlacementRecord::kSize;
+  const std::vector<std::uint8_t> records(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(whole));
+
+  Session session;
+  SampleJob(session);
+  session.LabelFirstSheet = first;
+  session.LabelLastSheet = last == 0xFF ? 999 : last;
+  session.FractionalFormat = (first & 0x80) != 0;
+  test::RecordingMessages messages;
+  FakePrinter printer;
+  NoScreen screen;
+  {
+    PrinterLineWriter out(printer);
+    const int printed = PrintLabelRange(session, out, messages, screen);
+    if (printed < 0 || static_cast<std::size_t>(printed) > whole / PlacementRecord::kSize) {
+      fuzz::Fail("labels printed for sheets the file does not hold");
+    }
+  }
+
+  HeadlessTerminal terminal;
+  ResetToolkit(&terminal);
+  Reset_Entry_Globals();
+  terminal.PushKeys("job\r");
+  if (!SaveJob(session)) fuzz::Fail("save refused");
+  if (fuzz::ReadFile("JOB.LbL") != records) fuzz::Fail("the saved label file is not the placement file");
+  fuzz::CheckSaveRetrieve(session);
+
+  fuzz::WriteFile("BF.lbl", {});
+  Session retrieved;
+  terminal.PushKeys("job\rY");
+  RetrieveJob(retrieved);
+  if (terminal.PendingEvents() != 0) fuzz::Fail("retrieve did not take its keys");
+  if (retrieved.job.Bytes() != session.job.Bytes() || retrieved.customer.Bytes() != session.customer.Bytes()) {
+    fuzz::Fail("the job retrieved is not the job saved");
+  }
+  if (fuzz::ReadFile("BF.lbl") != records) fuzz::Fail("the retrieved placement file is not the saved one");
+  return 0;
+}
