@@ -1,0 +1,211 @@
+// The strong optimizer against the program's own run on the standard class
+// instances (Berkey-Wang 1-6, Martello-Vigo 7-10; 20 and 40 items): sheets
+// per class and in total, the lower bound and the best published result.
+//
+//   strong_optimizer_bench [BENCH-DATA-FOLDER] [--time-limit SECONDS]
+//
+// The folder holds 2dpacklib-instances.txt and best-known-oriented.txt.
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/guillotine_check.h"
+#include "engine/layout_check.h"
+#include "engine/layout_run.h"
+#include "engine/seeded_random.h"
+#include "engine/strong_layout_run.h"
+#include "engine/strong_search.h"
+#include "shell/piece_order.h"
+
+namespace pw {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Instance {
+  std::string name;
+  int cls = 0, items = 0;
+  JobData job;
+};
+
+class KeptPlacements final : public PlacementSink {
+ public:
+  int Create() override { records.clear(); return 0; }
+  int Append(const PlacementRecord& r) override { records.push_back(r); return 0; }
+  int Close() override { return 0; }
+  std::vector<PlacementRecord> records;
+};
+
+class QuietInteraction final : public LayoutInteraction {
+ public:
+  void Notice(std::string_view) override { ++notices; }
+  void WaitAfterSheet() override {}
+  int notices = 0;
+};
+
+// "clCC_NNN_II;types;W;H;w,h[,count];..." for the class instances a job holds.
+bool ParseInstance(const std::string& line, Instance& out) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string f; std::getline(in, f, ';');) fields.push_back(f);
+  if (fields.size() < 5 || fields[0].rfind("cl", 0) != 0) return false;
+  out.name = fields[0];
+  out.cls = std::stoi(fields[0].substr(2, 2));
+  out.items = std::stoi(fields[0].substr(5, 3));
+  if (out.items != 20 && out.items != 40) return false;
+  out.job = JobData{};
+  out.job.SetSheetLength(1, std::stod(fields[2]));
+  out.job.SetSheetHeight(1, std::stod(fields[3]));
+  out.job.SetSheetQuantity(1, 999);
+  int n = 0;
+  for (std::size_t i = 4; i < fields.size(); ++i) {
+    double w = 0, h = 0;
+    int count = 1;
+    if (std::sscanf(fields[i].c_str(), "%lf,%lf,%d", &w, &h, &count) < 2 || ++n > kRunPieceSizes) return false;
+    out.job.SetPieceLength(n, w);
+    out.job.SetPieceHeight(n, h);
+    out.job.SetPieceQuantity(n, static_cast<std::int16_t>(count));
+  }
+  OrderPiecesByArea(out.job);
+  return true;
+}
+
+struct RunResult {
+  int sheets = 0;
+  double seconds = 0;
+  int faults = 0;
+  int max_stages = 0;
+};
+
+template <class Run>
+RunResult Measure(const Instance& inst, const OperationParameters& params, Run&& run) {
+  JobData job = inst.job;
+  MessageSet messages;
+  SilentLayoutOutput output;
+  KeptPlacements placements;
+  QuietInteraction interaction;
+  SeededRandom random(12345);
+  const auto start = Clock::now();
+  const PieceTable left = run(LayoutRunInput{job, messages, params, false},
+                              LayoutRunPorts{output, placements, interaction, random});
+  RunResult r;
+  r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  r.sheets = static_cast<int>(placements.records.size());
+  const auto faults = CheckLayoutBooks(FinishedRun{inst.job, job, placements.records, left, true});
+  r.faults = static_cast<int>(faults.size());
+  for (const auto& f : faults) std::fprintf(stderr, "%s: %s\n", inst.name.c_str(), f.c_str());
+  for (const PlacementRecord& rec : placements.records) {
+    const int stages = GuillotineStages(rec);
+    if (stages < 0 || stages > kProgramCutStages) ++r.faults;
+    r.max_stages = std::max(r.max_stages, stages);
+  }
+  return r;
+}
+
+struct ClassTotals {
+  int instances = 0, specified = 0, strong = 0, bound = 0, worse = 0, faults = 0, stages = 0;
+  double specified_s = 0, strong_s = 0, strong_max_s = 0;
+};
+
+std::map<std::string, int> BestKnown(const std::string& file) {
+  std::map<std::string, int> best;
+  std::ifstream in(file);
+  std::string method, group;
+  int sheets = 0;
+  while (in >> method >> group >> sheets) {
+    auto it = best.find(group);
+    if (it == best.end() || sheets < it->second) best[group] = sheets;
+  }
+  return best;
+}
+
+int Main(int argc, char** argv) {
+  std::string folder = "../shared/bench-data";
+  double seconds = 0.5;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--time-limit" && i + 1 < argc) seconds = std::stod(argv[++i]);
+    else folder = a;
+  }
+  std::ifstream in(folder + "/2dpacklib-instances.txt");
+  if (!in) {
+    std::fprintf(stderr, "cannot read %s/2dpacklib-instances.txt\n", folder.c_str());
+    return 2;
+  }
+  const auto best = BestKnown(folder + "/best-known-oriented.txt");
+
+  OperationParameters params;
+  params.SetSizeVariation(3);
+  params.SetIterations(5);
+  params.SetEfficiencyTarget(98);
+  params.SetFixedOrientation(true);
+  StrongOptions options;
+  options.Seconds = seconds;
+
+  std::map<std::pair<int, int>, ClassTotals> totals;
+  Instance inst;
+  for (std::string line; std::getline(in, line);) {
+    if (!ParseInstance(line, inst)) continue;
+    const RunResult spec = Measure(inst, params, [](const LayoutRunInput& i, const LayoutRunPorts& p) {
+      LayoutRun run(i, p);
+      run.RunLayout();
+      return run.Pieces();
+    });
+    const RunResult strong = Measure(inst, params, [&](const LayoutRunInput& i, const LayoutRunPorts& p) {
+      StrongLayoutRun run(i, p, options);
+      run.RunLayout();
+      return run.Pieces();
+    });
+    ClassTotals& t = totals[{inst.cls, inst.items}];
+    ++t.instances;
+    t.specified += spec.sheets;
+    t.strong += strong.sheets;
+    t.bound += SheetLowerBound(ProblemOf(inst.job, params));
+    t.worse += strong.sheets > spec.sheets;
+    t.faults += strong.faults + spec.faults;
+    t.stages = std::max(t.stages, strong.max_stages);
+    t.specified_s += spec.seconds;
+    t.strong_s += strong.seconds;
+    t.strong_max_s = std::max(t.strong_max_s, strong.seconds);
+  }
+
+  std::printf("%-6s %5s %3s %9s %7s %6s %6s %6s %6s %9s %9s %9s\n", "class", "items", "n", "specified",
+              "strong", "bound", "best", "worse", "stages", "spec ms", "strong ms", "max ms");
+  ClassTotals all;
+  int all_best = 0;
+  for (const auto& [key, t] : totals) {
+    const auto b = best.find("CLASS_" + std::to_string(key.first) + "_" + std::to_string(key.second));
+    const int known = b == best.end() ? 0 : b->second;
+    std::printf("%-6d %5d %3d %9d %7d %6d %6d %6d %6d %9.1f %9.1f %9.1f\n", key.first, key.second,
+                t.instances, t.specified, t.strong, t.bound, known, t.worse, t.stages,
+                1000 * t.specified_s / t.instances, 1000 * t.strong_s / t.instances, 1000 * t.strong_max_s);
+    all.instances += t.instances;
+    all.specified += t.specified;
+    all.strong += t.strong;
+    all.bound += t.bound;
+    all.worse += t.worse;
+    all.faults += t.faults;
+    all.stages = std::max(all.stages, t.stages);
+    all.specified_s += t.specified_s;
+    all.strong_s += t.strong_s;
+    all.strong_max_s = std::max(all.strong_max_s, t.strong_max_s);
+    all_best += known;
+  }
+  std::printf("%-6s %5s %3d %9d %7d %6d %6d %6d %6d %9.1f %9.1f %9.1f\n", "total", "", all.instances,
+              all.specified, all.strong, all.bound, all_best, all.worse, all.stages,
+              1000 * all.specified_s / std::max(1, all.instances), 1000 * all.strong_s / std::max(1, all.instances),
+              1000 * all.strong_max_s);
+  std::printf("strong vs best known: %+.2f%%; layout check faults: %d\n",
+              all_best ? 100.0 * (all.strong - all_best) / all_best : 0.0, all.faults);
+  return all.faults == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace pw
+
+int main(int argc, char** argv) { return pw::Main(argc, argv); }

@@ -1,0 +1,139 @@
+#include "engine/strong_layout_run.h"
+
+#include <algorithm>
+
+#include "engine/height_groups.h"
+#include "engine/strong_search.h"
+
+namespace pw {
+namespace {
+
+constexpr double kEnlargement = 1.001;
+
+}  // namespace
+
+StrongProblem ProblemOf(const JobData& job, const OperationParameters& params) {
+  StrongProblem problem;
+  for (int i = 1; i <= kRunPieceSizes; ++i) {
+    const PieceEntry p{job.PieceLength(i), job.PieceHeight(i), job.PieceQuantity(i),
+                       static_cast<std::int16_t>(i)};
+    if (TakesPart(p)) problem.pieces.push_back(StrongPiece{i, p.Length, p.Height, p.Qty});
+  }
+  for (int k = 1; k <= JobData::kSheetSizes; ++k)
+    if (job.SheetQuantity(k) > 0 && job.SheetLength(k) > 0 && job.SheetHeight(k) > 0)
+      problem.stock.push_back(StrongStock{k, job.SheetLength(k) * kEnlargement,
+                                          job.SheetHeight(k) * kEnlargement, job.SheetQuantity(k)});
+  problem.SawKerf = std::max(0.0, job.SawKerf());
+  problem.MayTurn = !params.FixedOrientation();
+  problem.MaxPiecesPerSheet = PlacementRecord::kSlots;
+  return problem;
+}
+
+StrongLayoutRun::StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports,
+                                 const StrongOptions& options)
+    : in_(input), io_(ports), options_(options), ctx_{input.job, input.messages, input.params} {}
+
+int StrongLayoutRun::RemainingPieces() const {
+  int left = 0;
+  for (int i = 1; i <= kRunPieceSizes; ++i) left += std::max<int>(0, Pieces_[i].Qty);
+  return left;
+}
+
+void StrongLayoutRun::RunLayout() {
+  const JobData& job = in_.job;
+  for (int i = 1; i <= kRunPieceSizes; ++i)
+    Pieces_[i] = PieceEntry{job.PieceLength(i), job.PieceHeight(i), job.PieceQuantity(i),
+                            static_cast<std::int16_t>(i)};
+  Pieces_[kPieceTableSize] = PieceEntry{};
+  summary_ = RunSummary{};
+  io_.placements.Create();
+
+  const StrongProblem problem = ProblemOf(job, in_.params);
+  const StrongSolution solution =
+      SolveStrong(problem, StrongLimits{options_.Seconds, options_.MaxRestarts, options_.Seed});
+  if (solution.sheets.empty()) {
+    io_.interaction.Notice(kNoSheetsNotice);
+  } else {
+    for (const Pattern& p : Group(solution)) Emit(p, problem.stock[p.stock_index]);
+    if (RemainingPieces() >= 1) io_.interaction.Notice(kInsufficientSheetsNotice);
+  }
+
+  io_.placements.Close();
+  summary_.PiecesLeft = RemainingPieces();
+  summary_.Pieces = &Pieces_;
+  if (in_.PrintToPrinter && in_.params.PrintSummary()) io_.output.SummaryPage(ctx_, summary_);
+}
+
+// Identical sheets of one stock size become one pattern cut on several
+// sheets, in the order their first sheet was found.
+std::vector<StrongLayoutRun::Pattern> StrongLayoutRun::Group(const StrongSolution& solution) const {
+  std::vector<Pattern> patterns;
+  for (const SheetLayout& sheet : solution.sheets) {
+    Pattern p{sheet.StockIndex, PlacementRecord{}, 0, 1};
+    int slot = 0;
+    for (const PlacedPiece& piece : sheet.pieces) {
+      ++slot;
+      p.record.SetPieceNo(slot, static_cast<std::int16_t>(piece.PieceNo));
+      p.record.SetLeftX(slot, piece.Left);
+      p.record.SetRightX(slot, piece.Right);
+      p.record.SetBottomY(slot, piece.Bottom);
+      p.record.SetTopY(slot, piece.Top);
+      p.used_area += (piece.Right - piece.Left) * (piece.Top - piece.Bottom);
+    }
+    auto same = std::find_if(patterns.begin(), patterns.end(), [&](const Pattern& q) {
+      return q.stock_index == p.stock_index && q.record == p.record;
+    });
+    if (same != patterns.end())
+      ++same->sheets;
+    else
+      patterns.push_back(p);
+  }
+  return patterns;
+}
+
+void StrongLayoutRun::Emit(const Pattern& pattern, const StrongStock& stock) {
+  JobData& job = in_.job;
+  const int size = stock.Size;
+  const double sheet_area = job.SheetLength(size) * job.SheetHeight(size);
+  job.SetSheetQuantity(size, static_cast<std::int16_t>(job.SheetQuantity(size) - 1));
+  summary_.PiecesLeft = RemainingPieces();
+
+  ++summary_.SheetNo;
+  SheetPattern sheet;
+  sheet.SheetNo = summary_.SheetNo;
+  sheet.CurSize = size;
+  sheet.SheetLength = job.SheetLength(size);
+  sheet.SheetHeight = job.SheetHeight(size);
+  sheet.CurLength = stock.Length;
+  sheet.CurHeight = stock.Height;
+  sheet.BestUsedArea = pattern.used_area;
+  sheet.BestLayout = &pattern.record;
+  if (in_.PrintToPrinter) io_.output.SheetHeading(ctx_, sheet);
+
+  summary_.SheetEfficiency = 100 * pattern.used_area / sheet_area;
+  sheet.SheetEfficiency = summary_.SheetEfficiency;
+  sheet.ExtraSheets = pattern.sheets - 1;
+  const int used = pattern.record.UsedSlots();
+  for (int n = 1; n <= used; ++n) {
+    PieceEntry& p = Pieces_[pattern.record.PieceNo(n)];
+    p.Qty = static_cast<std::int16_t>(p.Qty - pattern.sheets);
+  }
+  if (sheet.ExtraSheets >= 1) {
+    job.SetSheetQuantity(size, static_cast<std::int16_t>(job.SheetQuantity(size) - sheet.ExtraSheets));
+    if (in_.PrintToPrinter) io_.output.RepeatLine(ctx_, sheet);
+  }
+  summary_.SheetNo += sheet.ExtraSheets;
+  const double cost = job.MaterialCost();
+  summary_.CostBySheets += pattern.sheets * cost * sheet_area;
+  summary_.CostByPieces += pattern.sheets * cost * pattern.used_area;
+  if (in_.PrintToPrinter) io_.output.PartList(ctx_, sheet);
+  summary_.EfficiencySum += pattern.sheets * summary_.SheetEfficiency;
+  for (int n = 0; n < pattern.sheets; ++n) io_.placements.Append(pattern.record);
+  if (in_.PrintToPrinter) {
+    io_.output.PageNotes(ctx_);
+    io_.output.PageEnd(ctx_);
+  }
+  if (in_.params.PauseAfterSheet()) io_.interaction.WaitAfterSheet();
+}
+
+}  // namespace pw

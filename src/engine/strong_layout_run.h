@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/layout_run.h"
+#include "engine/strong_problem.h"
+
+namespace pw {
+
+struct StrongOptions {
+  double Seconds = 0.5;  // time the search may take
+  int MaxRestarts = 5000;  // solutions it may build
+  std::uint32_t Seed = 1;
+};
+
+// The problem a job poses: its piece sizes 1..48 that take part, its stock
+// sizes with sheets (enlarged by 1.001 as in the program's own run), the
+// kerf and whether pieces may be turned.
+StrongProblem ProblemOf(const JobData& job, const OperationParameters& params);
+
+// A layout run whose patterns come from the strong optimizer instead of the
+// program's strip search. It takes sheets from stock, records one placement
+// record per physical sheet and prints through the same output as the
+// program's run, in the same order, with identical patterns grouped as one
+// pattern and its repeats; its notices are the run's own.
+class StrongLayoutRun {
+ public:
+  StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports, const StrongOptions& options);
+
+  void RunLayout();
+
+  const RunSummary& Summary() const { return summary_; }
+  const PieceTable& Pieces() const { return Pieces_; }
+
+ private:
+  struct Pattern {
+    int stock_index;
+    PlacementRecord record;
+    double used_area;
+    int sheets;
+  };
+  std::vector<Pattern> Group(const StrongSolution& solution) const;
+  void Emit(const Pattern& pattern, const StrongStock& stock);
+  int RemainingPieces() const;
+
+  LayoutRunInput in_;
+  LayoutRunPorts io_;
+  StrongOptions options_;
+  LayoutContext ctx_;
+  PieceTable Pieces_{};
+  RunSummary summary_{};
+};
+
+}  // namespace pw

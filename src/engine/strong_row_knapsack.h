@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+namespace pw {
+
+// A 0/1 knapsack over lengths along one row of pieces, kept as lists of
+// non-dominated (length, value) states so that real-valued lengths are
+// handled exactly. Items are added one copy at a time; after every addition
+// the best value of the items so far is known, so one pass over items sorted
+// by height gives the best row for every height at once.
+class RowKnapsack {
+ public:
+  // `capacity`: the row's length; `kerf`: the cut between two neighbours.
+  RowKnapsack(double capacity, double kerf);
+
+  // Adds one copy of an item; returns the index of the stage it created.
+  int Add(double length, double value);
+  // Best value after the first `stage` items (stage 0: nothing).
+  double BestValue(int stage) const;
+  int Stages() const { return static_cast<int>(stages_.size()) - 1; }
+  // The items (as 0-based addition indices) of the best state after `stage`.
+  std::vector<int> BestItems(int stage) const;
+
+ private:
+  struct State {
+    double length;  // pieces plus one kerf behind each
+    double value;
+    int parent;  // index in the previous stage
+    bool took;
+  };
+  void Thin(std::vector<State>& states) const;
+
+  double limit_;  // capacity plus one kerf (the last piece needs none)
+  double kerf_;
+  std::vector<std::vector<State>> stages_;
+};
+
+}  // namespace pw

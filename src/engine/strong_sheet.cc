@@ -1,0 +1,169 @@
+#include "engine/strong_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/strong_row_knapsack.h"
+
+namespace pw {
+namespace {
+
+// One way a piece kind can lie in a strip: `along` the strip, `across` it.
+struct Option {
+  int kind;
+  double along;
+  double across;
+};
+
+struct RowPiece {
+  Option option;
+  double x;
+};
+
+class SheetFiller {
+ public:
+  SheetFiller(const std::vector<PieceKind>& kinds, const std::vector<int>& left, const SheetRules& rules)
+      : kinds_(kinds), left_(left), rules_(rules) {
+    along_ = rules.Transposed ? rules.Height : rules.Length;
+    across_ = rules.Transposed ? rules.Length : rules.Height;
+    eps_ = 1e-9 * std::max({1.0, along_, across_});
+  }
+
+  SheetPlan Run() {
+    double y = 0;
+    while (slots_left() > 0) {
+      std::vector<RowPiece> row;
+      const double height = ChooseStrip(across_ - y, row);
+      if (row.empty()) break;
+      for (const RowPiece& p : row) Place(p.option, p.x, y);
+      for (const RowPiece& p : row) StackAbove(p, y, y + height);
+      y += height + rules_.SawKerf;
+    }
+    return std::move(plan_);
+  }
+
+ private:
+  int slots_left() const { return rules_.MaxPieces - static_cast<int>(plan_.pieces.size()); }
+
+  // The ways kind k lies in a region `room_along` x `room_across`.
+  void OptionsOf(int k, double room_along, double room_across, std::vector<Option>& out) const {
+    const PieceKind& p = kinds_[k];
+    const double a = rules_.Transposed ? p.Height : p.Length;
+    const double b = rules_.Transposed ? p.Length : p.Height;
+    if (a <= room_along + eps_ && b <= room_across + eps_) out.push_back(Option{k, a, b});
+    if (rules_.MayTurn && a != b && b <= room_along + eps_ && a <= room_across + eps_)
+      out.push_back(Option{k, b, a});
+  }
+
+  // Picks the best strip for the free height `room`, fills `row` and returns
+  // the strip's height (its tallest piece).
+  double ChooseStrip(double room, std::vector<RowPiece>& row) {
+    std::vector<Option> options;
+    for (std::size_t k = 0; k < kinds_.size(); ++k)
+      if (left_[k] > 0) OptionsOf(static_cast<int>(k), along_, room, options);
+    std::sort(options.begin(), options.end(),
+              [](const Option& a, const Option& b) { return a.across < b.across; });
+
+    RowKnapsack knapsack(along_, rules_.SawKerf);
+    std::vector<int> item_option;
+    int best_stage = 0;
+    double best_score = 0;
+    for (std::size_t i = 0; i < options.size();) {
+      const double h = options[i].across;
+      for (; i < options.size() && options[i].across <= h + eps_; ++i) {
+        const Option& o = options[i];
+        const int fit = static_cast<int>(std::floor((along_ + rules_.SawKerf) / (o.along + rules_.SawKerf) + 1e-9));
+        const int copies = std::min({left_[o.kind], fit, slots_left()});
+        for (int c = 0; c < copies; ++c) {
+          knapsack.Add(o.along, kinds_[o.kind].Value);
+          item_option.push_back(static_cast<int>(i));
+        }
+      }
+      const int stage = knapsack.Stages();
+      const double score = knapsack.BestValue(stage) / std::pow(std::max(h, eps_), rules_.HeightWeight);
+      if (score > best_score) {
+        best_score = score;
+        best_stage = stage;
+      }
+    }
+    if (best_stage == 0) return 0;
+
+    // A kind that may lie both ways can be chosen more often than it is left.
+    std::vector<int> taken(kinds_.size(), 0);
+    std::vector<Option> chosen;
+    for (int item : knapsack.BestItems(best_stage)) {
+      const Option& o = options[item_option[item]];
+      if (taken[o.kind] >= left_[o.kind] || static_cast<int>(chosen.size()) >= slots_left()) continue;
+      ++taken[o.kind];
+      chosen.push_back(o);
+    }
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const Option& a, const Option& b) { return a.across > b.across; });
+    double x = 0, height = 0;
+    for (const Option& o : chosen) {
+      row.push_back(RowPiece{o, x});
+      x += o.along + rules_.SawKerf;
+      height = std::max(height, o.across);
+    }
+    return height;
+  }
+
+  // Fills the room above a strip's piece, up to the strip's top, with
+  // pieces no wider than it, one above the other.
+  void StackAbove(const RowPiece& base, double bottom, double strip_top) {
+    double top = bottom + base.option.across;
+    while (slots_left() > 0) {
+      const double room = strip_top - top - rules_.SawKerf;
+      if (room <= eps_) return;
+      std::vector<Option> options;
+      for (std::size_t k = 0; k < kinds_.size(); ++k)
+        if (left_[k] > 0) OptionsOf(static_cast<int>(k), base.option.along, room, options);
+      if (options.empty()) return;
+      const Option* best = &options.front();
+      for (const Option& o : options) {
+        const double v = kinds_[o.kind].Value, bv = kinds_[best->kind].Value;
+        if (v > bv || (v == bv && o.across > best->across)) best = &o;
+      }
+      const Option o = *best;
+      top += rules_.SawKerf;
+      Place(o, base.x, top);
+      top += o.across;
+    }
+  }
+
+  void Place(const Option& o, double x, double y) {
+    PlacedPiece p;
+    p.PieceNo = kinds_[o.kind].PieceNo;
+    if (rules_.Transposed) {
+      p.Left = y;
+      p.Bottom = x;
+      p.Right = y + o.across;
+      p.Top = x + o.along;
+    } else {
+      p.Left = x;
+      p.Bottom = y;
+      p.Right = x + o.along;
+      p.Top = y + o.across;
+    }
+    plan_.pieces.push_back(p);
+    plan_.kinds.push_back(o.kind);
+    plan_.Value += kinds_[o.kind].Value;
+    plan_.Area += o.along * o.across;
+    --left_[o.kind];
+  }
+
+  const std::vector<PieceKind>& kinds_;
+  std::vector<int> left_;
+  const SheetRules& rules_;
+  double along_ = 0, across_ = 0, eps_ = 0;
+  SheetPlan plan_;
+};
+
+}  // namespace
+
+SheetPlan BuildSheet(const std::vector<PieceKind>& kinds, const std::vector<int>& left,
+                     const SheetRules& rules) {
+  return SheetFiller(kinds, left, rules).Run();
+}
+
+}  // namespace pw

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/strong_problem.h"
+
+namespace pw {
+
+// A piece size with the value the search currently gives one piece of it.
+struct PieceKind {
+  int PieceNo = 0;
+  double Length = 0;
+  double Height = 0;
+  double Value = 0;
+};
+
+struct SheetRules {
+  double Length = 0;  // the sheet
+  double Height = 0;
+  double SawKerf = 0;
+  bool MayTurn = false;
+  int MaxPieces = 200;
+  // Strips are chosen by value / height^HeightWeight: 0 takes the most
+  // valuable strip, 1 the one that fills its height best.
+  double HeightWeight = 1;
+  // Strips run across the sheet's height instead of along its length.
+  bool Transposed = false;
+};
+
+struct SheetPlan {
+  std::vector<PlacedPiece> pieces;  // in sheet coordinates
+  std::vector<int> kinds;  // index into the kinds, one per piece
+  double Value = 0;
+  double Area = 0;
+};
+
+// Lays out one sheet from the pieces left (counts per kind): strips stacked
+// across the sheet, each filled by an exact knapsack over the strip's length
+// among the pieces no taller than it, the room above the shorter pieces of
+// a strip filled by stacking narrower pieces. The cuts are strips, then the
+// columns of a strip, then the stacked pieces of a column (and trim cuts).
+SheetPlan BuildSheet(const std::vector<PieceKind>& kinds, const std::vector<int>& left,
+                     const SheetRules& rules);
+
+}  // namespace pw
