@@ -38,8 +38,8 @@ int FirstWhere(int lo, int hi, Pred pred) {
 template <class T>
 struct Grid {
   T capacity_plus_kerf = 0;
-  std::array<T, kBestFitItems + 1> unit{};
-  std::array<int, kBestFitItems + 1> bound{};
+  std::array<T, kBestFitItems + 1> unit;  // every element set by Narrowed
+  std::array<int, kBestFitItems + 1> bound;
   int shift = 0;
 };
 
@@ -47,7 +47,7 @@ template <class T>
 Grid<T> Narrowed(const FixedBestFit& f, int shift) {
   Grid<T> g;
   g.capacity_plus_kerf = static_cast<T>(f.capacity_plus_kerf >> shift);
-  for (int i = 1; i <= kBestFitItems; ++i) g.unit[i] = static_cast<T>(f.unit[i] >> shift);
+  for (int i = 0; i <= kBestFitItems; ++i) g.unit[i] = static_cast<T>(f.unit[i] >> shift);
   g.bound = f.bound;
   g.shift = shift;
   return g;
@@ -70,8 +70,12 @@ class ExactSearch {
       : g_(g), it_(items), scale_(std::ldexp(1.0, g.shift - kFixedFractionBits)) {
     // A common step narrower than what beats 0.5 never prunes; the search
     // stops working it out there (0: no step).
-    const T useful = static_cast<T>(SmallestRoundingTo(kCloseEnough) >> g_.shift);
+    static const Fixed kBeatsCloseEnough = SmallestRoundingTo(kCloseEnough);
+    const T useful = static_cast<T>(kBeatsCloseEnough >> g_.shift);
     bool step_useful = true;
+    constexpr int kEnd = kBestFitItems + 1;  // past the fastest item
+    next_counted_[kEnd] = 0;
+    max_fill_from_[kEnd] = step_from_[kEnd] = min_unit_from_[kEnd] = 0;
     for (int i = kBestFitItems; i >= 1; --i) {
       max_fill_from_[i] = max_fill_from_[i + 1] + T(g_.bound[i]) * g_.unit[i];
       step_from_[i] = step_from_[i + 1];
@@ -81,7 +85,8 @@ class ExactSearch {
         step_useful = step_from_[i] != 0;
       }
       if (g_.bound[i] > 0 && last_counted_ == 0) last_counted_ = i;
-      if (g_.unit[i] > 0) per_unit_[i] = 1.0 / static_cast<double>(g_.unit[i]);
+      next_counted_[i] = g_.bound[i] > 0 ? i : next_counted_[i + 1];
+      per_unit_[i] = g_.unit[i] > 0 ? 1.0 / static_cast<double>(g_.unit[i]) : 0.0;
       min_unit_from_[i] = min_unit_from_[i + 1];
       if (g_.bound[i] > 0 && (min_unit_from_[i] == 0 || g_.unit[i] < min_unit_from_[i]))
         min_unit_from_[i] = g_.unit[i];
@@ -94,10 +99,12 @@ class ExactSearch {
   // that combination alone, skipping whatever cannot come under 0.5; only
   // when there is none does the second look for the smallest remainder.
   double Run() {
-    SetBest(kCloseEnough);
+    static const Fixed kBeatsCloseEnough = SmallestRoundingTo(kCloseEnough);
+    static const Fixed kBeatsNoFit = SmallestRoundingTo(kNoFitYet);
+    SetBest(kCloseEnough, kBeatsCloseEnough);
     Level(1, g_.capacity_plus_kerf);
     if (done_) return best_;
-    SetBest(kNoFitYet);
+    SetBest(kNoFitYet, kBeatsNoFit);
     counter_.fill(0);
     steps_ = 0;
     Level(1, g_.capacity_plus_kerf);
@@ -108,9 +115,8 @@ class ExactSearch {
   bool Stopped() const { return done_ || steps_ > kBestFitVisitBudget; }
   double ToDoubleValue(T v) const { return static_cast<double>(v) * scale_; }
 
-  void SetBest(double best) {
+  void SetBest(double best, Fixed boundary) {  // boundary in units of 2^-64
     best_ = best;
-    const Fixed boundary = SmallestRoundingTo(best);  // in units of 2^-64
     const Fixed unit = Fixed(1) << g_.shift;
     Fixed narrowed = (boundary + unit - 1) >> g_.shift;
     // Every remainder of a 64-bit search lies below 2^61; a larger boundary
@@ -120,7 +126,8 @@ class ExactSearch {
   }
 
   void Record(T remainder) {
-    SetBest(ToDoubleValue(remainder));
+    const double best = ToDoubleValue(remainder);
+    SetBest(best, SmallestRoundingTo(best));
     it_.ItemCount = counter_;
     if (best_ < kCloseEnough) done_ = true;
   }
@@ -129,19 +136,29 @@ class ExactSearch {
   bool Beats(T remainder) const { return remainder < beats_best_below_; }
 
   // Whether counters j..12 must leave at least the best from `rest` (>= 0):
-  // they fill at most max_fill_from_, only in whole common steps, and a
-  // single one left has a known best count.
+  // they fill at most max_fill_from_, nothing when even the shortest does not
+  // fit, only in whole common steps; with one or two of them left the best
+  // counts are worked out.
   bool CannotImprove(int j, T rest) const {
     if (!Beats(rest - max_fill_from_[j])) return true;
-    // Nothing faster fits in: the remainder stays as it is.
     if (rest < min_unit_from_[j]) return !Beats(rest);
-    if (j == last_counted_) {
-      const T unit = g_.unit[j];
-      return !Beats(rest - T(LargestFitting(rest, j, g_.bound[j])) * unit);
+    const int a = next_counted_[j];
+    const int b = a == 0 ? 0 : next_counted_[a + 1];
+    if (b == 0) return !Beats(a == 0 ? rest : LeastLeft(rest, a));
+    if (next_counted_[b + 1] == 0) {
+      for (int ca = 0; ca <= g_.bound[a]; ++ca) {
+        const T r = rest - T(ca) * g_.unit[a];
+        if (r < 0) break;
+        if (Beats(LeastLeft(r, b))) return false;
+      }
+      return true;
     }
     const T step = step_from_[j];
     return step >= beats_best_below_ && !Beats(rest % step);
   }
+
+  // What item i alone leaves of `rest` (>= 0) at its best count.
+  T LeastLeft(T rest, int i) const { return rest - T(LargestFitting(rest, i, g_.bound[i])) * g_.unit[i]; }
 
   // Counters 1..j-1 are fixed and leave `rest`; runs counter j and every
   // faster one in odometer order.
@@ -207,10 +224,11 @@ class ExactSearch {
   BestFitItems& it_;
   const double scale_;
   int last_counted_ = 0;  // the fastest item with a bound
-  std::array<T, kBestFitItems + 2> max_fill_from_{};
-  std::array<T, kBestFitItems + 2> step_from_{};
-  std::array<double, kBestFitItems + 1> per_unit_{};  // estimates of counts
-  std::array<T, kBestFitItems + 2> min_unit_from_{};  // 0 when nothing faster has a bound
+  std::array<int, kBestFitItems + 2> next_counted_;  // first item from j on with a bound; 0: none
+  std::array<T, kBestFitItems + 2> max_fill_from_;
+  std::array<T, kBestFitItems + 2> step_from_;
+  std::array<double, kBestFitItems + 1> per_unit_;  // estimates of counts
+  std::array<T, kBestFitItems + 2> min_unit_from_;  // 0 when nothing faster has a bound
   std::array<std::int16_t, kBestFitItems + 1> counter_{};
   double best_ = kNoFitYet;
   T beats_best_below_ = 0;

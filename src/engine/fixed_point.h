@@ -85,8 +85,8 @@ inline Fixed CommonStep(Fixed a, Fixed b) {
 // capacity_plus_kerf less unit x count summed over the items.
 struct FixedBestFit {
   Fixed capacity_plus_kerf = 0;
-  std::array<Fixed, kBestFitItems + 1> unit{};
-  std::array<int, kBestFitItems + 1> bound{};  // ItemMax, 0 when negative
+  std::array<Fixed, kBestFitItems + 1> unit;  // every element set by ToFixedBestFit
+  std::array<int, kBestFitItems + 1> bound;  // ItemMax, 0 when negative
 };
 
 // False when a value that can take part is off the exact grid; items that
@@ -95,6 +95,8 @@ inline bool ToFixedBestFit(double capacity, double kerf, const BestFitItems& ite
   Fixed cap, k;
   if (!ToFixed(capacity, cap) || !ToFixed(kerf, k)) return false;
   out.capacity_plus_kerf = cap + k;
+  out.unit[0] = 0;
+  out.bound[0] = 0;
   for (int i = 1; i <= kBestFitItems; ++i) {
     out.bound[i] = items.ItemMax[i] > 0 ? items.ItemMax[i] : 0;
     out.unit[i] = 0;
