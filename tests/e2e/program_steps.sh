@@ -1,0 +1,86 @@
+# What a user does at the program, on top of tmux_harness.sh. Source both:
+#
+#   . "$(dirname "$0")/tmux_harness.sh"
+#   . "$(dirname "$0")/program_steps.sh"
+#   pw_start "$program"          # past the introduction, at the menu
+#   pw_menu pss                  # hot letters from the bar: Screen Output
+#   pw_wait_menu "Display the Sheet Layouts"
+#   pw_exit; e2e_wait_exit 0
+#
+# The terminal reads ESC and a byte that follows at once as an Alt key, so
+# every Esc is sent on its own, once the program waits for it.
+
+# pw_start PROGRAM: starts it and gets past the introduction.
+pw_start() {
+  e2e_start "$1"
+  e2e_wait_for "Push Any Key to Continue"
+  e2e_keys Space
+  pw_wait_menu
+}
+
+# pw_wait_menu [HELP-TEXT]: waits for the menu bar and, when given, the help
+# line of the highlighted item.
+pw_wait_menu() {
+  e2e_wait_for "PANELWISE      Configuration"
+  [ $# -eq 0 ] || e2e_wait_for "$1"
+}
+
+# pw_esc: one Esc, with time for the terminal to take it as the Esc key.
+pw_esc() {
+  e2e_keys Escape
+  sleep 0.1
+}
+
+# pw_menu LETTERS: closes the open lists back to the bar and chooses by the
+# items' hot letters (pss = PANELWISE, Sheet Layout, Screen Output).
+pw_menu() {
+  pw_wait_menu
+  pw_esc
+  pw_esc
+  pw_esc
+  pw_wait_menu
+  e2e_text "$1"
+}
+
+# "Program Support" shares its hot letter with "PANELWISE", so its items are
+# reached from the Help pull-down with Right: pw_support_menu LETTER.
+pw_support_menu() {
+  pw_menu h
+  e2e_keys Right
+  e2e_text "$1"
+}
+
+pw_exit() { pw_menu ee; }
+
+# pw_answer KEY TEXT: waits for the question TEXT and answers it.
+pw_answer() {
+  e2e_wait_for "$2"
+  e2e_keys "$1"
+}
+
+# pw_file_name NAME: types NAME into the file-name prompt (the first key
+# replaces what it shows) and accepts it.
+pw_file_name() {
+  e2e_wait_for "File Name"
+  e2e_text "$1"
+  e2e_keys Enter
+}
+
+# pw_count TEXT FILE: how often TEXT stands in FILE.
+pw_count() { grep -aoF -- "$1" "$2" 2>/dev/null | wc -l; }
+
+# pw_expect_count N TEXT FILE
+pw_expect_count() {
+  local n
+  n=$(pw_count "$2" "$3")
+  [ "$n" -eq "$1" ] || e2e_fail "$3 holds \"$2\" $n times, expected $1"
+}
+
+# pw_wait_file_size FILE BYTES: waits until FILE has that size.
+pw_wait_file_size() {
+  local deadline=$((SECONDS + E2E_TIMEOUT)) size
+  until size=$(stat -c %s "$1" 2>/dev/null) && [ "$size" -eq "$2" ]; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "$1 is ${size:-missing} bytes, expected $2"
+    sleep 0.05
+  done
+}
