@@ -38,6 +38,17 @@ struct Rank {
   }
 };
 
+Rank RankOf(const StrongProblem& problem, const StrongSolution& s) {
+  Rank r{s.Unplaced, static_cast<int>(s.sheets.size()), 0, 0};
+  for (const SheetLayout& sheet : s.sheets) {
+    const StrongStock& st = problem.stock[sheet.StockIndex];
+    const double area = st.Length * st.Height;
+    r.stock_area += area;
+    r.fullness += (sheet.UsedArea / area) * (sheet.UsedArea / area);
+  }
+  return r;
+}
+
 class Search {
  public:
   Search(const StrongProblem& problem, const StrongLimits& limits)
@@ -59,7 +70,7 @@ class Search {
       const double weight = restart == 0 ? 1.0 : std::uniform_real_distribution<double>(0.0, 1.5)(random_);
       SetValues(restart == 0 ? 0.0 : 0.1);
       StrongSolution s = Construct(weight);
-      const Rank rank = RankOf(s);
+      const Rank rank = RankOf(problem_, s);
       if (restart == 0 || rank < best_rank) {
         best = s;
         best_rank = rank;
@@ -113,17 +124,6 @@ class Search {
           return static_cast<int>(i);
     }
     return -1;
-  }
-
-  Rank RankOf(const StrongSolution& s) const {
-    Rank r{s.Unplaced, static_cast<int>(s.sheets.size()), 0, 0};
-    for (const SheetLayout& sheet : s.sheets) {
-      const StrongStock& st = problem_.stock[sheet.StockIndex];
-      const double area = st.Length * st.Height;
-      r.stock_area += area;
-      r.fullness += (sheet.UsedArea / area) * (sheet.UsedArea / area);
-    }
-    return r;
   }
 
   // Pieces on a sheet that is filled to f are worth 1/f of their area next
@@ -180,6 +180,10 @@ int SheetLowerBound(const StrongProblem& problem) {
 
 StrongSolution SolveStrong(const StrongProblem& problem, const StrongLimits& limits) {
   return Search(problem, limits).Run();
+}
+
+bool BetterSolution(const StrongProblem& problem, const StrongSolution& a, const StrongSolution& b) {
+  return RankOf(problem, a) < RankOf(problem, b);
 }
 
 }  // namespace pw

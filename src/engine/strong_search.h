@@ -16,4 +16,7 @@ int SheetLowerBound(const StrongProblem& problem);
 // fewest sheets, then the least stock area, then the fullest sheets).
 StrongSolution SolveStrong(const StrongProblem& problem, const StrongLimits& limits);
 
+// Whether `a` is better than `b` by the order SolveStrong keeps the best in.
+bool BetterSolution(const StrongProblem& problem, const StrongSolution& a, const StrongSolution& b);
+
 }  // namespace pw
