@@ -2,13 +2,11 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 
-#include "demo_form_loop.h"
-#include "toolkit/display/cells.h"
-#include "toolkit/display/page_viewer.h"
-#include "toolkit/display/screen_image_load.h"
+#include "screens/entry_form_loop.h"
+#include "screens/entry_screen.h"
 #include "toolkit/display/screen_text.h"
-#include "toolkit/display/toolkit_messages.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/date_state_edit.h"
 #include "toolkit/entry/masked_edit.h"
@@ -23,19 +21,25 @@ constexpr int kTopRow = 4;
 constexpr int kLeftColumn = 11;
 constexpr int kFieldColumn = 19;  // in the picture, after the labels
 
-std::array<FormField, 9> Fields(DemoValues& v) {
+struct DemoField {
+  int body_line;
+  int width;
+  const char* prompt;  // empty: the editor's own
+  std::function<void()> edit;
+};
+
+std::array<DemoField, 9> Fields(DemoValues& v) {
   return {{
-      {2, kFieldColumn, 24, "Enter the name of the customer",
+      {2, 24, "Enter the name of the customer",
        [&v] {
          Field_Context.Mask = std::string(24, '\x03');
          Edit_Text(v.name);
        }},
-      {3, kFieldColumn, 14, "Enter the customer's telephone number", [&v] { Edit_Phone(v.phone); }},
-      {4, kFieldColumn, 5, "Enter the zip code", [&v] { Edit_Zip(v.zip); }},
-      {5, kFieldColumn, 8, "Enter the date the order is due", [&v] { Edit_Date(v.due); }},
-      {6, kFieldColumn, 2, "Only valid two character state codes are accepted",
-       [&v] { Edit_State(v.state); }},
-      {7, kFieldColumn, 3, "Enter the number of pieces, 1 to 500",
+      {3, 14, "Enter the customer's telephone number", [&v] { Edit_Phone(v.phone); }},
+      {4, 5, "Enter the zip code", [&v] { Edit_Zip(v.zip); }},
+      {5, 8, "Enter the date the order is due", [&v] { Edit_Date(v.due); }},
+      {6, 2, "Only valid two character state codes are accepted", [&v] { Edit_State(v.state); }},
+      {7, 3, "Enter the number of pieces, 1 to 500",
        [&v] {
          Field_Context.Empty_Allowed = false;
          Field_Context.Bound_Mode = 3;
@@ -43,7 +47,7 @@ std::array<FormField, 9> Fields(DemoValues& v) {
          Field_Context.Upper_Bound = 500;
          Edit_Integer(v.quantity);
        }},
-      {8, kFieldColumn, 8, "Enter the price of one piece",
+      {8, 8, "Enter the price of one piece",
        [&v] {
          Field_Context.Empty_Allowed = false;
          Field_Context.Decimals = 2;
@@ -51,16 +55,16 @@ std::array<FormField, 9> Fields(DemoValues& v) {
          Field_Context.Lower_Bound = 0;
          Edit_Real(v.price);
        }},
-      {9, kFieldColumn, 10, "",
+      {9, 10, "",
        [&v] {
          Field_Context.Mask = kFinishes;
          Pop_Up_Choice(v.finish);
        }},
-      {10, kFieldColumn, 3, "", [&v] { Edit_Yes_No(v.urgent); }},
+      {10, 3, "", [&v] { Edit_Yes_No(v.urgent); }},
   }};
 }
 
-Field_Context_Record Defaults() {
+Field_Context_Record DemoDefaults() {
   Field_Context_Record d;
   d.Pad_Char = 'N';
   d.Show_Color = PaletteColour(74);
@@ -70,21 +74,28 @@ Field_Context_Record Defaults() {
   return d;
 }
 
-// Keeps the form window record and the screen, and puts them back at the end.
-class SavedForm {
+class DemoForm : public EntryForm {
  public:
-  SavedForm() : window_(Tk().form_window), screen_(SaveScreen()) {}
-  ~SavedForm() {
-    Tk().output_mode = 0;
-    RestoreScreen(screen_);
-    Tk().form_window = window_;
+  explicit DemoForm(DemoValues& values) : fields_(Fields(values)), defaults_(DemoDefaults()) {}
+
+  int FieldCount() const override { return static_cast<int>(fields_.size()); }
+  FieldPlace Place(int field) const override {
+    const DemoField& f = Field(field);
+    return {f.body_line, kLeftColumn + kFieldColumn, f.width};
   }
-  SavedForm(const SavedForm&) = delete;
-  SavedForm& operator=(const SavedForm&) = delete;
+  const Field_Context_Record& Defaults() const override { return defaults_; }
+  void RunField(int field) override {
+    const DemoField& f = Field(field);
+    Field_Context.Width = f.width;
+    Field_Context.Prompt = f.prompt;
+    f.edit();
+  }
 
  private:
-  FormWindow window_;
-  ScreenBytes screen_;
+  const DemoField& Field(int field) const { return fields_.at(static_cast<std::size_t>(field - 1)); }
+
+  std::array<DemoField, 9> fields_;
+  Field_Context_Record defaults_;
 };
 
 std::string Choice(const char* list, int index) {
@@ -97,32 +108,27 @@ std::string Choice(const char* list, int index) {
 
 bool RunDemoForm(DemoValues& values, bool& changed) {
   changed = false;
-  SavedForm saved;
-  FormWindow& w = Tk().form_window;
-  w.colour_code_map = FormWindow::IdentityColourMap();
-  ScreenImage image;
-  ToolkitMessages messages;
-  if (!Load_Image(kPictureFile, 1, ImageKind::kForm, image, messages)) return false;
-  Window_From_Header(image);
-  w.top = kTopRow + w.header_lines;
-  w.left = kLeftColumn;
-  w.status_normal_colour = PaletteColour(77);
-  w.status_highlight_colour = PaletteColour(73);
-
-  const auto fields = Fields(values);
-  const Field_Context_Record defaults = Defaults();
-  DrawFieldsIntoForm(fields, defaults);
+  const EntryWindow window{.image_file = kPictureFile,
+                           .top = kTopRow + 1,
+                           .left = kLeftColumn,
+                           .width = 60,
+                           .height = 12,
+                           .header_lines = 1,
+                           .footer_lines = 1,
+                           .shadow = true,
+                           .status_normal = PaletteColour(77),
+                           .status_highlight = PaletteColour(73),
+                           .palette_colours = false};
+  EntryScreen screen(window);
+  if (!screen.Loaded()) return false;
+  DemoForm form(values);
+  DrawFieldsIntoForm(form);
   ClearScreen(PaletteColour(70));
-  PageRequest request;
-  request.display_only = true;
-  request.position = {kTopRow, kLeftColumn};
-  Show_Page(request);
-
-  int current = 1;
-  changed = RunFormLoop(fields, defaults, current);
+  screen.Show();
+  std::int16_t current = 1;
+  changed = RunEntryFormLoop(form, current);
   return true;
 }
-
 std::string DescribeValues(const DemoValues& v, bool changed) {
   char price[32];
   std::snprintf(price, sizeof price, "%.2f", v.price);
