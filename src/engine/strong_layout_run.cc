@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/height_groups.h"
+#include "engine/strong_program_run.h"
 #include "engine/strong_search.h"
 
 namespace pw {
@@ -49,8 +50,10 @@ void StrongLayoutRun::RunLayout() {
   io_.placements.Create();
 
   const StrongProblem problem = ProblemOf(job, in_.params);
-  const StrongSolution solution =
+  StrongSolution solution =
       SolveStrong(problem, StrongLimits{options_.Seconds, options_.MaxRestarts, options_.Seed});
+  StrongSolution program = ProgramRunSolution(job, in_.params, problem, options_.Seed);
+  if (BetterSolution(problem, program, solution)) solution = std::move(program);
   if (solution.sheets.empty()) {
     io_.interaction.Notice(kNoSheetsNotice);
   } else {

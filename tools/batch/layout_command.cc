@@ -12,6 +12,7 @@
 #include "engine/layout_run.h"
 #include "engine/placement_file_sink.h"
 #include "engine/seeded_random.h"
+#include "engine/strong_layout_run.h"
 #include "output/line_writer.h"
 #include "output/printed_layout_output.h"
 #include "output/svg_files.h"
@@ -31,6 +32,7 @@ constexpr std::string_view kHelp =
     "                              [--report FILE] [--job-out FILE] [--seed N]\n"
     "                              [--co FILE] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
     "                              [--svg FOLDER]\n"
+    "                              [--optimizer strong [--time-limit SECONDS]]\n"
     "\n"
     "Lays out the job as the menu item \"Printer & Screen Output\" does once the\n"
     "printer is ready: checks the sheet and piece sizes, then lays out one stock\n"
@@ -51,6 +53,10 @@ constexpr std::string_view kHelp =
     "                     showing them all with the summary figures\n"
     "  --seed N           seed of the random choices (default: the time of day);\n"
     "                     a run with Iterations 1 makes no random choice\n"
+    "  --optimizer strong lay out with the strong optimizer instead of the\n"
+    "                     program's strip search: fewer sheets, same files and\n"
+    "                     pages (patterns of strips, columns and stacked pieces)\n"
+    "  --time-limit S     seconds the strong optimizer may search (default 0.5)\n"
     "\n"
     "Notices and the checks' messages go to standard error. The pause after each\n"
     "sheet is not made (there is no keyboard).\n"
@@ -67,6 +73,8 @@ struct LayoutArgs {
   std::optional<std::string> co;
   std::optional<DateTime> now;
   std::optional<std::string> svg;
+  bool strong = false;
+  std::optional<double> time_limit;
 };
 
 int Unusable(const std::string& reason) {
@@ -92,6 +100,17 @@ std::optional<std::string> Parse(std::span<const std::string_view> args, LayoutA
       else if (a == "--job-out") out.job_out = value;
       else if (a == "--co") out.co = value;
       else if (a == "--svg") out.svg = value;
+      else if (a == "--optimizer") {
+        if (value != "strong") return "--optimizer knows only 'strong', not '" + value + "'";
+        out.strong = true;
+      }
+      else if (a == "--time-limit") {
+        double seconds = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+        if (ec != std::errc() || end != value.data() + value.size() || !(seconds > 0 && seconds <= 3600))
+          return "--time-limit takes seconds above 0 and up to 3600, not '" + value + "'";
+        out.time_limit = seconds;
+      }
       else if (a == "--now") {
         DateTime now;
         if (auto reason = ParseNow(value, now)) return reason;
@@ -114,6 +133,7 @@ std::optional<std::string> Parse(std::span<const std::string_view> args, LayoutA
     }
   }
   if (!have_job) return std::string("no job file given (try --help)");
+  if (out.time_limit && !out.strong) return std::string("--time-limit needs --optimizer strong");
   return std::nullopt;
 }
 
@@ -200,9 +220,16 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   PlacementFileSink placements(args.placements);
   StderrInteraction interaction;
   SeededRandom random(args.seed.value_or(TimeOfDaySeed()));
-  LayoutRun run(LayoutRunInput{job, messages, params, /*PrintToPrinter=*/true},
-                LayoutRunPorts{output, placements, interaction, random});
-  run.RunLayout();
+  const LayoutRunInput input{job, messages, params, /*PrintToPrinter=*/true};
+  const LayoutRunPorts ports{output, placements, interaction, random};
+  LayoutRun run(input, ports);
+  StrongOptions strong_options;
+  strong_options.Seconds = args.time_limit.value_or(strong_options.Seconds);
+  strong_options.Seed = args.seed.value_or(TimeOfDaySeed());
+  StrongLayoutRun strong(input, ports, strong_options);
+  if (args.strong) strong.RunLayout();
+  else run.RunLayout();
+  const RunSummary& summary = args.strong ? strong.Summary() : run.Summary();
 
   int status = kExitDone;
   if (const int code = placements.FirstError())
@@ -210,7 +237,7 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   if (args.report && WriteReport(*args.report, report.Text()) != 0) status = kExitUnusable;
   if (args.svg) {
     std::string failed;
-    if (const int code = WriteLayoutDrawings(*args.svg, output.Patterns(), run.Summary(), job,
+    if (const int code = WriteLayoutDrawings(*args.svg, output.Patterns(), summary, job,
                                              customer.JobName(), fractional, failed))
       status = Unusable(FileError("cannot write drawing", failed, code));
   }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/strong_problem.h"
+#include "shell/records.h"
+
+namespace pw {
+
+// The program's own layout run made on a copy of the job, silently, read
+// back as a solution of `problem` (the problem of that job), so that the
+// strong optimizer never settles for less than the program would find.
+StrongSolution ProgramRunSolution(const JobData& job, const OperationParameters& params,
+                                  const StrongProblem& problem, std::uint32_t seed);
+
+}  // namespace pw
