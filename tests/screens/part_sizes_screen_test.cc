@@ -1,0 +1,187 @@
+// The part sizes screen driven by keys as a user types them.
+#include "screens/part_sizes_screen.h"
+
+#include "screen_fixture.h"
+#include "toolkit/display/screen_image_directory.h"
+
+namespace pw::screens_test {
+namespace {
+
+struct Piece {
+  double length, height;
+  std::int16_t quantity;
+  const char* name;
+};
+
+JobData JobWithPieces(const std::vector<Piece>& pieces) {
+  JobData job;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    job.SetPieceLength(n, pieces[i].length);
+    job.SetPieceHeight(n, pieces[i].height);
+    job.SetPieceQuantity(n, pieces[i].quantity);
+    job.SetPieceDescription(n, pieces[i].name);
+  }
+  return job;
+}
+
+std::vector<std::string> Names(const JobData& job, int count) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i) names.push_back(job.PieceDescription(i));
+  return names;
+}
+
+using PartSizesTest = ScreenTest;
+
+TEST_F(PartSizesTest, ASheetEnteredUprightShowsAsTypedAndIsLaidDownOnLeaving) {
+  JobData job;
+  std::int16_t field = 1;
+  Type({"48\r", "96\r", "10\r", "\x1b"});
+  EXPECT_TRUE(EditPartSizes(job, field));
+  EXPECT_EQ(Shown(4, 18, 8), "    48.0");
+  EXPECT_EQ(Shown(4, 44, 8), "    96.0");
+  EXPECT_EQ(Shown(4, 74, 3), " 10");
+  EXPECT_EQ(job.SheetLength(1), 96);
+  EXPECT_EQ(job.SheetHeight(1), 48);
+  EXPECT_EQ(job.SheetQuantity(1), 10);
+  EXPECT_EQ(field, 4);
+}
+
+TEST_F(PartSizesTest, EveryFieldShowsItsValueAtItsPlace) {
+  JobData job = JobWithPieces({{30, 20, 2, "Side panel"}, {10, 5, 1, "Shelf"}});
+  job.SetSheetLength(1, 96);
+  job.SetSheetHeight(1, 48);
+  job.SetSheetQuantity(1, 7);
+  job.SetSawKerf(0.125);
+  job.SetMaterialCost(0.0125);
+  job.SetCostBasis(1);
+  std::int16_t field = 1;
+  Type({"\x1b"});
+  EXPECT_FALSE(EditPartSizes(job, field));
+  EXPECT_EQ(Shown(4, 18, 8), "    96.0");
+  EXPECT_EQ(Shown(4, 44, 8), "    48.0");
+  EXPECT_EQ(Shown(4, 74, 3), "  7");
+  EXPECT_EQ(Shown(6, 16, 8), "    0.12");
+  EXPECT_EQ(Shown(6, 45, 7), " 0.0125");
+  EXPECT_EQ(Shown(6, 67, 11), "# Sheets   ");
+  EXPECT_EQ(Shown(14, 21, 7), "  30.00");
+  EXPECT_EQ(Shown(14, 29, 7), "  20.00");
+  EXPECT_EQ(Shown(14, 37, 2), " 2");
+  EXPECT_EQ(Shown(14, 40, 20), "Side panel          ");
+  EXPECT_EQ(Shown(15, 40, 5), "Shelf");
+  EXPECT_TRUE(terminal.Showed("Enter the length of the Raw Material Sheet"));
+  EXPECT_TRUE(terminal.Showed("consistent material units, i.e., inches etc."));
+}
+
+TEST_F(PartSizesTest, PieceQuantityAboveFourIsRefused) {
+  JobData job = JobWithPieces({{10, 10, 1, "Door"}});
+  std::int16_t field = 9;
+  Type({"5\r", "4\r", "\x1b"});
+  EXPECT_TRUE(EditPartSizes(job, field));
+  EXPECT_TRUE(terminal.Showed("Too Large -->"));
+  EXPECT_TRUE(terminal.Showed("Upper Bound:               4"));
+  EXPECT_EQ(job.PieceQuantity(1), 4);
+  EXPECT_EQ(field, 10);
+}
+
+TEST_F(PartSizesTest, SheetQuantityTakesThreeDigits) {
+  JobData job;
+  std::int16_t field = 3;
+  Type({"999\r", "\x1b"});
+  EXPECT_TRUE(EditPartSizes(job, field));
+  EXPECT_EQ(job.SheetQuantity(1), 999);
+}
+
+TEST_F(PartSizesTest, AbortStillLaysTheSheetDownAndSortsThePieces) {
+  JobData job = JobWithPieces({{10, 10, 1, "small"}, {20, 20, 0, "none"}, {5, 30, 2, "large"}});
+  job.SetSheetLength(1, 48);
+  job.SetSheetHeight(1, 96);
+  std::int16_t field = 1;
+  Type({kF10, "y"});  // F10, then yes to "Abort"
+  EXPECT_FALSE(EditPartSizes(job, field));
+  EXPECT_EQ(job.SheetLength(1), 96);
+  EXPECT_EQ(job.SheetHeight(1), 48);
+  EXPECT_EQ(Names(job, 3), (std::vector<std::string>{"large", "small", "none"}));
+}
+
+TEST_F(PartSizesTest, EscOnTheFirstFieldChangesNothing) {
+  JobData job = JobWithPieces({{10, 10, 1, "a"}});
+  const JobData before = job;
+  std::int16_t field = 1;
+  Type({"\x1b"});
+  EXPECT_FALSE(EditPartSizes(job, field));
+  EXPECT_EQ(job, before);
+  EXPECT_EQ(field, 1);
+}
+
+TEST_F(PartSizesTest, NextAndPreviousFieldWrapAround) {
+  struct Case {
+    std::int16_t start;
+    std::uint8_t key;
+    std::int16_t end;
+  };
+  for (const Case& c : {Case{38, kDown, 1}, Case{1, kUp, 38}, Case{38, kUp, 37}}) {
+    JobData job;
+    std::int16_t field = c.start;
+    Type({c.key, "\x1b"});
+    EXPECT_FALSE(EditPartSizes(job, field));
+    EXPECT_EQ(field, c.end) << "from " << c.start;
+  }
+}
+
+TEST_F(PartSizesTest, EnterOnTheLastFieldGoesToTheFirst) {
+  JobData job;
+  std::int16_t field = 38;
+  Type({"Lid\r", "\x1b"});
+  EXPECT_TRUE(EditPartSizes(job, field));
+  EXPECT_EQ(field, 1);
+  EXPECT_EQ(job.PieceDescription(8), "Lid");
+}
+
+TEST_F(PartSizesTest, AMissingPictureEditsAndReordersNothing) {
+  SetImageDirectory("");  // the test's own empty folder
+  JobData job = JobWithPieces({{1, 1, 1, "small"}, {9, 9, 1, "large"}});
+  job.SetSheetLength(1, 48);
+  job.SetSheetHeight(1, 96);
+  const JobData before = job;
+  std::int16_t field = 1;
+  Type({"\x1b", "\x1b"});  // closes the file error and the form notice
+  EXPECT_FALSE(EditPartSizes(job, field));
+  EXPECT_EQ(job, before);
+  EXPECT_TRUE(terminal.Showed("PDSHEET.PIC. Form not available."));
+}
+
+// Sorting by area without the screen: the order the selection sort leaves.
+TEST(PieceReorderTest, ChosenByDecreasingAreaFirstFoundWins) {
+  struct Case {
+    std::vector<Piece> pieces;
+    std::vector<std::string> order;
+  };
+  const Case cases[] = {
+      {{{10, 10, 1, "10x10"}, {20, 20, 0, "20x20"}, {5, 30, 2, "5x30"}},
+       {"5x30", "10x10", "20x20"}},
+      {{{2, 5, 1, "first 10"}, {5, 2, 1, "second 10"}, {4, 5, 1, "20"}},
+       {"20", "second 10", "first 10"}},
+      {{{0, 5, 3, "no area"}, {1, 1, -1, "negative"}, {1, 1, 1, "unit"}},
+       {"unit", "negative", "no area"}},
+  };
+  for (const Case& c : cases) {
+    JobData job = JobWithPieces(c.pieces);
+    ReorderPiecesByArea(job);
+    EXPECT_EQ(Names(job, static_cast<int>(c.order.size())), c.order);
+  }
+}
+
+TEST(PieceReorderTest, Position49NeverTakesPart) {
+  JobData job = JobWithPieces({{1, 1, 1, "one"}});
+  job.SetPieceLength(49, 100);
+  job.SetPieceHeight(49, 100);
+  job.SetPieceQuantity(49, 4);
+  job.SetPieceDescription(49, "last");
+  ReorderPiecesByArea(job);
+  EXPECT_EQ(job.PieceDescription(1), "one");
+  EXPECT_EQ(job.PieceDescription(49), "last");
+}
+
+}  // namespace
+}  // namespace pw::screens_test

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless_terminal.h"
+#include "platform/pc_keys.h"
+#include "support/temp_folder.h"
+#include "toolkit/display/form_print_settings.h"
+#include "toolkit/display/screen_image_directory.h"
+#include "toolkit/display/toolkit_state.h"
+#include "toolkit/entry/field_context.h"
+
+namespace pw::screens_test {
+
+// Keeps the screen each time the program waits for input or holds a timed
+// notice, so that a test sees the notices, questions and forms that are
+// gone again when the screen returns.
+class ScreenTerminal : public HeadlessTerminal {
+ public:
+  std::optional<InputEvent> NextEvent(int timeout_ms) override {
+    screens.push_back(Text());
+    return HeadlessTerminal::NextEvent(timeout_ms);
+  }
+  void Wait(int milliseconds) override {
+    screens.push_back(Text());
+    HeadlessTerminal::Wait(milliseconds);
+  }
+  bool Showed(std::string_view text) const {
+    for (const auto& screen : screens) {
+      if (screen.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> screens;
+};
+
+// One step of a key script: typed text (one key per byte: "\r" Enter, "\x1b"
+// Esc) or one extended key by its scan code.
+struct Key {
+  Key(const char* typed) : text(typed) {}
+  Key(std::uint8_t extended_scan) : scan(extended_scan) {}
+  std::string text;
+  int scan = -1;
+};
+
+inline constexpr std::uint8_t kF10 = 68;
+using pc_key::kDown, pc_key::kUp;
+
+// Each test runs in an empty folder of its own (the settings files are
+// written there) and loads the pictures the build compiled.
+class ScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetToolkit(&terminal);
+    Reset_Entry_Globals();
+    Reset_Print_Settings();
+    Automatic_Menus = false;
+    const char* build = std::getenv("PANELWISE_BUILD_DIR");
+    SetImageDirectory(build ? build : ".");
+  }
+  void TearDown() override { SetImageDirectory(""); }
+
+  void Type(const std::vector<Key>& script) {
+    for (const Key& key : script) {
+      if (key.scan >= 0) {
+        terminal.PushExtended(static_cast<std::uint8_t>(key.scan));
+      } else {
+        terminal.PushKeys(key.text);
+      }
+    }
+  }
+
+  // Characters of count screen cells from (row, column) of the screen as it
+  // was when the program last waited for a key.
+  std::string Shown(int row, int column, int count) const {
+    if (terminal.screens.empty()) return {};
+    const std::string& screen = terminal.screens.back();
+    std::size_t at = 0;
+    for (int r = 1; r < row; ++r) at = screen.find('\n', at) + 1;
+    const std::string line = screen.substr(at, screen.find('\n', at) - at) + std::string(80, ' ');
+    return line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(count));
+  }
+
+  test::TempFolder folder;
+  ScreenTerminal terminal;
+};
+
+}  // namespace pw::screens_test
