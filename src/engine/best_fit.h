@@ -26,9 +26,10 @@ struct BestFitItems {
 //
 // Each of its two passes (the search for a remainder below 0.5, then for the
 // smallest one) stops after kBestFitVisitBudget steps, keeping the best
-// combination found so far. No job that the entry screen can make comes near it (at most
-// 4 x 5^7 combinations per strip); it bounds the time on jobs from files with
-// thousands of tiny pieces.
+// combination found so far. A step stands for at least one combination of
+// the odometer, so no job the entry screen can make comes near the budget
+// (at most 4 x 5^7 combinations per strip); it bounds the time on jobs from
+// files with thousands of tiny pieces.
 inline constexpr long kBestFitVisitBudget = 2'000'000;
 
 void BestFit(double Capacity, double SawKerf, BestFitItems& items);
@@ -42,7 +43,7 @@ void BestFit(double Capacity, double SawKerf, BestFitItems& items);
 double CombinationWaste(double Capacity, double SawKerf, const BestFitItems& items,
                         const std::array<std::int16_t, kBestFitItems + 1>& counts);
 
-// Step 1 and 2 of every best-fit call: caps each bound at what the capacity
+// The start of every best-fit call: caps each bound at what the capacity
 // can hold and tells whether any item fits at all.
 bool CapBounds(double Capacity, BestFitItems& items);
 

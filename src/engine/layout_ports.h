@@ -27,6 +27,7 @@ class LayoutInteraction {
 };
 
 // Draws the pseudo-random integers of the group building: uniform in 0..11.
+// A draw of 0 is drawn again, so a source must not give 0 for ever.
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
