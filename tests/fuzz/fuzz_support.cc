@@ -1,7 +1,10 @@
 #include "fuzz/fuzz_support.h"
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,10 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string& ScratchPath() {
+std::string& ScratchPath() {  // the top of the scratch tree
   static std::string path;
   return path;
 }
+
+bool guard_active = false;
+OutsideWrite guard_policy = OutsideWrite::kFail;
 
 // The absolute, lexically normal form of a path as the process would
 // resolve it now; symbolic links inside the scratch folder are followed.
@@ -33,23 +39,39 @@ fs::path Resolved(const char* path) {
   return parent.empty() ? p : parent / p.filename();
 }
 
-void CheckInsideScratch(const char* path) {
+// False (with errno set) when the write is to be refused.
+bool AllowWrite(const char* path) {
+  if (!guard_active) return true;
   const fs::path target = Resolved(path);
   const fs::path root = fs::path(ScratchPath());
   const auto [root_end, ignored] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
   if (root_end != root.end() || target == root) {
-    Fail("write outside the scratch folder: " + target.string());
+    if (guard_policy == OutsideWrite::kFail) Fail("write outside the scratch folder: " + target.string());
+    errno = EACCES;
+    return false;
   }
+  return true;
 }
 
 }  // namespace
+}  // namespace pw::fuzz
+
+// The program removes files with unlink(); this one, linked into every fuzz
+// target, goes through the guard first.
+extern "C" int unlink(const char* path) {
+  if (!pw::fuzz::AllowWrite(path)) return -1;
+  return static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
+
+namespace pw::fuzz {
 
 void Fail(std::string_view what) {
   std::fprintf(stderr, "fuzz invariant broken: %.*s\n", static_cast<int>(what.size()), what.data());
   std::abort();
 }
 
-const std::string& EnterEmptyScratchFolder() {
+const std::string& EnterEmptyScratchFolder(int depth) {
+  static std::string entered;
   std::string& path = ScratchPath();
   if (path.empty()) {
     std::string pattern = (fs::temp_directory_path() / "pw-fuzz-XXXXXX").string();
@@ -63,22 +85,32 @@ const std::string& EnterEmptyScratchFolder() {
   }
   fs::current_path(path);
   for (const auto& entry : fs::directory_iterator(path)) fs::remove_all(entry.path());
-  return path;
+  fs::path folder = path;
+  for (int level = 1; level <= depth; ++level) folder /= "level" + std::to_string(level);
+  fs::create_directories(folder);
+  fs::current_path(folder);
+  entered = folder.string();
+  return entered;
 }
 
-WriteGuard::WriteGuard()
+WriteGuard::WriteGuard(OutsideWrite policy)
     : calls_([] {
         FileCalls calls = FileCalls::System();
         calls.open = [](const char* path, int flags, mode_t mode) {
-          if ((flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0) CheckInsideScratch(path);
+          if ((flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0 && !AllowWrite(path)) return -1;
           return ::open(path, flags, mode);
         };
         calls.rename = [](const char* from, const char* to) {
-          CheckInsideScratch(to);
+          if (!AllowWrite(from) || !AllowWrite(to)) return -1;
           return ::rename(from, to);
         };
         return calls;
-      }()) {}
+      }()) {
+  guard_active = true;
+  guard_policy = policy;
+}
+
+WriteGuard::~WriteGuard() { guard_active = false; }
 
 std::uint8_t InputBytes::Byte() {
   if (rest_.empty()) return 0;

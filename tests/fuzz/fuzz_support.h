@@ -23,14 +23,24 @@ namespace pw::fuzz {
 [[noreturn]] void Fail(std::string_view what);
 
 // The process's scratch folder, made (once) and entered; every run starts
-// with it empty.
-const std::string& EnterEmptyScratchFolder();
+// with it empty. With depth > 0 the folder entered lies that many levels
+// below the top of the scratch tree, so that names walking up ("..") still
+// land inside it.
+const std::string& EnterEmptyScratchFolder(int depth = 0);
 
-// For its lifetime, any file opened for writing or renamed to a place
-// outside the scratch folder stops the run.
+// What happens to a write (open for writing, rename, removal) outside the
+// scratch tree: the run stops, or the call fails with EACCES as a
+// read-only folder would (for targets where the user may walk anywhere).
+enum class OutsideWrite { kFail, kRefuse };
+
+// For its lifetime, writes outside the scratch tree are treated as `policy`
+// says.
 class WriteGuard {
  public:
-  WriteGuard();
+  explicit WriteGuard(OutsideWrite policy = OutsideWrite::kFail);
+  ~WriteGuard();
+  WriteGuard(const WriteGuard&) = delete;
+  WriteGuard& operator=(const WriteGuard&) = delete;
 
  private:
   ScopedFileCalls calls_;
