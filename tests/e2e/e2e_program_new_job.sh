@@ -1,9 +1,10 @@
 #!/bin/bash
 # A new user's job from an empty folder: the settings start at zero; the
-# operation settings and the company are entered and saved, and read back
-# after a restart; a sheet and pieces, the customer and a note are entered;
+# operation settings, the company and a label format are entered and saved,
+# and read back after a restart; a sheet and pieces, the customer and a note
+# are entered;
 # leaving with unsaved changes warns (Y goes to Save, N leaves without
-# saving); a printed layout carries what was entered.
+# saving); a printed layout and its labels carry what was entered.
 # Usage: e2e_program_new_job.sh PATH/TO/panelwise
 set -u
 . "$(dirname "$0")/tmux_harness.sh"
@@ -50,6 +51,20 @@ type_field "Birch Joinery"
 type_field "Unit 4, Mill Lane"
 leave_settings y
 pw_wait_file_size CO.set 150
+
+# A label format: two across, 30 characters, 6 lines high, 1 between rows.
+pw_menu cl
+e2e_wait_for "Save and/or select label formats"
+e2e_keys Enter        # setup 1
+e2e_wait_for "Answering"
+e2e_keys Enter        # no sample
+e2e_wait_for "Enter the number of spaces to the first label"
+type_field 0; type_field 2; type_field 2; type_field 1; type_field 6; type_field 30
+e2e_wait_for "Save and/or select label formats"
+leave_settings y
+pw_wait_file_size Labl.set 65
+[ "$(od -An -tx1 -j3 -N12 Labl.set | tr -d ' ')" = 000002000200010006001e00 ] ||
+  e2e_fail "Labl.set: $(od -An -tx1 Labl.set)"
 
 # Leave and start again: the settings are read back.
 pw_exit
@@ -119,6 +134,15 @@ for text in "Birch Joinery" "Alder Kitchens" "Base units" "Side panel" "Summary 
   grep -aqF "$text" LPT1 || e2e_fail "LPT1 misses \"$text\""
 done
 [ "$(pw_count "Edge band the fronts" LPT1)" -ge 2 ] || e2e_fail "the note is not on cover and layout pages"
+
+# Labels in the format entered: two to a row, the company on the last line.
+pw_menu pla
+pw_answer y "Ready to print labels.  Continue? "
+e2e_wait_for "Is the printer positioned at the first label."
+pw_esc
+pw_wait_menu "Print All labels"
+grep -aqE "^Door {26}  Door" LPT1 || e2e_fail "no row of two Door labels"
+grep -aqE "^Mfg by Birch Joinery {10}  Mfg by Birch Joinery" LPT1 || e2e_fail "no company line"
 
 # Saved: Exit ends at once.
 pw_exit
