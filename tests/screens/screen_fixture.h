@@ -43,6 +43,7 @@ class ScreenTerminal : public HeadlessTerminal {
 // Esc) or one extended key by its scan code.
 struct Key {
   Key(const char* typed) : text(typed) {}
+  Key(std::string typed) : text(std::move(typed)) {}
   Key(std::uint8_t extended_scan) : scan(extended_scan) {}
   std::string text;
   int scan = -1;

@@ -1,0 +1,99 @@
+// The operation parameters screen driven by keys.
+#include "screens/operation_screen.h"
+
+#include "screen_fixture.h"
+#include "shell/settings_files.h"
+
+namespace pw::screens_test {
+namespace {
+
+class OperationScreenTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    op.SetSizeVariation(2);
+    op.SetIterations(3);
+    op.SetSquareAdjust(100);
+    op.SetEfficiencyTarget(90);
+  }
+  OperationParameters op;
+};
+
+TEST_F(OperationScreenTest, NumbersOutsideTheirBoundsAreRefused) {
+  struct Case {
+    std::int16_t field;
+    const char* refused;
+    const char* notice;
+    const char* accepted;
+  };
+  const Case cases[] = {
+      {11, "4", "Too Large -->", "3"},
+      {11, "0", "Too Small -->", "1"},
+      {13, "99", "Too Large -->", "98"},
+      {13, "79", "Too Small -->", "80"},
+      {8, "151", "Too Large -->", "150"},
+  };
+  for (const Case& c : cases) {
+    terminal.screens.clear();
+    std::int16_t field = c.field;
+    Type({std::string(c.refused) + "\r", std::string(c.accepted) + "\r", "\x1b", "n"});
+    EXPECT_TRUE(EditOperationParameters(op, field));
+    EXPECT_TRUE(terminal.Showed(c.notice)) << c.field << " " << c.refused;
+  }
+}
+
+TEST_F(OperationScreenTest, SpaceStepsAYesNoFieldAndLettersChoose) {
+  std::int16_t field = 1;
+  Type({" ", "\r", "y", "\x1b", "n"});
+  EXPECT_TRUE(EditOperationParameters(op, field));
+  EXPECT_EQ(Shown(4, 60, 3), "Yes");
+  EXPECT_EQ(Shown(5, 60, 3), "Yes");
+}
+
+TEST_F(OperationScreenTest, YesSavesToOpSet) {
+  std::int16_t field = 12;
+  Type({"5\r", "\x1b", "y"});
+  EXPECT_TRUE(EditOperationParameters(op, field));
+  OperationParameters saved;
+  LoadOperationParameters(saved);
+  EXPECT_EQ(saved.Iterations(), 5);
+  EXPECT_EQ(saved, op);
+}
+
+TEST_F(OperationScreenTest, NoReadsOpSetBack) {
+  ASSERT_EQ(SaveOperationParameters(op), 0);
+  std::int16_t field = 12;
+  Type({"5\r", "\x1b", "n"});
+  EXPECT_TRUE(EditOperationParameters(op, field));
+  EXPECT_EQ(op.Iterations(), 3);
+}
+
+TEST_F(OperationScreenTest, NoWithoutOpSetKeepsTheValueInMemory) {
+  std::int16_t field = 12;
+  Type({"5\r", "\x1b", "n"});
+  EXPECT_TRUE(EditOperationParameters(op, field));
+  EXPECT_EQ(op.Iterations(), 5);
+}
+
+TEST_F(OperationScreenTest, LeavingWithoutChangesAsksNothing) {
+  std::int16_t field = 1;
+  Type({"\x1b"});
+  EXPECT_FALSE(EditOperationParameters(op, field));
+  EXPECT_FALSE(terminal.Showed("Save data changes to disk?"));
+}
+
+TEST_F(OperationScreenTest, AZeroRecordShowsNoAndZerosAndTheFirstChoices) {
+  OperationParameters zero;
+  std::int16_t field = 1;
+  Type({"\x1b"});
+  EXPECT_FALSE(EditOperationParameters(zero, field));
+  EXPECT_EQ(Shown(4, 60, 3), "No ");
+  EXPECT_EQ(Shown(7, 51, 12), "Default     ");
+  EXPECT_EQ(Shown(8, 51, 12), "Decimal     ");
+  EXPECT_EQ(Shown(14, 60, 3), "  0");
+  EXPECT_EQ(Shown(21, 62, 1), "0");
+  EXPECT_EQ(Shown(22, 61, 2), " 0");
+}
+
+}  // namespace
+}  // namespace pw::screens_test
