@@ -175,7 +175,6 @@ class ExactSearch {
   // faster one in odometer order.
   void Level(int j, T rest) {
     if (Stopped()) return;
-    ++steps_;
     if (j == kBestFitItems || j > last_counted_) {  // faster counters all stay 0
       InnermostRun(rest);
       return;
@@ -193,6 +192,9 @@ class ExactSearch {
     const T too_much = rest - max_fill_from_[j + 1] - beats_best_below_;
     const int first = too_much < 0 ? lo : std::max(lo, LargestFitting(too_much, j, last) + 1);
     for (int c = first; c <= last; ++c) {
+      // A step is a combination of the odometer's own: (counters so far, c,
+      // then zeros); c = 0 repeats the one before it.
+      if (c > 0) ++steps_;
       const T rest_c = rest - T(c) * unit;
       counter_[j] = static_cast<std::int16_t>(c);
       if (!CannotImprove(j + 1, rest_c)) Level(j + 1, rest_c);

@@ -30,7 +30,7 @@ struct BestFitItems {
 // the odometer, so no job the entry screen can make comes near the budget
 // (at most 4 x 5^7 combinations per strip); it bounds the time on jobs from
 // files with thousands of tiny pieces.
-inline constexpr long kBestFitVisitBudget = 2'000'000;
+inline constexpr long kBestFitVisitBudget = 500'000;
 
 void BestFit(double Capacity, double SawKerf, BestFitItems& items);
 

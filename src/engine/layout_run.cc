@@ -15,7 +15,7 @@ SearchSettings SearchSettingsFor(const JobData& job, const OperationParameters& 
   s.SawKerf = job.SawKerf();
   s.FixedOrientation = params.FixedOrientation();
   s.SizeVariation = std::clamp<int>(params.SizeVariation(), 1, 3);
-  s.Iterations = std::max<int>(params.Iterations(), 1);
+  s.Iterations = std::clamp<int>(params.Iterations(), 1, 5);
   return s;
 }
 

@@ -31,8 +31,9 @@ struct LayoutRunPorts {
 };
 
 // The search settings a run uses for a set of operation parameters: a
-// SizeVariation outside 1..3 is taken as the nearer end, fewer than one
-// iteration as one; everything else as it stands.
+// SizeVariation outside 1..3 and Iterations outside 1..5 are taken as the
+// nearer end (a settings file may hold anything, and 32767 trials a sheet
+// would never end); everything else as it stands.
 SearchSettings SearchSettingsFor(const JobData& job, const OperationParameters& params);
 
 // One layout run: lays out one stock sheet after another until every piece

@@ -151,24 +151,24 @@ TEST(BestFitMatchesOdometer, LongSearchesOnAGrid) {
 }
 
 TEST(BestFitBounds, HostileInputEndsWithinTheBudget) {
-  // Twelve generic tiny items with huge bounds: no exact answer is affordable,
-  // the call must still return, with a valid combination.
+  // Eight small lengths on a step of 0.6 (which no binary fraction holds
+  // exactly) and a capacity 0.55 past a whole number of steps: no
+  // combination comes within 0.5, nothing prunes, and there are far more
+  // combinations than the budget. The call must still return a valid one.
   BestFitItems items;
-  for (int i = 1; i <= 12; ++i) {
-    items.ItemSize[i] = 0.37 + 0.0131 * i * i;
+  for (int i = 1; i <= 8; ++i) {
+    items.ItemSize[i] = 0.6 * i;
     items.ItemMax[i] = 32000;
   }
-  const double capacity = 96.096, kerf = 0.0137;
+  const double capacity = 96.55, kerf = 0;
   BestFit(capacity, kerf, items);
   ASSERT_TRUE(items.AnyItemFits);
-  double sum = 0;
-  int k = 0;
-  for (int i = 1; i <= 12; ++i) {
-    EXPECT_LE(items.ItemCount[i], items.ItemMax[i]);
-    sum += items.ItemSize[i] * items.ItemCount[i];
-    k += items.ItemCount[i];
-  }
-  EXPECT_GE(capacity - sum - kerf * (k - 1), 0);
+  std::array<std::int16_t, kBestFitItems + 1> counts = items.ItemCount;
+  for (int i = 1; i <= 8; ++i) EXPECT_LE(counts[i], items.ItemMax[i]);
+  EXPECT_GE(counts[1], 1);
+  const double waste = CombinationWaste(capacity, kerf, items, counts);
+  EXPECT_GE(waste, 0);
+  EXPECT_NEAR(items.Leftover, waste, 1e-12);
 }
 
 }  // namespace

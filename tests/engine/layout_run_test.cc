@@ -232,7 +232,8 @@ TEST_P(OperationRanges, OutOfRangeValuesAreBroughtIn) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, OperationRanges,
                          ::testing::Values(SettingsCase{0, 0, 1, 1}, SettingsCase{-4, -1, 1, 1},
-                                           SettingsCase{4, 7, 3, 7}, SettingsCase{2, 5, 2, 5}));
+                                           SettingsCase{4, 7, 3, 5}, SettingsCase{2, 5, 2, 5},
+                                           SettingsCase{3, 32767, 3, 5}));
 
 }  // namespace
 }  // namespace pw
