@@ -30,6 +30,9 @@ class ScreenTerminal : public HeadlessTerminal {
     screens.push_back(Text());
     HeadlessTerminal::Wait(milliseconds);
   }
+  // The keys typed ahead stay hidden from "is a key waiting?", so that a
+  // screen that discards waiting keys keeps the rest of the script.
+  bool EventWaiting() override { return !hide_typeahead && HeadlessTerminal::EventWaiting(); }
   bool Showed(std::string_view text) const {
     for (const auto& screen : screens) {
       if (screen.find(text) != std::string::npos) return true;
@@ -37,6 +40,7 @@ class ScreenTerminal : public HeadlessTerminal {
     return false;
   }
   std::vector<std::string> screens;
+  bool hide_typeahead = false;
 };
 
 // One step of a key script: typed text (one key per byte: "\r" Enter, "\x1b"
