@@ -105,12 +105,13 @@ std::string FormLine(std::string_view inside) {
 
 TEST_F(DemoFormTest, TypingThroughEveryFieldWithAutomaticMenus) {
   Type({"Acme Tables\r", "6125551234\r", "55401\r", "023093\r", "070493\r", "mn\r", "600\r",
-        "12\r", "12.5\r", key::kDown, "\r", "y", "\x1b"});
+        "12\r", "-3\r", "12.5\r", key::kDown, "\r", "y", "\x1b"});
   EXPECT_TRUE(Run());
   EXPECT_EQ(DescribeValues(values, true),
             "Name: Acme Tables\nPhone: 6125551234\nZip: 55401\nDue: 070493\nState: MN\n"
             "Quantity: 12\nPrice: 12.50\nFinish: Oiled\nUrgent: Yes\nChanged: yes\n");
   EXPECT_TRUE(terminal.ShowedInOrder({"Invalid Date!", "Too Large -->   Upper Bound:             500",
+                                      "Too Small -->   Lower Bound:            0.00",
                                       "\xB3 Painted  \xB3", "\xB3 Yes \xB3"}));
   // Back on the first field, every value is in the form as the editors show it.
   const std::vector<std::string> expected = {

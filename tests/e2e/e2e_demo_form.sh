@@ -28,6 +28,7 @@ type_and_wait 070493 "Only valid two character state codes are accepted"
 type_and_wait mn "Enter the number of pieces, 1 to 500"
 type_and_wait 600 "Too Large -->   Upper Bound:             500"
 type_and_wait 12 "Enter the price of one piece"
+type_and_wait -3 "Too Small -->   Lower Bound:            0.00"
 type_and_wait 12.5 "│ Painted  │"   # the finish's list opens by itself
 
 e2e_keys Down Enter

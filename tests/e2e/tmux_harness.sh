@@ -56,7 +56,8 @@ e2e_start() {
 
 e2e_format() { _e2e_tmux display-message -p -t "$E2E_TARGET" "$1"; }
 e2e_keys() { _e2e_tmux send-keys -t "$E2E_TARGET" "$@"; }
-e2e_text() { _e2e_tmux send-keys -t "$E2E_TARGET" -l "$1"; }
+# -- lets the text start with a minus sign.
+e2e_text() { _e2e_tmux send-keys -t "$E2E_TARGET" -l -- "$1"; }
 e2e_hex() { _e2e_tmux send-keys -t "$E2E_TARGET" -H "$@"; }
 e2e_resize() { _e2e_tmux resize-window -t e2e -x "$1" -y "$2"; }
 # The screen as text (UTF-8, trailing blanks removed); with -e, SGR colours too.
