@@ -30,15 +30,7 @@ class SheetFiller {
   }
 
   SheetPlan Run() {
-    double y = 0;
-    while (slots_left() > 0) {
-      std::vector<RowPiece> row;
-      const double height = ChooseStrip(across_ - y, row);
-      if (row.empty()) break;
-      for (const RowPiece& p : row) Place(p.option, p.x, y);
-      for (const RowPiece& p : row) StackAbove(p, y, y + height);
-      y += height + rules_.SawKerf;
-    }
+    FillRegion(0, 0, along_, across_, true);
     return std::move(plan_);
   }
 
@@ -55,16 +47,39 @@ class SheetFiller {
       out.push_back(Option{k, b, a});
   }
 
-  // Picks the best strip for the free height `room`, fills `row` and returns
-  // the strip's height (its tallest piece).
-  double ChooseStrip(double room, std::vector<RowPiece>& row) {
+  // Stacks strips up a region from its bottom edge. In the sheet's strips
+  // the room above a shorter piece is a region of its own, filled the same
+  // way but without going deeper.
+  void FillRegion(double x0, double y0, double length, double height, bool outer) {
+    double y = y0;
+    while (slots_left() > 0) {
+      std::vector<RowPiece> row;
+      const double strip = ChooseStrip(length, y0 + height - y, row);
+      if (row.empty()) break;
+      for (RowPiece& p : row) {
+        p.x += x0;
+        Place(p.option, p.x, y);
+      }
+      if (outer)
+        for (const RowPiece& p : row) {
+          const double bottom = y + p.option.across + rules_.SawKerf;
+          const double room = y + strip - bottom;
+          if (room > eps_) FillRegion(p.x, bottom, p.option.along, room, false);
+        }
+      y += strip + rules_.SawKerf;
+    }
+  }
+
+  // Picks the best strip of `length` for the free height `room`, fills `row`
+  // (x from the region's left edge) and returns the strip's height.
+  double ChooseStrip(double length, double room, std::vector<RowPiece>& row) {
     std::vector<Option> options;
     for (std::size_t k = 0; k < kinds_.size(); ++k)
-      if (left_[k] > 0) OptionsOf(static_cast<int>(k), along_, room, options);
+      if (left_[k] > 0) OptionsOf(static_cast<int>(k), length, room, options);
     std::sort(options.begin(), options.end(),
               [](const Option& a, const Option& b) { return a.across < b.across; });
 
-    RowKnapsack knapsack(along_, rules_.SawKerf);
+    RowKnapsack knapsack(length, rules_.SawKerf);
     std::vector<int> item_option;
     int best_stage = 0;
     double best_score = 0;
@@ -72,7 +87,7 @@ class SheetFiller {
       const double h = options[i].across;
       for (; i < options.size() && options[i].across <= h + eps_; ++i) {
         const Option& o = options[i];
-        const int fit = static_cast<int>(std::floor((along_ + rules_.SawKerf) / (o.along + rules_.SawKerf) + 1e-9));
+        const int fit = static_cast<int>(std::floor((length + rules_.SawKerf) / (o.along + rules_.SawKerf) + 1e-9));
         const int copies = std::min({left_[o.kind], fit, slots_left()});
         for (int c = 0; c < copies; ++c) {
           knapsack.Add(o.along, kinds_[o.kind].Value);
@@ -106,29 +121,6 @@ class SheetFiller {
       height = std::max(height, o.across);
     }
     return height;
-  }
-
-  // Fills the room above a strip's piece, up to the strip's top, with
-  // pieces no wider than it, one above the other.
-  void StackAbove(const RowPiece& base, double bottom, double strip_top) {
-    double top = bottom + base.option.across;
-    while (slots_left() > 0) {
-      const double room = strip_top - top - rules_.SawKerf;
-      if (room <= eps_) return;
-      std::vector<Option> options;
-      for (std::size_t k = 0; k < kinds_.size(); ++k)
-        if (left_[k] > 0) OptionsOf(static_cast<int>(k), base.option.along, room, options);
-      if (options.empty()) return;
-      const Option* best = &options.front();
-      for (const Option& o : options) {
-        const double v = kinds_[o.kind].Value, bv = kinds_[best->kind].Value;
-        if (v > bv || (v == bv && o.across > best->across)) best = &o;
-      }
-      const Option o = *best;
-      top += rules_.SawKerf;
-      Place(o, base.x, top);
-      top += o.across;
-    }
   }
 
   void Place(const Option& o, double x, double y) {

@@ -150,6 +150,18 @@ TEST(BestFitMatchesOdometer, LongSearchesOnAGrid) {
   }
 }
 
+TEST(BestFitBounds, TheLargestEntryScreenFillStaysExact) {
+  // Eight members of four pieces each on a step of 0.6, 0.55 past a whole
+  // number of steps: nothing comes within 0.5 and the fullest fills
+  // overshoot, so the odometer goes through its whole box of 4 x 5^7.
+  BestFitItems items;
+  for (int i = 1; i <= 8; ++i) {
+    items.ItemSize[i] = 0.6 * i;
+    items.ItemMax[i] = 4;
+  }
+  ExpectSameResult(86.35, 0, items);
+}
+
 TEST(BestFitBounds, HostileInputEndsWithinTheBudget) {
   // Eight small lengths on a step of 0.6 (which no binary fraction holds
   // exactly) and a capacity 0.55 past a whole number of steps: no
