@@ -129,6 +129,16 @@ TEST_F(PartSizesTest, NextAndPreviousFieldWrapAround) {
   }
 }
 
+TEST_F(PartSizesTest, AClickElsewhereStaysInTheField) {
+  JobData job;
+  std::int16_t field = 4;
+  terminal.PushClick(MouseButton::kLeft, 40, 14);
+  Type({"\x1b"});
+  EXPECT_FALSE(EditPartSizes(job, field));
+  EXPECT_EQ(field, 4);
+  EXPECT_EQ(terminal.PendingEvents(), 0u);
+}
+
 TEST_F(PartSizesTest, EnterOnTheLastFieldGoesToTheFirst) {
   JobData job;
   std::int16_t field = 38;
