@@ -42,9 +42,9 @@ class RecordingTerminal : public test::SnapshotTerminal {
     }
     return true;
   }
-  // Screen line row (1-based) as it was at snapshot i (negative: from the end).
-  std::string LineAt(int i, int row) const {
-    const std::string& screen = screens.at(i < 0 ? screens.size() + i : static_cast<std::size_t>(i));
+  // Screen line row (1-based) as it was when input was last waited for.
+  std::string LastLine(int row) const {
+    const std::string& screen = screens.back();
     std::size_t start = 0;
     for (int r = 1; r < row; ++r) start = screen.find('\n', start) + 1;
     return screen.substr(start, screen.find('\n', start) - start);
@@ -93,8 +93,8 @@ class DemoFormTest : public ::testing::Test {
   DemoValues values;
 };
 
-// The form's line on screen row `row` as the picture draws it, from its left
-// column: frame, label and field text, padded to the frame.
+// A line of the form as the screen or a printout shows it from column 1:
+// the blanks left of the window, the frame, label and field text, the frame.
 std::string FormLine(std::string_view inside) {
   std::string line(10, ' ');
   line += '\xBA';
@@ -122,9 +122,9 @@ TEST_F(DemoFormTest, TypingThroughEveryFieldWithAutomaticMenus) {
       FormLine("  Unit price    :    12.50"),    FormLine("  Finish        : Oiled"),
       FormLine("  Urgent        : Yes")};
   for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
-    EXPECT_EQ(terminal.LineAt(-1, Row(2 + i)).substr(0, 70), expected[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(terminal.LastLine(Row(2 + i)).substr(0, 70), expected[static_cast<std::size_t>(i)]);
   }
-  EXPECT_EQ(terminal.LineAt(-1, 25).find("Enter the name of the customer"), 25u);
+  EXPECT_EQ(terminal.LastLine(25).find("Enter the name of the customer"), 25u);
 }
 
 TEST_F(DemoFormTest, ArrowsWrapAroundAndChoicesWithAutomaticMenusOnAndOff) {
@@ -146,7 +146,7 @@ TEST_F(DemoFormTest, ArrowsWrapAroundAndChoicesWithAutomaticMenusOnAndOff) {
                                       "Finish        : Oiled", "Finish        : Raw wood",
                                       "\xB3 Raw wood \xB3", manual_prompt, "\xB3 Yes \xB3",
                                       "Abort (Y/N)?"}));
-  EXPECT_EQ(terminal.LineAt(-1, Row(10)).substr(0, 70), FormLine("  Urgent        : No"));
+  EXPECT_EQ(terminal.LastLine(Row(10)).substr(0, 70), FormLine("  Urgent        : No"));
 }
 
 TEST_F(DemoFormTest, LegendCycleAndPrintToADiskFile) {
@@ -174,6 +174,16 @@ TEST_F(DemoFormTest, LegendCycleAndPrintToADiskFile) {
   EXPECT_EQ(lines[12], FormLine("  Unit price    :     0.00"));
   EXPECT_EQ(lines[17].substr(10, 2), "\xC8\xCD");
   EXPECT_TRUE(printer.received.empty());
+}
+
+TEST_F(DemoFormTest, WithoutItsPictureTheFormIsNotShown) {
+  SetImageDirectory(folder.path());
+  terminal.PushKeys("\x1b\x1b");  // the loader's two notices
+  bool changed = true;
+  EXPECT_FALSE(RunDemoForm(values, changed));
+  EXPECT_FALSE(changed);
+  EXPECT_TRUE(terminal.ShowedInOrder({"Error with file: "}));
+  EXPECT_EQ(terminal.PendingEvents(), 0u);
 }
 
 }  // namespace
