@@ -50,6 +50,17 @@ TEST_F(OperationScreenTest, SpaceStepsAYesNoFieldAndLettersChoose) {
   EXPECT_EQ(Shown(5, 60, 3), "Yes");
 }
 
+TEST_F(OperationScreenTest, AChoiceFromTheAutomaticList) {
+  Automatic_Menus = true;
+  std::int16_t field = 5;
+  // The list opens at once; in field 6 Esc closes its list, a second Esc the field.
+  Type({kDown, "\r", "\x1b", "\x1b", "y"});
+  EXPECT_TRUE(EditOperationParameters(op, field));
+  EXPECT_TRUE(terminal.Showed("Fractional"));
+  EXPECT_EQ(op.NumberFormat(), 1);
+  EXPECT_EQ(Shown(8, 51, 12), "Fractional  ");
+}
+
 TEST_F(OperationScreenTest, YesSavesToOpSet) {
   std::int16_t field = 12;
   Type({"5\r", "\x1b", "y"});
