@@ -116,6 +116,21 @@ TEST_F(LabelSetupTest, YesInTheSampleFieldShowsTheSampleAndGoesBackToTheChoice) 
   }
 }
 
+// A damaged Labl.set may hold any selection; it is taken as the choice
+// field shows it, never as a setup outside the four.
+TEST_F(LabelSetupTest, ASelectionOutsideTheFourSetupsIsTakenAsShown) {
+  for (const std::int16_t selected : {std::int16_t{-3}, std::int16_t{9}}) {
+    setup.SetSelectedSetup(selected);
+    std::int16_t field = 1;
+    Type({"\x1b"});
+    EXPECT_FALSE(Edit(field));
+    EXPECT_EQ(setup.Setup(1), kSetups[0]) << selected;
+    EXPECT_EQ(setup.LastStoredSetup(), 1) << selected;
+    EXPECT_EQ(Shown(19, 62, 7), "Setup 2") << selected;
+    setup.SetSetup(1, kSetups[1]);
+  }
+}
+
 TEST_F(LabelSetupTest, AMissingPictureReturnsAtOnce) {
   SetImageDirectory("");  // the test's own empty folder
   std::int16_t field = 1;
