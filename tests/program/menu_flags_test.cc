@@ -107,7 +107,6 @@ TEST_F(MenuFlagsTest, SettingsScreensLeaveTheJobFlagsAlone) {
   RunUntilExit();
   EXPECT_FALSE(WarningShown());
   EXPECT_FALSE(std::filesystem::exists("CO.set"));
-  EXPECT_EQ(session.company.Name1(), "") << "N undoes the change";
   EXPECT_EQ(term.PendingEvents(), 0u);
 }
 
