@@ -1,10 +1,9 @@
 #!/bin/bash
 # A new user's job from an empty folder: the settings start at zero; the
-# operation settings, the company and a label format are entered and saved,
-# and read back after a restart; a sheet and pieces, the customer and a note
-# are entered;
-# leaving with unsaved changes warns (Y goes to Save, N leaves without
-# saving); a printed layout and its labels carry what was entered.
+# operation settings, the company and a label format are entered, saved and
+# read back after a restart; a sheet and pieces, the customer and a note are
+# entered; leaving with unsaved changes warns (Y goes to Save, N leaves
+# without saving); a printed layout and its labels carry what was entered.
 # Usage: e2e_program_new_job.sh PATH/TO/panelwise
 set -u
 . "$(dirname "$0")/tmux_harness.sh"
