@@ -1,6 +1,8 @@
 // The operation parameters screen driven by keys.
 #include "screens/operation_screen.h"
 
+#include <filesystem>
+
 #include "screen_fixture.h"
 #include "shell/settings_files.h"
 
@@ -69,6 +71,15 @@ TEST_F(OperationScreenTest, YesSavesToOpSet) {
   LoadOperationParameters(saved);
   EXPECT_EQ(saved.Iterations(), 5);
   EXPECT_EQ(saved, op);
+}
+
+TEST_F(OperationScreenTest, AFailedSaveSaysSoAndKeepsTheChanges) {
+  std::filesystem::create_directory(folder.path() + "/Op.set");
+  std::int16_t field = 12;
+  Type({"5\r", "\x1b", "y", "\x1b", "\x1b"});  // Esc closes the two error notices
+  EXPECT_TRUE(EditOperationParameters(op, field));
+  EXPECT_TRUE(terminal.Showed("OP.set was not saved. The changes stay in memory."));
+  EXPECT_EQ(op.Iterations(), 5);
 }
 
 TEST_F(OperationScreenTest, NoReadsOpSetBack) {
