@@ -11,8 +11,7 @@ namespace pw {
 // in a shadowed window whose first header line is on row top. Changes are
 // saved to Co.set after "Save data changes to disk? " or undone by reading
 // it back. Returns whether a field changed.
-bool EditCompanyInfo(CompanyInfo& company, std::int16_t& current_field, int top = 7,
-                     int left = 17);
+bool EditCompanyInfo(CompanyInfo& company, std::int16_t& current_field, int top = 7, int left = 17);
 
 // Where field 1..7 lies when the window's left column is left.
 FieldPlace CompanyFieldPlace(int field, int left = 17);

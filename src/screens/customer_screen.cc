@@ -43,22 +43,19 @@ class CustomerForm : public EntryForm {
     CustomerInfo& c = customer_;
     switch (field) {
       case 8:
-        EditStringValue(
-            c.JobName(),
-            [](std::string& v) {
-              Field_Context.Mask = AnyTextMask(15);
-              Edit_Text(v);
-            },
-            [&](const std::string& v) { c.SetJobName(v); });
+        EditAnyText(c.JobName(), 15, [&](const std::string& v) { c.SetJobName(v); });
         break;
       case 9:
-        EditStringValue(c.JobDueDate(), Edit_Date, [&](const std::string& v) { c.SetJobDueDate(v); });
+        EditFieldValue(c.JobDueDate(), Edit_Date,
+                       [&](const std::string& v) { c.SetJobDueDate(v); });
         break;
       case 10:
-        EditStringValue(c.PaymentDueDate(), Edit_Date,
-                        [&](const std::string& v) { c.SetPaymentDueDate(v); });
+        EditFieldValue(c.PaymentDueDate(), Edit_Date,
+                       [&](const std::string& v) { c.SetPaymentDueDate(v); });
         break;
-      default: RunAddressField(c, field); break;
+      default:
+        RunAddressField(c, field);
+        break;
     }
   }
 

@@ -20,8 +20,8 @@ struct MappedCode {
   int palette_colour;
 };
 constexpr MappedCode kMappedCodes[] = {
-    {9, 79},   {10, 78},  {14, 77},  {23, 69},  {24, 75},   {26, 76},
-    {27, 72},  {30, 70},  {31, 71},  {79, 73},  {116, 74},
+    {9, 79},  {10, 78}, {14, 77}, {23, 69}, {24, 75},  {26, 76},
+    {27, 72}, {30, 70}, {31, 71}, {79, 73}, {116, 74},
 };
 
 bool Fits(const ScreenImageHeader& h, const EntryWindow& window) {
@@ -57,7 +57,8 @@ bool EntryScreen::Load(const EntryWindow& window) {
   if (!Load_Image(window.image_file, 1, ImageKind::kForm, image_, messages)) return false;
   if (!Fits(image_.header, window)) {
     // A picture of another shape would put the fields outside it.
-    Tk()._Message = std::string(window.image_file) + " does not fit its screen. Form not available.";
+    Tk()._Message =
+        std::string(window.image_file) + " does not fit its screen. Form not available.";
     Display_Message(msg::kErrorNotice);
     image_ = ScreenImage{};
     return false;

@@ -1,6 +1,7 @@
 #include "screens/label_setup_screen.h"
 
 #include "screens/entry_screen.h"
+#include "screens/field_values.h"
 #include "screens/sample_labels.h"
 #include "screens/settings_question.h"
 #include "shell/settings_files.h"
@@ -45,23 +46,41 @@ int SetupIndex(const LabelSetup& setup) {
 
 std::int16_t FormatNumber(const LabelFormat& f, int field) {
   switch (field) {
-    case 3: return f.first_label_spaces;
-    case 4: return f.label_spacing;
-    case 5: return f.labels_across;
-    case 6: return f.lines_between;
-    case 7: return f.label_height;
-    default: return f.chars_per_line;
+    case 3:
+      return f.first_label_spaces;
+    case 4:
+      return f.label_spacing;
+    case 5:
+      return f.labels_across;
+    case 6:
+      return f.lines_between;
+    case 7:
+      return f.label_height;
+    default:
+      return f.chars_per_line;
   }
 }
 
 void SetFormatNumber(LabelFormat& f, int field, std::int16_t value) {
   switch (field) {
-    case 3: f.first_label_spaces = value; break;
-    case 4: f.label_spacing = value; break;
-    case 5: f.labels_across = value; break;
-    case 6: f.lines_between = value; break;
-    case 7: f.label_height = value; break;
-    default: f.chars_per_line = value; break;
+    case 3:
+      f.first_label_spaces = value;
+      break;
+    case 4:
+      f.label_spacing = value;
+      break;
+    case 5:
+      f.labels_across = value;
+      break;
+    case 6:
+      f.lines_between = value;
+      break;
+    case 7:
+      f.label_height = value;
+      break;
+    default:
+      f.chars_per_line = value;
+      break;
   }
 }
 
@@ -88,11 +107,11 @@ class LabelSetupForm : public EntryForm {
       Field_Context.Space_Exits = true;
       std::int16_t selected = setup_.SelectedSetup();
       Pop_Up_Choice(selected);
-      if (Edited()) setup_.SetSelectedSetup(selected);
+      if (FieldEdited()) setup_.SetSelectedSetup(selected);
     } else if (field == kSampleField) {
       std::uint8_t sample = setup_.PrintSample();
       Edit_Yes_No(sample);
-      if (Edited()) setup_.SetPrintSample(sample);
+      if (FieldEdited()) setup_.SetPrintSample(sample);
     } else {
       RunNumber(field, f);
     }
@@ -135,7 +154,7 @@ class LabelSetupForm : public EntryForm {
     LabelFormat format = setup_.Current();
     std::int16_t value = FormatNumber(format, field);
     Edit_Integer(value);
-    if (!Edited()) return;
+    if (!FieldEdited()) return;
     SetFormatNumber(format, field, value);
     setup_.SetCurrent(format);
   }
@@ -146,8 +165,6 @@ class LabelSetupForm : public EntryForm {
     screen_.Show();
     Tk().current_command = command;
   }
-
-  static bool Edited() { return Tk().Field_Mode == 0 && Field_Changed; }
 
   LabelSetup& setup_;
   const Field_Context_Record& defaults_;

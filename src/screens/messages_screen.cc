@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "screens/address_fields.h"
 #include "screens/entry_screen.h"
+#include "screens/field_values.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/screen_text.h"
 #include "toolkit/display/toolkit_state.h"
@@ -41,19 +41,13 @@ class MessagesForm : public EntryForm {
     const int j = NoteOf(field);
     if (field % 2 == 1) {
       Field_Context.Width = MessageSet::kNoteLength;
-      EditStringValue(
-          messages_.MessageText(j),
-          [](std::string& v) {
-            Field_Context.Mask = AnyTextMask(MessageSet::kNoteLength);
-            Edit_Text(v);
-          },
-          [&](const std::string& v) { messages_.SetMessageText(j, v); });
+      EditAnyText(messages_.MessageText(j), MessageSet::kNoteLength,
+                  [&](const std::string& v) { messages_.SetMessageText(j, v); });
       return;
     }
     Field_Context.Mask = "Cover Page\\Layout Pages\\Both";
-    std::int16_t placement = messages_.MessagePlacement(j);
-    Pop_Up_Choice(placement);
-    if (Tk().Field_Mode == 0 && Field_Changed) messages_.SetMessagePlacement(j, placement);
+    EditFieldValue(messages_.MessagePlacement(j), Pop_Up_Choice,
+                   [&](std::int16_t v) { messages_.SetMessagePlacement(j, v); });
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "screens/operation_screen.h"
 
 #include "screens/entry_screen.h"
+#include "screens/field_values.h"
 #include "screens/settings_question.h"
 #include "shell/settings_files.h"
 #include "toolkit/display/message_box.h"
@@ -66,10 +67,16 @@ class OperationForm : public EntryForm {
     Field_Context.Prompt = f.prompt;
     Field_Context.Width = f.width;
     switch (f.editor) {
-      case Editor::kYesNo: RunYesNo(field); break;
-      case Editor::kChoice: RunChoice(field, f.choices); break;
+      case Editor::kYesNo:
+        RunYesNo(field);
+        break;
+      case Editor::kChoice:
+        RunChoice(field, f.choices);
+        break;
       case Editor::kInteger:
-      case Editor::kReal: RunNumber(field, f); break;
+      case Editor::kReal:
+        RunNumber(field, f);
+        break;
     }
   }
 
@@ -77,28 +84,49 @@ class OperationForm : public EntryForm {
   void RunYesNo(int field) {
     std::uint8_t flag = YesNoValue(field) ? 1 : 0;
     Edit_Yes_No(flag);
-    if (!Edited()) return;
+    if (!FieldEdited()) return;
     const bool yes = flag != 0;
     switch (field) {
-      case 1: op_.SetOneLayoutPerPage(yes); break;
-      case 2: op_.SetPrintCoverReport(yes); break;
-      case 3: op_.SetPrintSummary(yes); break;
-      case 6: op_.SetCrossHatch(yes); break;
-      case 7: op_.SetShowIntermediate(yes); break;
-      case 9: op_.SetPauseAfterSheet(yes); break;
-      default: op_.SetFixedOrientation(yes); break;
+      case 1:
+        op_.SetOneLayoutPerPage(yes);
+        break;
+      case 2:
+        op_.SetPrintCoverReport(yes);
+        break;
+      case 3:
+        op_.SetPrintSummary(yes);
+        break;
+      case 6:
+        op_.SetCrossHatch(yes);
+        break;
+      case 7:
+        op_.SetShowIntermediate(yes);
+        break;
+      case 9:
+        op_.SetPauseAfterSheet(yes);
+        break;
+      default:
+        op_.SetFixedOrientation(yes);
+        break;
     }
   }
 
   bool YesNoValue(int field) const {
     switch (field) {
-      case 1: return op_.OneLayoutPerPage();
-      case 2: return op_.PrintCoverReport();
-      case 3: return op_.PrintSummary();
-      case 6: return op_.CrossHatch();
-      case 7: return op_.ShowIntermediate();
-      case 9: return op_.PauseAfterSheet();
-      default: return op_.FixedOrientation();
+      case 1:
+        return op_.OneLayoutPerPage();
+      case 2:
+        return op_.PrintCoverReport();
+      case 3:
+        return op_.PrintSummary();
+      case 6:
+        return op_.CrossHatch();
+      case 7:
+        return op_.ShowIntermediate();
+      case 9:
+        return op_.PauseAfterSheet();
+      default:
+        return op_.FixedOrientation();
     }
   }
 
@@ -106,7 +134,7 @@ class OperationForm : public EntryForm {
     Field_Context.Mask = choices;
     std::int16_t value = field == 4 ? op_.PrinterMode() : op_.NumberFormat();
     Pop_Up_Choice(value);
-    if (!Edited()) return;
+    if (!FieldEdited()) return;
     if (field == 4) {
       op_.SetPrinterMode(value);
     } else {
@@ -125,7 +153,7 @@ class OperationForm : public EntryForm {
     if (f.editor == Editor::kInteger) {
       std::int16_t value = field == 11 ? op_.SizeVariation() : op_.Iterations();
       Edit_Integer(value);
-      if (!Edited()) return;
+      if (!FieldEdited()) return;
       if (field == 11) {
         op_.SetSizeVariation(value);
       } else {
@@ -135,15 +163,13 @@ class OperationForm : public EntryForm {
     }
     double value = field == 8 ? op_.SquareAdjust() : op_.EfficiencyTarget();
     Edit_Real(value);
-    if (!Edited()) return;
+    if (!FieldEdited()) return;
     if (field == 8) {
       op_.SetSquareAdjust(value);
     } else {
       op_.SetEfficiencyTarget(value);
     }
   }
-
-  static bool Edited() { return Tk().Field_Mode == 0 && Field_Changed; }
 
   OperationParameters& op_;
   const Field_Context_Record& defaults_;
@@ -173,8 +199,8 @@ FieldPlace OperationFieldPlace(int field, int left) {
   return {f.body_line, left + f.image_column, f.width};
 }
 
-bool EditOperationParameters(OperationParameters& operation, std::int16_t& current_field,
-                             int top, int left) {
+bool EditOperationParameters(OperationParameters& operation, std::int16_t& current_field, int top,
+                             int left) {
   Field_Context_Record& defaults = DefaultContext();
   defaults.Show_Color = PaletteColour(74);
   defaults.Edit_Color = PaletteColour(73);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screens/entry_screen.h"
+#include "screens/field_values.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/screen_text.h"
 #include "toolkit/display/toolkit_state.h"
@@ -18,14 +19,9 @@ constexpr int kPieceRows = 8;
 constexpr int kFieldsPerPiece = 4;
 constexpr int kSortedPieces = 48;
 constexpr int kFirstPieceLine = 13;  // body line of piece row i is 12 + i
-constexpr char kCompactMaskStart = 31;
-constexpr char kAnyCharacter = 0;
 
-const EntryWindow kWindow{.image_file = "PDSHEET.PIC",
-                          .top = 2,
-                          .left = 1,
-                          .width = 80,
-                          .height = 21};
+const EntryWindow kWindow{
+    .image_file = "PDSHEET.PIC", .top = 2, .left = 1, .width = 80, .height = 21};
 
 struct SheetField {
   FieldPlace place;
@@ -39,9 +35,11 @@ const SheetField kSheetFieldTable[kSheetFields] = {
     {{3, 44, 8}, 1, "Enter the Height of the Raw Material Sheet"},
     {{3, 74, 3}, 0, "Enter the Quantity of Raw Material Sheets in stock"},
     {{5, 16, 8}, 2, "Enter the width of material removed by the saw blade, if any."},
-    {{5, 45, 7}, 4,
+    {{5, 45, 7},
+     4,
      "The cost of the raw material. Use consistent material units, i.e., inches etc."},
-    {{5, 67, 11}, 0,
+    {{5, 67, 11},
+     0,
      "Calculate material costs on actual piece usage, or the number of sheets used."},
 };
 
@@ -60,21 +58,6 @@ const PieceField kPieceFieldTable[kFieldsPerPiece] = {
 
 int PieceOf(int field) { return (field - kSheetFields - 1) / kFieldsPerPiece + 1; }
 int PieceColumnOf(int field) { return (field - kSheetFields - 1) % kFieldsPerPiece; }
-
-// Edits a real held in the record; an edit that changed it is written back.
-template <class Get, class Set>
-void EditRealValue(Get get, Set set) {
-  double value = get();
-  Edit_Real(value);
-  if (Tk().Field_Mode == 0 && Field_Changed) set(value);
-}
-
-template <class Get, class Set>
-void EditIntegerValue(Get get, Set set) {
-  std::int16_t value = get();
-  Edit_Integer(value);
-  if (Tk().Field_Mode == 0 && Field_Changed) set(value);
-}
 
 void SetBounds(double lower, double upper) {
   Field_Context.Bound_Mode = 3;
@@ -108,27 +91,26 @@ class PartSizesForm : public EntryForm {
     if (field != 6) Field_Context.Empty_Allowed = false;
     switch (field) {
       case 1:
-        EditRealValue([&] { return job_.SheetLength(1); }, [&](double v) { job_.SetSheetLength(1, v); });
+        EditRealValue(job_.SheetLength(1), [&](double v) { job_.SetSheetLength(1, v); });
         break;
       case 2:
-        EditRealValue([&] { return job_.SheetHeight(1); }, [&](double v) { job_.SetSheetHeight(1, v); });
+        EditRealValue(job_.SheetHeight(1), [&](double v) { job_.SetSheetHeight(1, v); });
         break;
       case 3:
         SetBounds(0, 999);
-        EditIntegerValue([&] { return job_.SheetQuantity(1); },
+        EditIntegerValue(job_.SheetQuantity(1),
                          [&](std::int16_t v) { job_.SetSheetQuantity(1, v); });
         break;
       case 4:
-        EditRealValue([&] { return job_.SawKerf(); }, [&](double v) { job_.SetSawKerf(v); });
+        EditRealValue(job_.SawKerf(), [&](double v) { job_.SetSawKerf(v); });
         break;
       case 5:
-        EditRealValue([&] { return job_.MaterialCost(); }, [&](double v) { job_.SetMaterialCost(v); });
+        EditRealValue(job_.MaterialCost(), [&](double v) { job_.SetMaterialCost(v); });
         break;
       default: {
         Field_Context.Mask = "Actual Area\\# Sheets";
-        std::int16_t basis = job_.CostBasis();
-        Pop_Up_Choice(basis);
-        if (Tk().Field_Mode == 0 && Field_Changed) job_.SetCostBasis(basis);
+        EditFieldValue(job_.CostBasis(), Pop_Up_Choice,
+                       [&](std::int16_t v) { job_.SetCostBasis(v); });
         break;
       }
     }
@@ -141,26 +123,23 @@ class PartSizesForm : public EntryForm {
     switch (column) {
       case 0:
         Field_Context.Empty_Allowed = false;
-        EditRealValue([&] { return job_.PieceLength(i); }, [&](double v) { job_.SetPieceLength(i, v); });
+        EditRealValue(job_.PieceLength(i), [&](double v) { job_.SetPieceLength(i, v); });
         break;
       case 1:
         Field_Context.Empty_Allowed = false;
-        EditRealValue([&] { return job_.PieceHeight(i); }, [&](double v) { job_.SetPieceHeight(i, v); });
+        EditRealValue(job_.PieceHeight(i), [&](double v) { job_.SetPieceHeight(i, v); });
         break;
       case 2:
         Field_Context.Empty_Allowed = false;
         Field_Context.Decimals = 0;
         SetBounds(0, 4);
-        EditIntegerValue([&] { return job_.PieceQuantity(i); },
+        EditIntegerValue(job_.PieceQuantity(i),
                          [&](std::int16_t v) { job_.SetPieceQuantity(i, v); });
         break;
-      default: {
-        Field_Context.Mask = {kCompactMaskStart, static_cast<char>(f.width), kAnyCharacter};
-        std::string text = job_.PieceDescription(i);
-        Edit_Text(text);
-        if (Tk().Field_Mode == 0 && Field_Changed) job_.SetPieceDescription(i, text);
+      default:
+        EditAnyText(job_.PieceDescription(i), f.width,
+                    [&](const std::string& v) { job_.SetPieceDescription(i, v); });
         break;
-      }
     }
   }
 

@@ -77,7 +77,8 @@ void PrintSampleLabels(const LabelFormat& format, PrinterPort& printer, bool& pr
   PrinterLineWriter out(printer);
   PrintSampleLabelRows(out, format);
   out.Flush();
-  if (out.Failed()) messages.Display_Message(MessageKind::kErrorNotice, PrinterStoppedText(out.Error()));
+  if (out.Failed())
+    messages.Display_Message(MessageKind::kErrorNotice, PrinterStoppedText(out.Error()));
 }
 
 }  // namespace pw

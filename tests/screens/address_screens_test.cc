@@ -1,7 +1,7 @@
 // The customer and company screens driven by keys.
+#include "screen_fixture.h"
 #include "screens/company_screen.h"
 #include "screens/customer_screen.h"
-#include "screen_fixture.h"
 #include "shell/settings_files.h"
 #include "support/temp_folder.h"
 

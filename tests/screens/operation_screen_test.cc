@@ -29,10 +29,8 @@ TEST_F(OperationScreenTest, NumbersOutsideTheirBoundsAreRefused) {
     const char* accepted;
   };
   const Case cases[] = {
-      {11, "4", "Too Large -->", "3"},
-      {11, "0", "Too Small -->", "1"},
-      {13, "99", "Too Large -->", "98"},
-      {13, "79", "Too Small -->", "80"},
+      {11, "4", "Too Large -->", "3"},    {11, "0", "Too Small -->", "1"},
+      {13, "99", "Too Large -->", "98"},  {13, "79", "Too Small -->", "80"},
       {8, "151", "Too Large -->", "150"},
   };
   for (const Case& c : cases) {

@@ -57,7 +57,8 @@ TEST_P(ScreenPictureTest, HasTheShapeOfItsWindow) {
 TEST_P(ScreenPictureTest, EveryFieldLiesInsideThePictureOnBlankCells) {
   const Screen& s = GetParam();
   const ScreenImage image = Load();
-  ASSERT_EQ(image.Size(), static_cast<std::size_t>(2 * s.width * (s.header + s.visible + s.footer)));
+  ASSERT_EQ(image.Size(),
+            static_cast<std::size_t>(2 * s.width * (s.header + s.visible + s.footer)));
   for (int field = 1; field <= s.fields; ++field) {
     const FieldPlace p = s.place(field);
     ASSERT_GE(p.body_line, 1) << "field " << field;
@@ -83,22 +84,23 @@ TEST_P(ScreenPictureTest, UsesOnlyColourCodesThatFollowThePalette) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EntryScreens, ScreenPictureTest,
-    testing::Values(
-        Screen{"PDSHEET.PIC", 80, 0, 21, 0, 1, kPartSizesFields, PartSizesFieldPlace, true},
-        Screen{"Scustome.PIC", 50, 2, 16, 2, 16, kCustomerFields,
-               [](int f) { return CustomerFieldPlace(f); }, true},
-        Screen{"Scompany.PIC", 48, 2, 8, 2, 17, 7, [](int f) { return CompanyFieldPlace(f); },
-               true},
-        Screen{"Operatio.PIC", 58, 1, 22, 1, 12, kOperationFields,
-               [](int f) { return OperationFieldPlace(f); }, true},
-        Screen{"MFGMESS.PIC", 80, 0, 16, 0, 1, kMessagesFields, MessagesFieldPlace, false},
-        Screen{"LABL.PIC", 69, 1, 22, 1, 6, kLabelSetupFields, LabelSetupFieldPlace, true}),
-    [](const auto& info) {
-      const std::string& file = info.param.file;
-      return file.substr(0, file.find('.'));
-    });
+INSTANTIATE_TEST_SUITE_P(EntryScreens, ScreenPictureTest,
+                         testing::Values(Screen{"PDSHEET.PIC", 80, 0, 21, 0, 1, kPartSizesFields,
+                                                PartSizesFieldPlace, true},
+                                         Screen{"Scustome.PIC", 50, 2, 16, 2, 16, kCustomerFields,
+                                                [](int f) { return CustomerFieldPlace(f); }, true},
+                                         Screen{"Scompany.PIC", 48, 2, 8, 2, 17, 7,
+                                                [](int f) { return CompanyFieldPlace(f); }, true},
+                                         Screen{"Operatio.PIC", 58, 1, 22, 1, 12, kOperationFields,
+                                                [](int f) { return OperationFieldPlace(f); }, true},
+                                         Screen{"MFGMESS.PIC", 80, 0, 16, 0, 1, kMessagesFields,
+                                                MessagesFieldPlace, false},
+                                         Screen{"LABL.PIC", 69, 1, 22, 1, 6, kLabelSetupFields,
+                                                LabelSetupFieldPlace, true}),
+                         [](const auto& info) {
+                           const std::string& file = info.param.file;
+                           return file.substr(0, file.find('.'));
+                         });
 
 // The places the field tables give, at the rows and columns users see.
 TEST(FieldPlaceTest, ScreenRowsAndColumnsOfTheFieldTables) {
