@@ -46,7 +46,8 @@ void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messa
     PrintCoverReport(session, printer, messages, ports.clock.Now());
   }
   if (!CheckJobInput(session.job, messages)) return;
-  if (CheckPrinterReady(printer, messages, session.PrintToPrinter) || !session.PrintToPrinter) return;
+  // A No to the first question gives the run up; it is not asked again.
+  if (!session.PrintToPrinter || CheckPrinterReady(printer, messages, session.PrintToPrinter)) return;
 
   PrinterLineWriter out(printer);
   PrintedLayoutOutput pages(out, session.FractionalFormat);

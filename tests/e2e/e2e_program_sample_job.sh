@@ -39,6 +39,15 @@ pw_file_name cabinet
 pw_answer y "Replace Current Data"
 pw_wait_menu "Retreive Data Files"
 
+# A printer that does not answer (LPT1 leads nowhere): N gives up, and
+# nothing is printed or laid out.
+ln -s "$E2E_DIR/no-such-printer" LPT1
+pw_menu psp
+pw_answer n "Printer Not Ready, Continue Printing? "
+pw_wait_menu "Perform the Sheet Layout calculations and print reports and/or labels"
+[ ! -e BF.lbl ] || e2e_fail "the layout ran although the printer was not ready"
+rm LPT1
+
 # Printer & Screen Output.
 pw_menu psp
 pw_wait_menu "Perform the Sheet Layout calculations and print reports and/or labels"

@@ -115,7 +115,7 @@ TEST_F(MenuActionsTest, PrinterNotReadyAnsweredNoPrintsAndLaysOutNothing) {
   printer.statuses = {kPrinterTimeOut, kPrinterTimeOut};
   messages.answers = {'N'};
   Run("psp");
-  ASSERT_FALSE(messages.shown.empty());
+  ASSERT_EQ(messages.shown.size(), 1u) << "one No is enough";
   EXPECT_EQ(messages.shown[0].text, "Printer Not Ready, Continue Printing? ");
   EXPECT_EQ(messages.shown[0].kind, MessageKind::kYesNo);
   EXPECT_TRUE(printer.received.empty());
