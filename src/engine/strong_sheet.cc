@@ -51,23 +51,30 @@ class SheetFiller {
   // the room above a shorter piece is a region of its own, filled the same
   // way but without going deeper.
   void FillRegion(double x0, double y0, double length, double height, bool outer) {
-    double y = y0;
-    while (slots_left() > 0) {
-      std::vector<RowPiece> row;
-      const double strip = ChooseStrip(length, y0 + height - y, row);
-      if (row.empty()) break;
-      for (RowPiece& p : row) {
-        p.x += x0;
-        Place(p.option, p.x, y);
-      }
-      if (outer)
-        for (const RowPiece& p : row) {
-          const double bottom = y + p.option.across + rules_.SawKerf;
-          const double room = y + strip - bottom;
-          if (room > eps_) FillRegion(p.x, bottom, p.option.along, room, false);
-        }
+    for (double y = y0; slots_left() > 0;) {
+      const double strip = AddStrip(x0, y, length, y0 + height - y, outer);
+      if (strip < 0) break;
       y += strip + rules_.SawKerf;
     }
+  }
+
+  // Places the best strip at height y, fills the room above its shorter
+  // pieces when `outer`, and returns its height (-1: none).
+  double AddStrip(double x0, double y, double length, double room, bool outer) {
+    std::vector<RowPiece> row;
+    const double strip = ChooseStrip(length, room, row);
+    if (row.empty()) return -1;
+    for (RowPiece& p : row) {
+      p.x += x0;
+      Place(p.option, p.x, y);
+    }
+    if (outer)
+      for (const RowPiece& p : row) {
+        const double bottom = y + p.option.across + rules_.SawKerf;
+        const double room = y + strip - bottom;
+        if (room > eps_) FillRegion(p.x, bottom, p.option.along, room, false);
+      }
+    return strip;
   }
 
   // Picks the best strip of `length` for the free height `room`, fills `row`

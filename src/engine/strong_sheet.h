@@ -36,9 +36,10 @@ struct SheetPlan {
 
 // Lays out one sheet from the pieces left (counts per kind): strips stacked
 // across the sheet, each filled by an exact knapsack over the strip's length
-// among the pieces no taller than it, the room above the shorter pieces of
-// a strip filled by stacking narrower pieces. The cuts are strips, then the
-// columns of a strip, then the stacked pieces of a column (and trim cuts).
+// among the pieces no taller than it; the room above each shorter piece of a
+// strip is filled the same way with strips of its own. The cuts are strips,
+// the pieces of a strip, the strips above a piece, their pieces (and trim
+// cuts): four stages, five when the strips run across the sheet's height.
 SheetPlan BuildSheet(const std::vector<PieceKind>& kinds, const std::vector<int>& left,
                      const SheetRules& rules);
 
