@@ -8,7 +8,7 @@
 #   pw_exit; e2e_wait_exit 0
 #
 # The terminal reads ESC and a byte that follows at once as an Alt key, so
-# every Esc is sent on its own, once the program waits for it.
+# every Esc is sent on its own, and the next key only once it has been taken.
 
 # pw_start PROGRAM: starts it and gets past the introduction.
 pw_start() {
@@ -25,20 +25,28 @@ pw_wait_menu() {
   [ $# -eq 0 ] || e2e_wait_for "$1"
 }
 
-# pw_esc: one Esc, with time for the terminal to take it as the Esc key.
+# pw_wait_change SCREEN [SECONDS]: waits until the screen differs from SCREEN,
+# or the time (default 2 s) is up.
+pw_wait_change() {
+  local deadline=$((SECONDS + ${2:-2}))
+  while [ "$(e2e_screen)" = "$1" ] && [ $SECONDS -lt $deadline ]; do sleep 0.02; done
+}
+
+# pw_esc: one Esc, and the time for the program to have taken it as the Esc
+# key (the screen changes), so that the next key cannot join it.
 pw_esc() {
+  local before
+  before=$(e2e_screen)
   e2e_keys Escape
-  sleep 0.1
+  pw_wait_change "$before"
 }
 
 # pw_menu LETTERS: closes the open lists back to the bar and chooses by the
 # items' hot letters (pss = PANELWISE, Sheet Layout, Screen Output).
 pw_menu() {
   pw_wait_menu
-  pw_esc
-  pw_esc
-  pw_esc
-  pw_wait_menu
+  # A list is open while its frame cuts into the bar's lower edge.
+  while e2e_line 3 | grep -qF "┌"; do pw_esc; done
   e2e_text "$1"
 }
 

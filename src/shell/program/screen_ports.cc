@@ -12,7 +12,6 @@
 namespace pw {
 namespace {
 
-
 void ScrollScreenUp() {
   SavedLines lines = SaveLines(2, kScreenRows - 1);
   lines.first_row = 1;
