@@ -55,6 +55,14 @@ leave cc "Enter the Name/Address of Your Company" Escape
 leave cl "Save and/or select label formats" F10
 leave cl "Save and/or select label formats" Escape2
 for letters in pfr pfs pfe; do leave "$letters" "File Name" Escape; done
+# The list of job files behind the prompt: Esc closes it, a second the prompt.
+pw_menu pfr
+e2e_wait_for "File Name"
+e2e_keys Enter
+e2e_wait_for "CABINET.USR"
+pw_esc
+pw_esc
+pw_wait_menu "Retreive Data Files"
 
 pw_menu plpp
 e2e_wait_for "Starting Page"
