@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <random>
 
 #include "engine/strong_sheet.h"
@@ -62,6 +63,8 @@ class Search {
 
   StrongSolution Run() {
     const auto start = Clock::now();
+    const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(std::max(0.0, limits_.Seconds)));
     const int bound = SheetLowerBound(problem_);
     StrongSolution best;
     Rank best_rank{};
@@ -69,15 +72,16 @@ class Search {
       if (restart > 0 && restart % kRestartPeriod == 0) std::fill(price_.begin(), price_.end(), 1.0);
       const double weight = restart == 0 ? 1.0 : std::uniform_real_distribution<double>(0.0, 1.5)(random_);
       SetValues(restart == 0 ? 0.0 : 0.1);
-      StrongSolution s = Construct(weight);
+      std::optional<StrongSolution> built = Construct(weight, restart == 0 ? Clock::time_point::max() : deadline);
+      if (!built) break;
+      const StrongSolution& s = *built;
       const Rank rank = RankOf(problem_, s);
       if (restart == 0 || rank < best_rank) {
         best = s;
         best_rank = rank;
       }
       if (best.Unplaced == 0 && static_cast<int>(best.sheets.size()) <= bound) break;
-      const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-      if (seconds >= limits_.Seconds) break;
+      if (Clock::now() >= deadline) break;
       Learn(s);
     }
     return best;
@@ -89,13 +93,15 @@ class Search {
     for (std::size_t k = 0; k < kinds_.size(); ++k) kinds_[k].Value = area_[k] * price_[k] * jitter(random_);
   }
 
-  StrongSolution Construct(double height_weight) {
+  // One solution, sheet by sheet; none when the deadline passes first.
+  std::optional<StrongSolution> Construct(double height_weight, Clock::time_point deadline) {
     StrongSolution s;
     std::vector<int> left;
     for (const StrongPiece& p : problem_.pieces) left.push_back(p.Qty);
     std::vector<int> stock_left;
     for (const StrongStock& st : problem_.stock) stock_left.push_back(st.Qty);
     for (;;) {
+      if (Clock::now() >= deadline) return std::nullopt;
       const int sheet = NextStock(left, stock_left);
       if (sheet < 0) break;
       const StrongStock& st = problem_.stock[sheet];
@@ -106,9 +112,15 @@ class Search {
       SheetPlan across = BuildSheet(kinds_, left, rules);
       if (across.Value > plan.Value) plan = std::move(across);
       if (plan.pieces.empty()) break;
-      for (int k : plan.kinds) --left[k];
-      --stock_left[sheet];
-      s.sheets.push_back(SheetLayout{sheet, std::move(plan.pieces), plan.Area});
+      // The same pattern again while its pieces and the stock last.
+      std::vector<int> used(kinds_.size(), 0);
+      for (int k : plan.kinds) ++used[k];
+      int sheets = stock_left[sheet];
+      for (std::size_t k = 0; k < used.size(); ++k)
+        if (used[k] > 0) sheets = std::min(sheets, left[k] / used[k]);
+      for (std::size_t k = 0; k < used.size(); ++k) left[k] -= sheets * used[k];
+      stock_left[sheet] -= sheets;
+      for (int n = 0; n < sheets; ++n) s.sheets.push_back(SheetLayout{sheet, plan.pieces, plan.Area});
     }
     for (int n : left) s.Unplaced += n;
     return s;

@@ -87,18 +87,27 @@ class SheetFiller {
               [](const Option& a, const Option& b) { return a.across < b.across; });
 
     RowKnapsack knapsack(length, rules_.SawKerf);
-    std::vector<int> item_option;
+    // Copies of an option go in as bundles of 1, 2, 4, ... copies (and the
+    // rest): every count up to the copies remains possible, in few items.
+    struct Bundle {
+      int option;
+      int copies;
+    };
+    std::vector<Bundle> bundles;
     int best_stage = 0;
     double best_score = 0;
     for (std::size_t i = 0; i < options.size();) {
       const double h = options[i].across;
       for (; i < options.size() && options[i].across <= h + eps_; ++i) {
         const Option& o = options[i];
-        const int fit = static_cast<int>(std::floor((length + rules_.SawKerf) / (o.along + rules_.SawKerf) + 1e-9));
-        const int copies = std::min({left_[o.kind], fit, slots_left()});
-        for (int c = 0; c < copies; ++c) {
-          knapsack.Add(o.along, kinds_[o.kind].Value);
-          item_option.push_back(static_cast<int>(i));
+        const double fit = std::floor((length + rules_.SawKerf) / (o.along + rules_.SawKerf) + 1e-9);
+        int copies = static_cast<int>(std::min<double>({static_cast<double>(left_[o.kind]), fit,
+                                                        static_cast<double>(slots_left())}));
+        for (int size = 1; copies > 0; size *= 2) {
+          const int n = std::min(size, copies);
+          copies -= n;
+          knapsack.Add(n * (o.along + rules_.SawKerf) - rules_.SawKerf, n * kinds_[o.kind].Value);
+          bundles.push_back(Bundle{static_cast<int>(i), n});
         }
       }
       const int stage = knapsack.Stages();
@@ -114,10 +123,12 @@ class SheetFiller {
     std::vector<int> taken(kinds_.size(), 0);
     std::vector<Option> chosen;
     for (int item : knapsack.BestItems(best_stage)) {
-      const Option& o = options[item_option[item]];
-      if (taken[o.kind] >= left_[o.kind] || static_cast<int>(chosen.size()) >= slots_left()) continue;
-      ++taken[o.kind];
-      chosen.push_back(o);
+      const Option& o = options[bundles[item].option];
+      for (int c = 0; c < bundles[item].copies; ++c) {
+        if (taken[o.kind] >= left_[o.kind] || static_cast<int>(chosen.size()) >= slots_left()) break;
+        ++taken[o.kind];
+        chosen.push_back(o);
+      }
     }
     std::stable_sort(chosen.begin(), chosen.end(),
                      [](const Option& a, const Option& b) { return a.across > b.across; });
