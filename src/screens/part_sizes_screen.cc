@@ -15,7 +15,6 @@ namespace pw {
 namespace {
 
 constexpr int kSheetFields = 6;
-constexpr int kPieceRows = 8;
 constexpr int kFieldsPerPiece = 4;
 constexpr int kSortedPieces = 48;
 constexpr int kFirstPieceLine = 13;  // body line of piece row i is 12 + i
