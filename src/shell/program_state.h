@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "shell/records.h"
 
@@ -24,6 +25,8 @@ struct Session {
   bool FractionalFormat = false;
   std::int16_t LabelFirstSheet = 1;
   std::int16_t LabelLastSheet = 1;
+  // The job data file last retrieved or saved; empty for a job never saved.
+  std::string JobFileName;
 
   void ClearJob() {
     customer.Clear();

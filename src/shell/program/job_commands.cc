@@ -74,6 +74,7 @@ void RetrieveJob(Session& session) {
     Show(msg::kErrorNotice, "Error with Data File");
     return;
   }
+  session.JobFileName = name;
   const std::string companion = CompanionLabelName(name);
   if (!FileExists(companion)) return;
   if (const int copy_code = SafeCopyFile(companion, kPlacementFileName, PlacementRecord::kSize)) {
@@ -102,6 +103,7 @@ bool SaveJob(Session& session) {
   session.CustomerChanged = false;
   session.PartSizesChanged = false;
   session.MessagesChanged = false;
+  session.JobFileName = data_name;
   if (FileExists(kPlacementFileName)) {
     const std::string companion = WithoutExtension(data_name) + ".LbL";
     if (const int code = SafeCopyFile(kPlacementFileName, companion, PlacementRecord::kSize)) {

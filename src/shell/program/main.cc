@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/printer_lpt1.h"
 #include "platform/tty_terminal.h"
+#include "shell/emergency_save.h"
 #include "shell/program/program_run.h"
 #include "shell/program_state.h"
 #include "toolkit/display/screen_image_directory.h"
@@ -21,6 +22,7 @@ int main() {
   pw::Lpt1Printer printer;  // the file or device LPT1 in the current folder
   pw::SystemClock clock;
   auto session = std::make_unique<pw::Session>();
+  pw::SaveJobOnTermination(*terminal, *session);
   int status = 0;
   try {
     pw::RunProgram(*terminal, printer, clock, *session);
