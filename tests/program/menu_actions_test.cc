@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,19 @@ TEST_F(MenuActionsTest, StartingPageTakesOnlyOneToAHundred) {
   term.PushKey(kEsc);
   Run("\b12\r");
   EXPECT_EQ(LabelSheetLines(), std::vector<std::string>{"Sheet Number   4"});
+}
+
+TEST_F(MenuActionsTest, APlacementFileThatCannotBeWrittenIsReported) {
+  std::filesystem::create_directory(kPlacementFileName);
+  term.PushKeys("pss");
+  term.PushKey(kEsc);  // the notice
+  Run("");
+  bool reported = false;
+  for (std::size_t n = 0; n < term.InputWaits(); ++n) {
+    reported |= term.LineAtWait(n, 12).find("Press ESC") != std::string::npos;
+  }
+  EXPECT_TRUE(reported);
+  EXPECT_EQ(session.job.SheetQuantity(1), 6) << "the run itself went ahead";
 }
 
 TEST_F(MenuActionsTest, PauseAfterSheetWaitsOnceAPattern) {
