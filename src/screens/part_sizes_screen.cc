@@ -4,6 +4,7 @@
 
 #include "screens/entry_screen.h"
 #include "screens/field_values.h"
+#include "shell/piece_order.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/screen_text.h"
 #include "toolkit/display/toolkit_state.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kSheetFields = 6;
 constexpr int kFieldsPerPiece = 4;
-constexpr int kSortedPieces = 48;
 constexpr int kFirstPieceLine = 13;  // body line of piece row i is 12 + i
 
 const EntryWindow kWindow{
@@ -173,30 +173,6 @@ FieldPlace PartSizesFieldPlace(int field) {
   return {kFirstPieceLine - 1 + PieceOf(field), f.column, f.width};
 }
 
-void PutLongerSheetSideFirst(JobData& job) {
-  const double length = job.SheetLength(1);
-  const double height = job.SheetHeight(1);
-  if (length < height) {
-    job.SetSheetLength(1, height);
-    job.SetSheetHeight(1, length);
-  }
-}
-
-void ReorderPiecesByArea(JobData& job) {
-  for (int s = 1; s <= kSortedPieces; ++s) {
-    double best = 0;
-    int j = 0;
-    for (int t = s; t <= kSortedPieces; ++t) {
-      const double area = job.PieceHeight(t) * job.PieceLength(t);
-      if (job.PieceQuantity(t) > 0 && area > best) {
-        best = area;
-        j = t;
-      }
-    }
-    if (j > 0) job.SwapPieces(s, j);
-  }
-}
-
 bool EditPartSizes(JobData& job, std::int16_t& current_field) {
   Field_Context_Record& defaults = DefaultContext();
   defaults.Show_Color = PaletteColour(74);
@@ -213,8 +189,8 @@ bool EditPartSizes(JobData& job, std::int16_t& current_field) {
   ClearScreen(PaletteColour(70));
   screen.Show();
   const bool changed = RunEntryFormLoop(form, current_field);
-  PutLongerSheetSideFirst(job);
-  ReorderPiecesByArea(job);
+  NormaliseSheet(job);
+  OrderPiecesByArea(job);
   return changed;
 }
 

@@ -18,11 +18,4 @@ bool EditPartSizes(JobData& job, std::int16_t& current_field);
 // Where field 1..38 lies on the screen.
 FieldPlace PartSizesFieldPlace(int field);
 
-// Exchanges length and height of stock sheet 1 when the length is smaller.
-void PutLongerSheetSideFirst(JobData& job);
-
-// Selection sort of piece sizes 1..48 by decreasing area; sizes with no
-// quantity or no area are never chosen and end up behind the others.
-void ReorderPiecesByArea(JobData& job);
-
 }  // namespace pw

@@ -162,36 +162,5 @@ TEST_F(PartSizesTest, AMissingPictureEditsAndReordersNothing) {
 }
 
 // Sorting by area without the screen: the order the selection sort leaves.
-TEST(PieceReorderTest, ChosenByDecreasingAreaFirstFoundWins) {
-  struct Case {
-    std::vector<Piece> pieces;
-    std::vector<std::string> order;
-  };
-  const Case cases[] = {
-      {{{10, 10, 1, "10x10"}, {20, 20, 0, "20x20"}, {5, 30, 2, "5x30"}},
-       {"5x30", "10x10", "20x20"}},
-      {{{2, 5, 1, "first 10"}, {5, 2, 1, "second 10"}, {4, 5, 1, "20"}},
-       {"20", "second 10", "first 10"}},
-      {{{0, 5, 3, "no area"}, {1, 1, -1, "negative"}, {1, 1, 1, "unit"}},
-       {"unit", "negative", "no area"}},
-  };
-  for (const Case& c : cases) {
-    JobData job = JobWithPieces(c.pieces);
-    ReorderPiecesByArea(job);
-    EXPECT_EQ(Names(job, static_cast<int>(c.order.size())), c.order);
-  }
-}
-
-TEST(PieceReorderTest, Position49NeverTakesPart) {
-  JobData job = JobWithPieces({{1, 1, 1, "one"}});
-  job.SetPieceLength(49, 100);
-  job.SetPieceHeight(49, 100);
-  job.SetPieceQuantity(49, 4);
-  job.SetPieceDescription(49, "last");
-  ReorderPiecesByArea(job);
-  EXPECT_EQ(job.PieceDescription(1), "one");
-  EXPECT_EQ(job.PieceDescription(49), "last");
-}
-
 }  // namespace
 }  // namespace pw::screens_test

@@ -40,8 +40,8 @@ TEST(PieceOrderTest, OrdersByDecreasingAreaAsTheScreenLeavesThem) {
       {{{10, 10, 1}, {20, 20, 0}, {5, 30, 2}}, {"3", "1", "2"}},
       // Areas 10, 10, 20: the exchange puts the second 10 before the first.
       {{{2, 5, 1}, {5, 2, 1}, {4, 5, 1}}, {"3", "2", "1"}},
-      // A zero area is never chosen.
-      {{{0, 0, 3}, {1, 1, 1}}, {"2", "1"}},
+      // Neither a zero area nor a negative quantity is ever chosen.
+      {{{0, 5, 3}, {1, 1, -1}, {1, 1, 1}}, {"3", "2", "1"}},
   };
   for (const auto& c : cases) {
     JobData job = JobOf(c.pieces);
