@@ -11,13 +11,13 @@ void Print(Session& session, ProgramServices& services) {
   PrintLabels(session, services.printer, services.messages, services.label_screen);
 }
 
-}  // namespace
-
 void AskStartingPage(Session& session) {
   int row = 10;
   int column = 10;
   Ask_Number(2, "Starting Page", row, column, true, false, 1, 100, 0, &session.LabelFirstSheet);
 }
+
+}  // namespace
 
 void PrintAllLabels(Session& session, ProgramServices& services) {
   session.LabelFirstSheet = 1;
