@@ -8,7 +8,9 @@ namespace pw {
 
 namespace {
 
-constexpr int kShownNameWidth = 30;
+// 28, not 30: with 30 a long picture path makes the notice two characters
+// longer than a message box holds, and the box then complains about that first.
+constexpr int kShownNameWidth = 28;
 
 bool Finish(ImageReadResult result, std::string_view name, ImageKind kind, ScreenImage& image,
             MessageSink& messages) {

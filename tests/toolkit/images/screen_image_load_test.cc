@@ -63,7 +63,7 @@ TEST_F(LoadImageTest, MissingFileShowsTheDosTextThenWhichFormIsMissing) {
 }
 
 TEST_F(LoadImageTest, DamagedFileIsAReadErrorNamingTheShortenedPath) {
-  const std::string deep = "a_long_folder_name/another_folder";
+  const std::string deep = "a_long_folder_name/another_folder/pictures";
   std::filesystem::create_directories(deep);
   test::WriteBytes(deep + "/PDSHEET.PIC", Bytes(40, 0xFF));
   SetImageDirectory(deep);
@@ -71,7 +71,9 @@ TEST_F(LoadImageTest, DamagedFileIsAReadErrorNamingTheShortenedPath) {
   EXPECT_FALSE(Load_Image("PDSHEET.PIC", 1, ImageKind::kForm, image, messages_));
   ASSERT_EQ(messages_.shown.size(), 2u);
   EXPECT_EQ(messages_.shown[0].text, "Disk read error.");
-  EXPECT_EQ(messages_.shown[1].text, "Error with file: .../another_folder/PDSHEET.PIC. Form not available.");
+  EXPECT_EQ(messages_.shown[1].text, "Error with file: .../pictures/PDSHEET.PIC. Form not available.");
+  // With " Press ESC" behind it the notice still fits a message box (76).
+  EXPECT_LE(messages_.shown[1].text.size() + 10, 76u);
 }
 
 TEST_F(LoadImageTest, LibraryInMemoryServesTheSameRecords) {
