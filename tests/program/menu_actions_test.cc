@@ -161,6 +161,12 @@ TEST_F(MenuActionsTest, StartingPageTakesOnlyOneToAHundred) {
   term.PushKey(kEsc);
   Run("\b12\r");
   EXPECT_EQ(LabelSheetLines(), std::vector<std::string>{"Sheet Number   4"});
+  bool prompt_in_place = false;  // the box's corner at row 10, column 10, its title beside
+  for (std::size_t n = 0; n < term.InputWaits(); ++n) {
+    const std::string line = term.LineAtWait(n, 10);
+    prompt_in_place |= line.substr(9, 15) == "\xDA Starting Page";
+  }
+  EXPECT_TRUE(prompt_in_place);
 }
 
 TEST_F(MenuActionsTest, APlacementFileThatCannotBeWrittenIsReported) {
