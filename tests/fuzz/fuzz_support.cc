@@ -112,6 +112,19 @@ WriteGuard::WriteGuard(OutsideWrite policy)
 
 WriteGuard::~WriteGuard() { guard_active = false; }
 
+KeyPress KeyFromByte(std::uint8_t byte) {
+  static constexpr KeyPress kKeys[] = {
+      {13, 0},  {27, 0},  {9, 0},   {8, 0},   {' ', 0}, {0, 72},  {0, 80},  {0, 75},  {0, 77},
+      {0, 73},  {0, 81},  {0, 71},  {0, 79},  {0, 82},  {0, 83},  {0, 15},  {0, 59},  {0, 60},
+      {0, 61},  {0, 62},  {0, 63},  {0, 64},  {0, 65},  {0, 66},  {0, 67},  {0, 68},  {0, 50},
+      {0, 45},  {0, 94},  {23, 0},  {26, 0},  {'Y', 0}, {'N', 0}, {'y', 0}, {'n', 0}, {'0', 0},
+      {'1', 0}, {'2', 0}, {'4', 0}, {'9', 0}, {'.', 0}, {'-', 0}, {'*', 0}, {'a', 0}, {'e', 0},
+      {'j', 0}, {'o', 0}, {'s', 0}, {'x', 0}, {'p', 0}, {'c', 0}, {'l', 0}, {'h', 0}, {'r', 0},
+      {'f', 0}, {'g', 0}, {'u', 0}, {'/', 0}, {'?', 0}, {'-', 74}, {'+', 78}, {0, 133}, {0, 134},
+      {0, 200}};
+  return kKeys[byte % std::size(kKeys)];
+}
+
 std::uint8_t InputBytes::Byte() {
   if (rest_.empty()) return 0;
   const std::uint8_t b = rest_.front();

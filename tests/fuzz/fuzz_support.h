@@ -14,6 +14,7 @@
 
 #include "engine/piece_table.h"
 #include "platform/file_calls.h"
+#include "platform/headless_terminal.h"
 #include "shell/program_state.h"
 #include "shell/records.h"
 
@@ -45,6 +46,26 @@ class WriteGuard {
  private:
   ScopedFileCalls calls_;
 };
+
+// Keys come as the user types them, one after the program waits for the
+// last: a look for waiting keys sees none, so the program's discarding of
+// keys typed ahead drops nothing. A loop that keeps looking sees the next
+// key on its third look, as if the user had typed it meanwhile.
+class TypingTerminal final : public HeadlessTerminal {
+ public:
+  bool EventWaiting() override { return ++looks_ > 2 && HeadlessTerminal::EventWaiting(); }
+  std::optional<InputEvent> NextEvent(int timeout_ms) override {
+    looks_ = 0;
+    return HeadlessTerminal::NextEvent(timeout_ms);
+  }
+
+ private:
+  int looks_ = 0;
+};
+
+// A key of the keyboard for a fuzz byte: Enter, Esc, Tab, the cursor and
+// function keys, Alt-M and Alt-X, letters, digits and signs.
+KeyPress KeyFromByte(std::uint8_t byte);
 
 // Bytes taken from the front of a fuzz input; zeros once it runs out.
 class InputBytes {

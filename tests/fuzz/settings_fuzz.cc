@@ -1,12 +1,14 @@
 // libFuzzer target for the three settings files: any bytes as Co.set, Op.set
-// and Labl.set (each possibly short or missing) are loaded and then used as
-// the program uses them: the company on the cover pages, the operation
-// parameters by a layout run, the label format by the sample print and by
-// label printing.
+// and Labl.set (each possibly short or missing) are loaded, shown on their
+// screens (headless terminal, a few keys, then Esc and No to saving), and
+// then used as the program uses them: the company on the cover pages, the
+// operation parameters by a layout run, the label format by the sample
+// print and by label printing.
 //
 // The input starts with one byte per file choosing its length: 0xFF no
 // file, 0xF0..0xFE a part of the record (so shorter than it), anything
-// else the whole record and up to two bytes more. The files' bytes follow.
+// else the whole record and up to two bytes more. The files' bytes follow;
+// what is left are keys for the screens.
 //
 // Checked on every run: a short or missing file leaves the record as it
 // was; a loaded record holds the file's first bytes; saving and loading
@@ -24,10 +26,16 @@
 #include "output/printed_layout_output.h"
 #include "reports/label_printing.h"
 #include "reports/report_printing.h"
+#include "screens/company_screen.h"
+#include "screens/label_setup_screen.h"
+#include "screens/operation_screen.h"
 #include "shell/settings_files.h"
 #include "support/fake_printer.h"
 #include "support/layout_fakes.h"
 #include "support/recording_messages.h"
+#include "toolkit/display/screen_image_directory.h"
+#include "toolkit/display/toolkit_state.h"
+#include "toolkit/entry/field_context.h"
 
 namespace {
 
@@ -89,6 +97,30 @@ void SampleJob(Session& session) {
   session.messages.SetMessagePlacement(1, 2);
 }
 
+// Each screen in turn: the keys, then Esc to leave and No to saving, which
+// reads the file back.
+void ShowOnTheirScreens(Session& session, std::span<const std::uint8_t> keys, FakePrinter& printer) {
+  fuzz::TypingTerminal terminal;
+  ResetToolkit(&terminal);
+  Reset_Entry_Globals();
+  SetImageDirectory(PANELWISE_BUILD_DIR);
+  for (int screen = 0; screen < 3; ++screen) {
+    for (const std::uint8_t key : keys) terminal.PushKey(fuzz::KeyFromByte(key));
+    terminal.PushKeys("\x1bN\x1bN");
+    std::int16_t field = 1;
+    try {
+      switch (screen) {
+        case 0: EditCompanyInfo(session.company, field); break;
+        case 1: EditOperationParameters(session.operation, field); break;
+        default: EditLabelSetup(session.label_setup, field, printer, session.PrintToPrinter); break;
+      }
+    } catch (const ScriptExhausted&) {
+      // Keys that led into a question or a list the closing keys do not end.
+    }
+    while (terminal.PendingEvents() > 0) terminal.NextEvent(0);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -129,9 +161,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 [&](const std::string& n) { return SaveLabelSetup(session.label_setup, n); },
                 [](LabelSetup& r, const std::string& n) { LoadLabelSetup(r, n); });
 
+  FakePrinter printer;
+  ShowOnTheirScreens(session, input.Take(24), printer);
+
   session.FractionalFormat = session.operation.NumberFormat() != 0;
   test::RecordingMessages messages;
-  FakePrinter printer;
   PrintCoverReport(session, printer, messages, DateTime{});
 
   const JobData job_before = session.job;
