@@ -6,6 +6,7 @@
 #include "engine/guillotine_check.h"
 #include "engine/layout_job.h"
 #include "engine/strong_layout_run.h"
+#include "engine/strong_program_run.h"
 #include "engine/strong_row_knapsack.h"
 #include "engine/strong_search.h"
 
@@ -99,14 +100,40 @@ TEST(StrongLayoutRunTest, LayoutsKeepTheBooksAndCanBeCut) {
     }
 }
 
-TEST(StrongLayoutRunTest, NeverNeedsMoreSheetsThanTheProgramsRun) {
+// The search on its own, without falling back on the program's layout.
+TEST(StrongSearchTest, NeverNeedsMoreSheetsThanTheProgramsRun) {
   for (bool fixed : {true, false})
     for (const JobCase& c : Jobs()) {
-      RunOutcome strong, program;
-      RunStrong(strong, c.job, MakeParams(3, 5, 98, fixed));
-      RunJob(program, c.job, MakeParams(3, 5, 98, fixed));
-      EXPECT_LE(strong.placements.records.size(), program.placements.records.size()) << c.what;
+      const OperationParameters params = MakeParams(3, 5, 98, fixed);
+      const StrongSolution strong = SolveStrong(ProblemOf(c.job, params), StrongLimits{5, 200, 1});
+      RunOutcome program;
+      RunJob(program, c.job, params);
+      EXPECT_EQ(strong.Unplaced, 0) << c.what;
+      EXPECT_LE(strong.sheets.size(), program.placements.records.size()) << c.what;
     }
+}
+
+TEST(StrongProgramRunTest, ReadsTheProgramsSheetsBackWithTheirStockSizes) {
+  const JobData job = Jobs()[2].job;  // two stock sizes
+  const OperationParameters params = MakeParams(3, 5, 98, true);
+  const StrongProblem problem = ProblemOf(job, params);
+  const StrongSolution read = ProgramRunSolution(job, params, problem, 7);
+  RunOutcome program;
+  RunJob(program, job, params, false, 7);
+  ASSERT_EQ(read.sheets.size(), program.placements.records.size());
+  EXPECT_EQ(read.sheets[0].StockIndex, 0);
+  EXPECT_EQ(read.sheets.back().StockIndex, 1);
+  for (std::size_t s = 0; s < read.sheets.size(); ++s) {
+    const PlacementRecord& r = program.placements.records[s];
+    ASSERT_EQ(static_cast<int>(read.sheets[s].pieces.size()), r.UsedSlots());
+    for (int n = 1; n <= r.UsedSlots(); ++n) {
+      const PlacedPiece& p = read.sheets[s].pieces[n - 1];
+      EXPECT_EQ(p.PieceNo, r.PieceNo(n));
+      EXPECT_EQ(p.Right, r.RightX(n));
+      EXPECT_EQ(p.Bottom, r.BottomY(n));
+    }
+  }
+  EXPECT_EQ(read.Unplaced, program.summary.PiecesLeft);
 }
 
 TEST(StrongLayoutRunTest, IdenticalSheetsArePrintedAsOnePatternWithRepeats) {
