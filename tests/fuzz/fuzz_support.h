@@ -15,6 +15,7 @@
 #include "engine/piece_table.h"
 #include "platform/file_calls.h"
 #include "platform/headless_terminal.h"
+#include "platform/printer.h"
 #include "shell/program_state.h"
 #include "shell/records.h"
 
@@ -66,6 +67,22 @@ class TypingTerminal final : public HeadlessTerminal {
 // A key of the keyboard for a fuzz byte: Enter, Esc, Tab, the cursor and
 // function keys, Alt-M and Alt-X, letters, digits and signs.
 KeyPress KeyFromByte(std::uint8_t byte);
+
+// A printer that is always ready and takes everything, keeping only the
+// count: a job from a file may print hundreds of megabytes of labels.
+class CountingPrinter final : public PrinterPort {
+ public:
+  std::uint8_t Status() override { return kPrinterSelected | kPrinterNotBusy; }
+  bool Send(std::string_view bytes) override {
+    bytes_ += bytes.size();
+    return true;
+  }
+  std::string LastError() const override { return {}; }
+  std::size_t Bytes() const { return bytes_; }
+
+ private:
+  std::size_t bytes_ = 0;
+};
 
 // Bytes taken from the front of a fuzz input; zeros once it runs out.
 class InputBytes {

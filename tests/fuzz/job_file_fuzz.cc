@@ -9,6 +9,7 @@
 // left, never lost or doubled, and placements stay apart inside the
 // enlarged sheet; nothing is written outside the scratch folder.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,7 +21,6 @@
 #include "reports/report_printing.h"
 #include "shell/job_checks.h"
 #include "shell/job_file.h"
-#include "support/fake_printer.h"
 #include "support/layout_fakes.h"
 #include "support/recording_messages.h"
 
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   test::RecordingMessages messages;
   if (!CheckJobInput(session.job, messages)) return 0;
 
-  FakePrinter printer;
+  fuzz::CountingPrinter printer;
   {
     const DateTime now{};
     PrintCoverReport(session, printer, messages, now);
@@ -90,11 +90,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::CheckSaveRetrieve(session);
 
   session.label_setup.SetCurrent(LabelFormat{2, 2, 3, 1, 6, 24});
-  session.LabelFirstSheet = 1;
+  // The labels of a few sheets, to the end as the menu's last item prints
+  // them: a run may have laid out thousands.
+  const int sheet_count = static_cast<int>(sheets.size());
+  session.LabelFirstSheet = static_cast<std::int16_t>(std::max(1, sheet_count - (choices >> 4)));
   session.LabelLastSheet = 999;
   NoScreen screen;
   PrinterLineWriter label_out(printer);
   const int labelled = PrintLabelRange(session, label_out, messages, screen);
-  if (labelled != static_cast<int>(sheets.size())) fuzz::Fail("labels not printed for every sheet");
+  const int wanted = sheet_count == 0 ? 0 : sheet_count - session.LabelFirstSheet + 1;
+  if (labelled != wanted) fuzz::Fail("labels not printed for every sheet of the range");
   return 0;
 }

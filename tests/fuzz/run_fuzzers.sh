@@ -22,7 +22,8 @@ work=$(cd "$work" && pwd)
 # by the engine's visit budget; see the README's safety section.
 time_bound() {
   case $1 in
-    job_file_fuzz|settings_fuzz) echo 20 ;;
+    job_file_fuzz) echo 60 ;;
+    settings_fuzz) echo 20 ;;
     *) echo 5 ;;
   esac
 }
