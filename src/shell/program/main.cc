@@ -24,13 +24,18 @@ int main() {
   auto session = std::make_unique<pw::Session>();
   pw::SaveJobOnTermination(*terminal, *session);
   int status = 0;
+  std::string halt;
   try {
     pw::RunProgram(*terminal, printer, clock, *session);
-  } catch (const pw::ToolkitHalt&) {
+  } catch (const pw::ToolkitHalt& stop) {
+    halt = stop.what();
     status = 1;
   } catch (const pw::InputClosed&) {
+    halt = "the terminal closed";
     status = 1;
   }
   terminal.reset();  // puts the terminal back as it was
+  // Said once the screen is the user's again, so the reason stays readable.
+  if (!halt.empty()) std::fprintf(stderr, "panelwise: %s\n", halt.c_str());
   return status;
 }
