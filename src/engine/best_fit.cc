@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "engine/fixed_point.h"
+#include "engine/grid_best_fit.h"
 
 namespace pw {
 namespace {
@@ -345,10 +346,12 @@ bool CapBounds(double Capacity, BestFitItems& items) {
 void BestFit(double Capacity, double SawKerf, BestFitItems& items) {
   items.AnyItemFits = CapBounds(Capacity, items);
   if (!items.AnyItemFits) return;
+  double best;
   FixedBestFit fixed;
-  const double best = SawKerf >= 0 && ToFixedBestFit(Capacity, SawKerf, items, fixed)
-                          ? RunExactSearch(fixed, items)
-                          : Odometer(Capacity, SawKerf, items);
+  if (!GridBestFit(Capacity, SawKerf, items, best))
+    best = SawKerf >= 0 && ToFixedBestFit(Capacity, SawKerf, items, fixed)
+               ? RunExactSearch(fixed, items)
+               : Odometer(Capacity, SawKerf, items);
   items.Leftover = std::max(0.0, best - SawKerf);
 }
 
