@@ -15,6 +15,13 @@ constexpr double kNoFitYet = 100000;
 constexpr double kCloseEnough = 0.5;
 constexpr double kTinySize = 0.001;
 
+// std::trunc of a / b; the conversion to an integer does it without a call
+// into the library, and quotients too large for it are whole already.
+double TruncatedQuotient(double a, double b) {
+  const double q = a / b;
+  return std::fabs(q) < 0x1p62 ? static_cast<double>(static_cast<std::int64_t>(q)) : q;
+}
+
 std::int16_t ClampToInt16(double v) {
   if (v <= -32768.0) return -32768;
   if (v >= 32767.0) return 32767;
@@ -336,7 +343,7 @@ bool CapBounds(double Capacity, BestFitItems& items) {
     // Without a bound there is nothing to cap, unless the capacity is
     // negative and the cap makes the bound negative too.
     if (items.ItemMax[i] <= 0 && !(Capacity < 0)) continue;
-    const double n = size > kTinySize ? std::trunc(Capacity / size) : 0.0;
+    const double n = size > kTinySize ? TruncatedQuotient(Capacity, size) : 0.0;
     if (items.ItemMax[i] > n) items.ItemMax[i] = ClampToInt16(n);
     if (items.ItemMax[i] > 0 && size < Capacity) any = true;
   }

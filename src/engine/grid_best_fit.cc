@@ -131,9 +131,9 @@ class GridWalk {
     step_from_[n] = 0;
     bool step_useful = true;
     for (int k = n - 1; k >= 0; --k) {
-      const std::int64_t fill = static_cast<std::int64_t>(std::min<Fixed>(
-          Fixed(g_.bound[k]) * g_.unit[k] + max_fill_from_[k + 1], kFillCeiling));
-      max_fill_from_[k] = fill;
+      std::int64_t fill;
+      if (__builtin_mul_overflow(std::int64_t{g_.bound[k]}, g_.unit[k], &fill)) fill = kFillCeiling;
+      max_fill_from_[k] = std::min(fill, kFillCeiling - max_fill_from_[k + 1]) + max_fill_from_[k + 1];
       const bool takes_length = g_.unit[k] > 0;
       per_unit_[k] = takes_length ? 1.0 / static_cast<double>(g_.unit[k]) : 0.0;
       min_unit_from_[k] = min_unit_from_[k + 1];
@@ -164,7 +164,7 @@ class GridWalk {
   // Whether a combination was kept.
   bool Pass(std::int64_t beats_below) {
     beats_below_ = beats_below;
-    kept_ = done_ = false;
+    kept_ = false;
     steps_ = 0;
     count_.fill(0);
     // Item 1 is counted at least once, so the walk starts below it.
@@ -172,14 +172,16 @@ class GridWalk {
     return kept_;
   }
 
-  bool Stopped() const { return done_ || steps_ > kBestFitVisitBudget; }
+  // Once a combination below 0.5 is kept the step count jumps past the
+  // budget, so that one test stops the walk for either reason.
+  bool Stopped() const { return steps_ > kBestFitVisitBudget; }
 
   void Keep(std::int64_t rest) {
     kept_ = true;
     best_rest_ = rest;
     best_count_ = count_;
     beats_below_ = SmallestRoundingTo(static_cast<double>(rest));
-    if (rest < g_.below) done_ = true;
+    if (rest < g_.below) steps_ = kDone;
   }
 
   // Counters before position k are fixed and leave `rest` (>= 0); runs
@@ -202,7 +204,7 @@ class GridWalk {
       return;
     }
     for (int c = first; c <= last; ++c) {
-      if (c > 0) ++steps_;
+      steps_ += c > 0;
       const std::int64_t left = rest - std::int64_t{c} * unit;
       count_[k] = c;
       if (left < beats_below_) Keep(left);  // later counters all at 0 come first
@@ -270,8 +272,8 @@ class GridWalk {
   std::int64_t best_rest_ = 0;
   std::int64_t beats_below_ = 0;  // a remainder below this beats the best so far
   bool kept_ = false;
-  bool done_ = false;
   long steps_ = 0;
+  static constexpr long kDone = kBestFitVisitBudget + (1L << 40);
 };
 
 }  // namespace
