@@ -90,7 +90,7 @@ class Checker {
   }
 
   void CheckSeparation(int sheet, const std::vector<Box>& boxes) {
-    const double kerf = run_.job_before.SawKerf();
+    const double kerf = std::max(0.0, run_.job_before.SawKerf());  // never an overlap
     for (std::size_t a = 0; a < boxes.size(); ++a)
       for (std::size_t b = a + 1; b < boxes.size(); ++b) {
         const Box& p = boxes[a];

@@ -12,7 +12,7 @@ constexpr int kUnlimitedRepeats = 9999;
 
 SearchSettings SearchSettingsFor(const JobData& job, const OperationParameters& params) {
   SearchSettings s;
-  s.SawKerf = job.SawKerf();
+  s.SawKerf = std::max(0.0, job.SawKerf());
   s.FixedOrientation = params.FixedOrientation();
   s.SizeVariation = std::clamp<int>(params.SizeVariation(), 1, 3);
   s.Iterations = std::clamp<int>(params.Iterations(), 1, 5);

@@ -33,7 +33,8 @@ struct LayoutRunPorts {
 // The search settings a run uses for a set of operation parameters: a
 // SizeVariation outside 1..3 and Iterations outside 1..5 are taken as the
 // nearer end (a settings file may hold anything, and 32767 trials a sheet
-// would never end); everything else as it stands.
+// would never end), a negative kerf from a job file as none (it would lay
+// pieces over each other); everything else as it stands.
 SearchSettings SearchSettingsFor(const JobData& job, const OperationParameters& params);
 
 // One layout run: lays out one stock sheet after another until every piece

@@ -216,6 +216,14 @@ TEST(LayoutRun, TurnsOfTheBestTrialStayInThePieceTable) {
   EXPECT_EQ(out.placements.records[0].RightX(1), 20);
 }
 
+TEST(LayoutRun, ANegativeKerfFromAFileLaysNoPieceOverAnother) {
+  RunOutcome out;
+  RunJob(out, MakeJob({{96, 48, 10}}, {{35.25, 30, 2}, {30, 17.75, 6}, {34.5, 4, 9}}, -0.25),
+         MakeParams(1, 1, 98, false));
+  EXPECT_EQ(out.Books(false), std::vector<std::string>{});
+  EXPECT_EQ(SearchSettingsFor(out.before, MakeParams(1, 1, 98, false)).SawKerf, 0);
+}
+
 struct SettingsCase {
   int size_variation, iterations;
   int want_size_variation, want_iterations;
