@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "screens/entry_form_loop.h"
 #include "screens/field_values.h"
 #include "shell/records.h"
 #include "toolkit/entry/date_state_edit.h"
@@ -10,6 +12,17 @@
 namespace pw {
 
 inline constexpr int kAddressFields = 7;
+
+// Where address field 1..7 lies, its column counted from that of the name
+// lines, which is first_column.
+inline FieldPlace AddressFieldPlace(int field, int first_column) {
+  constexpr std::array<FieldPlace, kAddressFields> kPlaces{{
+      {1, 0, 33}, {3, 0, 33}, {4, 0, 33}, {6, 0, 25}, {6, 31, 2}, {8, 0, 5}, {8, 19, 14},
+  }};
+  FieldPlace place = kPlaces[static_cast<std::size_t>(field - 1)];
+  place.column += first_column;
+  return place;
+}
 
 // The name and address fields that the customer and the company screens
 // share: three name lines, city, state, ZIP code and telephone number.

@@ -44,6 +44,17 @@ bool LeavesForm(std::uint8_t command) {
 
 }  // namespace
 
+Field_Context_Record EntryFieldDefaults() {
+  Field_Context_Record d;
+  d.Pad_Char = 'N';
+  d.Show_Color = PaletteColour(74);
+  d.Edit_Color = PaletteColour(73);
+  d.Alt_Color = 0x1E;
+  d.Empty_Allowed = true;
+  d.Bound_Mode = 0;
+  return d;
+}
+
 void DrawFieldsIntoForm(EntryForm& form) {
   Toolkit& tk = Tk();
   for (int field = 1; field <= form.FieldCount(); ++field) {

@@ -35,6 +35,26 @@ class EntryForm {
   virtual void AfterEdit(int& /*field*/) {}
 };
 
+// An entry form of a fixed number of fields that all start from one field
+// context; the screen states where its fields lie and how each is edited.
+class FixedEntryForm : public EntryForm {
+ public:
+  FixedEntryForm(int field_count, const Field_Context_Record& defaults)
+      : field_count_(field_count), defaults_(defaults) {}
+
+  int FieldCount() const override { return field_count_; }
+  const Field_Context_Record& Defaults() const override { return defaults_; }
+
+ private:
+  int field_count_;
+  Field_Context_Record defaults_;
+};
+
+// The field context an entry screen's fields start from unless the screen
+// says otherwise: the palette's show and edit colours, yellow on blue as the
+// alternate colour, empty values allowed and no bounds.
+Field_Context_Record EntryFieldDefaults();
+
 // Draws every field in display mode into the form buffer.
 void DrawFieldsIntoForm(EntryForm& form);
 

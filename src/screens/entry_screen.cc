@@ -6,6 +6,7 @@
 #include "toolkit/display/form_print_settings.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/page_viewer.h"
+#include "toolkit/display/screen_text.h"
 #include "toolkit/display/screen_image_load.h"
 #include "toolkit/display/toolkit_messages.h"
 #include "toolkit/display/toolkit_state.h"
@@ -38,7 +39,7 @@ ColourCodeMap EntryScreenColourMap() {
 }
 
 EntryScreen::EntryScreen(const EntryWindow& window)
-    : saved_window_(Tk().form_window), saved_screen_(SaveScreen()) {
+    : saved_window_(Tk().form_window), saved_screen_(SaveScreen()), backdrop_(window.backdrop) {
   loaded_ = Load(window);
 }
 
@@ -86,6 +87,14 @@ void EntryScreen::Show() const {
   request.display_only = true;
   request.position = {w.top - w.header_lines, w.left};
   Show_Page(request);
+}
+
+bool EntryScreen::Edit(EntryForm& form, std::int16_t& current_field) const {
+  PleaseWait();
+  DrawFieldsIntoForm(form);
+  if (backdrop_) ClearScreen(*backdrop_);
+  Show();
+  return RunEntryFormLoop(form, current_field);
 }
 
 }  // namespace pw

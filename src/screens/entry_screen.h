@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/terminal.h"
+#include "screens/entry_form_loop.h"
 #include "toolkit/display/form_window.h"
 #include "toolkit/display/screen_image_read.h"
 
@@ -24,6 +26,9 @@ struct EntryWindow {
   // Map the picture's colour codes to the palette, so that it follows the
   // palette variant in use; otherwise they are the attributes themselves.
   bool palette_colours = true;
+  // The whole screen is cleared to this attribute before the window is first
+  // shown; otherwise the window stands over what the screen showed.
+  std::optional<std::uint8_t> backdrop = std::nullopt;
 };
 
 // The colour-code map of the entry screens: the picture's colour codes that
@@ -47,12 +52,18 @@ class EntryScreen {
   // Draws the header and footer lines, the body from line 1 and the shadow.
   void Show() const;
 
+  // Draws the form's fields into the form buffer under " Please wait ...",
+  // shows the screen and edits the fields from current_field on. Returns
+  // whether any edit changed a value.
+  bool Edit(EntryForm& form, std::int16_t& current_field) const;
+
  private:
   bool Load(const EntryWindow& window);
 
   FormWindow saved_window_;
   ScreenBytes saved_screen_;
   ScreenImage image_;
+  std::optional<std::uint8_t> backdrop_;
   bool loaded_ = false;
 };
 

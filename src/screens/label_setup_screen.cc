@@ -6,7 +6,6 @@
 #include "screens/settings_question.h"
 #include "shell/settings_files.h"
 #include "toolkit/display/cells.h"
-#include "toolkit/display/message_box.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/number_edit.h"
 #include "toolkit/entry/pop_up_choice.h"
@@ -84,19 +83,27 @@ void SetFormatNumber(LabelFormat& f, int field, std::int16_t value) {
   }
 }
 
-class LabelSetupForm : public EntryForm {
+Field_Context_Record LabelSetupDefaults() {
+  Field_Context_Record d = EntryFieldDefaults();
+  d.Alt_Color = PaletteColour(70);
+  d.Width = 2;
+  d.Bound_Mode = 1;
+  d.Lower_Bound = 0;
+  d.Upper_Bound = 999.9;
+  return d;
+}
+
+class LabelSetupForm : public FixedEntryForm {
  public:
-  LabelSetupForm(LabelSetup& setup, const Field_Context_Record& defaults, const EntryScreen& screen,
-                 PrinterPort& printer, bool& print_to_printer)
-      : setup_(setup),
-        defaults_(defaults),
+  LabelSetupForm(LabelSetup& setup, const EntryScreen& screen, PrinterPort& printer,
+                 bool& print_to_printer)
+      : FixedEntryForm(kLabelSetupFields, LabelSetupDefaults()),
+        setup_(setup),
         screen_(screen),
         printer_(printer),
         print_to_printer_(print_to_printer) {}
 
-  int FieldCount() const override { return kLabelSetupFields; }
   FieldPlace Place(int field) const override { return LabelSetupFieldPlace(field); }
-  const Field_Context_Record& Defaults() const override { return defaults_; }
 
   void RunField(int field) override {
     const LabelField& f = kFields[field - 1];
@@ -167,28 +174,10 @@ class LabelSetupForm : public EntryForm {
   }
 
   LabelSetup& setup_;
-  const Field_Context_Record& defaults_;
   const EntryScreen& screen_;
   PrinterPort& printer_;
   bool& print_to_printer_;
 };
-
-Field_Context_Record& DefaultContext() {
-  static Field_Context_Record defaults = [] {
-    Field_Context_Record d;
-    d.Prompt = "";
-    d.Mask = "";
-    d.Pad_Char = 'N';
-    d.Empty_Allowed = true;
-    d.Width = 2;
-    d.Decimals = 0;
-    d.Bound_Mode = 1;
-    d.Lower_Bound = 0;
-    d.Upper_Bound = 999.9;
-    return d;
-  }();
-  return defaults;
-}
 
 }  // namespace
 
@@ -199,10 +188,6 @@ FieldPlace LabelSetupFieldPlace(int field) {
 
 bool EditLabelSetup(LabelSetup& setup, std::int16_t& current_field, PrinterPort& printer,
                     bool& print_to_printer) {
-  Field_Context_Record& defaults = DefaultContext();
-  defaults.Show_Color = PaletteColour(74);
-  defaults.Edit_Color = PaletteColour(73);
-  defaults.Alt_Color = PaletteColour(70);
   const EntryWindow window{.image_file = "LABL.PIC",
                            .top = 2,
                            .left = kLeft,
@@ -215,11 +200,8 @@ bool EditLabelSetup(LabelSetup& setup, std::int16_t& current_field, PrinterPort&
                            .status_highlight = PaletteColour(78)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
-  LabelSetupForm form(setup, defaults, screen, printer, print_to_printer);
-  PleaseWait();
-  DrawFieldsIntoForm(form);
-  screen.Show();
-  const bool changed = RunEntryFormLoop(form, current_field);
+  LabelSetupForm form(setup, screen, printer, print_to_printer);
+  const bool changed = screen.Edit(form, current_field);
   if (changed) {
     AskToSaveSettings(
         kLabelSetupSaveName, [&] { return SaveLabelSetup(setup); }, [&] { LoadLabelSetup(setup); });

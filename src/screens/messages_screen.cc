@@ -4,8 +4,6 @@
 
 #include "screens/entry_screen.h"
 #include "screens/field_values.h"
-#include "toolkit/display/message_box.h"
-#include "toolkit/display/screen_text.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/pop_up_choice.h"
 
@@ -25,17 +23,17 @@ const EntryWindow kWindow{.image_file = "MFGMESS.PIC",
                           .height = 16,
                           .status_normal = 0x07,
                           .status_highlight = 0x0F,
-                          .palette_colours = false};
+                          .palette_colours = false,
+                          .backdrop = kScreenColour};
 
 int NoteOf(int field) { return (field + 1) / 2; }
 
-class MessagesForm : public EntryForm {
+class MessagesForm : public FixedEntryForm {
  public:
-  explicit MessagesForm(MessageSet& messages) : messages_(messages) {}
+  explicit MessagesForm(MessageSet& messages)
+      : FixedEntryForm(kMessagesFields, MakeDefaults()), messages_(messages) {}
 
-  int FieldCount() const override { return kMessagesFields; }
   FieldPlace Place(int field) const override { return MessagesFieldPlace(field); }
-  const Field_Context_Record& Defaults() const override { return defaults_; }
 
   void RunField(int field) override {
     const int j = NoteOf(field);
@@ -65,7 +63,6 @@ class MessagesForm : public EntryForm {
   }
 
   MessageSet& messages_;
-  const Field_Context_Record defaults_ = MakeDefaults();
 };
 
 }  // namespace
@@ -80,11 +77,7 @@ bool EditMessages(MessageSet& messages, std::int16_t& current_field) {
   EntryScreen screen(kWindow);
   if (!screen.Loaded()) return false;
   MessagesForm form(messages);
-  PleaseWait();
-  DrawFieldsIntoForm(form);
-  ClearScreen(kScreenColour);
-  screen.Show();
-  return RunEntryFormLoop(form, current_field);
+  return screen.Edit(form, current_field);
 }
 
 }  // namespace pw

@@ -4,7 +4,6 @@
 #include "screens/field_values.h"
 #include "screens/settings_question.h"
 #include "shell/settings_files.h"
-#include "toolkit/display/message_box.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/number_edit.h"
 #include "toolkit/entry/pop_up_choice.h"
@@ -53,14 +52,18 @@ const OperationField kFields[kOperationFields] = {
      "Enter a material efficiency target, reasonable numbers speed operation!"},
 };
 
-class OperationForm : public EntryForm {
- public:
-  OperationForm(OperationParameters& operation, const Field_Context_Record& defaults, int left)
-      : op_(operation), defaults_(defaults), left_(left) {}
+Field_Context_Record OperationDefaults() {
+  Field_Context_Record d = EntryFieldDefaults();
+  d.Width = 1;
+  return d;
+}
 
-  int FieldCount() const override { return kOperationFields; }
+class OperationForm : public FixedEntryForm {
+ public:
+  OperationForm(OperationParameters& operation, int left)
+      : FixedEntryForm(kOperationFields, OperationDefaults()), op_(operation), left_(left) {}
+
   FieldPlace Place(int field) const override { return OperationFieldPlace(field, left_); }
-  const Field_Context_Record& Defaults() const override { return defaults_; }
 
   void RunField(int field) override {
     const OperationField& f = kFields[field - 1];
@@ -172,25 +175,8 @@ class OperationForm : public EntryForm {
   }
 
   OperationParameters& op_;
-  const Field_Context_Record& defaults_;
   int left_;
 };
-
-Field_Context_Record& DefaultContext() {
-  static Field_Context_Record defaults = [] {
-    Field_Context_Record d;
-    d.Prompt = "";
-    d.Mask = "";
-    d.Pad_Char = 'N';
-    d.Alt_Color = 0x1E;
-    d.Empty_Allowed = true;
-    d.Width = 1;
-    d.Decimals = 0;
-    d.Bound_Mode = 0;
-    return d;
-  }();
-  return defaults;
-}
 
 }  // namespace
 
@@ -201,9 +187,6 @@ FieldPlace OperationFieldPlace(int field, int left) {
 
 bool EditOperationParameters(OperationParameters& operation, std::int16_t& current_field, int top,
                              int left) {
-  Field_Context_Record& defaults = DefaultContext();
-  defaults.Show_Color = PaletteColour(74);
-  defaults.Edit_Color = PaletteColour(73);
   const EntryWindow window{.image_file = "Operatio.PIC",
                            .top = top + kHeaderLines,
                            .left = left,
@@ -216,11 +199,8 @@ bool EditOperationParameters(OperationParameters& operation, std::int16_t& curre
                            .status_highlight = PaletteColour(79)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
-  OperationForm form(operation, defaults, left);
-  PleaseWait();
-  DrawFieldsIntoForm(form);
-  screen.Show();
-  const bool changed = RunEntryFormLoop(form, current_field);
+  OperationForm form(operation, left);
+  const bool changed = screen.Edit(form, current_field);
   if (changed) {
     AskToSaveSettings(
         kOperationParametersSaveName, [&] { return SaveOperationParameters(operation); },

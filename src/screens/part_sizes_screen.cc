@@ -5,8 +5,6 @@
 #include "screens/entry_screen.h"
 #include "screens/field_values.h"
 #include "shell/piece_order.h"
-#include "toolkit/display/message_box.h"
-#include "toolkit/display/screen_text.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/masked_edit.h"
 #include "toolkit/entry/number_edit.h"
@@ -18,9 +16,6 @@ namespace {
 constexpr int kSheetFields = 6;
 constexpr int kFieldsPerPiece = 4;
 constexpr int kFirstPieceLine = 13;  // body line of piece row i is 12 + i
-
-const EntryWindow kWindow{
-    .image_file = "PDSHEET.PIC", .top = 2, .left = 1, .width = 80, .height = 21};
 
 struct SheetField {
   FieldPlace place;
@@ -64,14 +59,22 @@ void SetBounds(double lower, double upper) {
   Field_Context.Upper_Bound = upper;
 }
 
-class PartSizesForm : public EntryForm {
- public:
-  PartSizesForm(JobData& job, const Field_Context_Record& defaults)
-      : job_(job), defaults_(defaults) {}
+Field_Context_Record PartSizesDefaults() {
+  Field_Context_Record d = EntryFieldDefaults();
+  d.Width = 7;
+  d.Decimals = 2;
+  d.Bound_Mode = 1;
+  d.Lower_Bound = 0;
+  d.Upper_Bound = 999999.99;
+  return d;
+}
 
-  int FieldCount() const override { return kPartSizesFields; }
+class PartSizesForm : public FixedEntryForm {
+ public:
+  explicit PartSizesForm(JobData& job)
+      : FixedEntryForm(kPartSizesFields, PartSizesDefaults()), job_(job) {}
+
   FieldPlace Place(int field) const override { return PartSizesFieldPlace(field); }
-  const Field_Context_Record& Defaults() const override { return defaults_; }
 
   void RunField(int field) override {
     if (field <= kSheetFields) {
@@ -143,27 +146,7 @@ class PartSizesForm : public EntryForm {
   }
 
   JobData& job_;
-  const Field_Context_Record& defaults_;
 };
-
-// Kept between visits: the colours are set afresh each time the screen opens.
-Field_Context_Record& DefaultContext() {
-  static Field_Context_Record defaults = [] {
-    Field_Context_Record d;
-    d.Prompt = "";
-    d.Mask = "";
-    d.Pad_Char = 'N';
-    d.Alt_Color = 0x1E;
-    d.Empty_Allowed = true;
-    d.Width = 7;
-    d.Decimals = 2;
-    d.Bound_Mode = 1;
-    d.Lower_Bound = 0;
-    d.Upper_Bound = 999999.99;
-    return d;
-  }();
-  return defaults;
-}
 
 }  // namespace
 
@@ -174,21 +157,18 @@ FieldPlace PartSizesFieldPlace(int field) {
 }
 
 bool EditPartSizes(JobData& job, std::int16_t& current_field) {
-  Field_Context_Record& defaults = DefaultContext();
-  defaults.Show_Color = PaletteColour(74);
-  defaults.Edit_Color = PaletteColour(73);
-  EntryWindow window = kWindow;
-  window.status_normal = PaletteColour(77);
-  window.status_highlight = PaletteColour(73);
-
+  const EntryWindow window{.image_file = "PDSHEET.PIC",
+                           .top = 2,
+                           .left = 1,
+                           .width = 80,
+                           .height = 21,
+                           .status_normal = PaletteColour(77),
+                           .status_highlight = PaletteColour(73),
+                           .backdrop = PaletteColour(70)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
-  PartSizesForm form(job, defaults);
-  PleaseWait();
-  DrawFieldsIntoForm(form);
-  ClearScreen(PaletteColour(70));
-  screen.Show();
-  const bool changed = RunEntryFormLoop(form, current_field);
+  PartSizesForm form(job);
+  const bool changed = screen.Edit(form, current_field);
   NormaliseSheet(job);
   OrderPiecesByArea(job);
   return changed;
