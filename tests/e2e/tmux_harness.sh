@@ -20,6 +20,8 @@ command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 77; }
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/pw-e2e.XXXXXX")
+# Kept apart from the program's folder, whose contents the tests check.
+E2E_META=$(mktemp -d "${TMPDIR:-/tmp}/pw-e2e-meta.XXXXXX")
 E2E_SOCKET="pw-e2e-$$-$RANDOM"
 E2E_TARGET="e2e:0.0"
 E2E_FAILED=0
@@ -28,7 +30,7 @@ _e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_DIR/.tmux.conf" "$@"; }
 
 _e2e_cleanup() {
   _e2e_tmux kill-server 2>/dev/null
-  rm -rf "$E2E_DIR"
+  rm -rf "$E2E_DIR" "$E2E_META"
 }
 trap _e2e_cleanup EXIT
 
@@ -42,12 +44,16 @@ CONF
 # e2e_start COMMAND [ARGS...]: starts the program in $E2E_DIR, $E2E_ROWS
 # (default 25) rows by 80 columns, COLORTERM unset unless $E2E_COLORTERM.
 # A shell waits behind it and, when it ends, prints "[exit status N]" (128 + n
-# for signal n) and keeps the pane open, so the modes it left can be read.
+# for signal n) and keeps the pane open, so the modes it left can be read; the
+# tty's settings (stty -a) are noted before the program starts and after it ends.
 e2e_start() {
-  local rows=${E2E_ROWS:-25} quoted
+  local rows=${E2E_ROWS:-25} quoted meta
   printf -v quoted '%q ' "$@"
+  printf -v meta '%q' "$E2E_META"
+  rm -f "$E2E_META"/stty.*
   _e2e_tmux new-session -d -s e2e -x 80 -y "$rows" -c "$E2E_DIR" \
-    "COLORTERM=${E2E_COLORTERM:-} $quoted; echo \"[exit status \$?]\"; exec sleep 100000" ||
+    "stty -a >$meta/stty.before 2>&1; COLORTERM=${E2E_COLORTERM:-} $quoted; status=\$?; \
+stty -a >$meta/stty.after 2>&1; echo \"[exit status \$status]\"; exec sleep 100000" ||
     e2e_fail "tmux did not start"
   local size
   size=$(e2e_format '#{pane_width}x#{pane_height}')
@@ -106,7 +112,10 @@ e2e_wait_exit() { e2e_wait_for "[exit status $1]"; }
 # e2e_program_pid: the process id of the program (the pane's shell's child).
 e2e_program_pid() { pgrep -P "$(e2e_format '#{pane_pid}')" -f . | head -n 1; }
 
-# e2e_expect_clean_modes: after the program has ended, no mode of its is left on.
+_e2e_tty_settings() { sed -E 's/rows [0-9]+; columns [0-9]+;//' "$E2E_META/stty.$1"; }
+
+# e2e_expect_clean_modes: after the program has ended, no mode of its is left
+# on, and the tty's settings (echo, line editing, signals, ...) are as before.
 e2e_expect_clean_modes() {
   local modes
   modes=$(e2e_format "keypad=#{keypad_flag} cursor-keys=#{keypad_cursor_flag} \
@@ -114,6 +123,10 @@ mouse=#{mouse_any_flag} sgr=#{mouse_sgr_flag} alternate=#{alternate_on} \
 wrap=#{wrap_flag} cursor=#{cursor_flag}")
   [ "$modes" = "keypad=0 cursor-keys=0 mouse=0 sgr=0 alternate=0 wrap=1 cursor=1" ] ||
     e2e_fail "modes left behind: $modes"
+  local changed
+  # The window size is the test's doing, not the program's.
+  changed=$(diff <(_e2e_tty_settings before) <(_e2e_tty_settings after) 2>&1) ||
+    e2e_fail "the tty's settings changed: $changed"
 }
 
 e2e_pass() { echo "PASS: $*"; }
