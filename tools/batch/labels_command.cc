@@ -1,13 +1,13 @@
 // `panelwise-batch labels`: the label printing of the main menu's label
 // items, without the questions, to the printer or to a file.
 
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "batch_commands.h"
+#include "job_arguments.h"
 #include "output/line_writer.h"
 #include "platform/dos_error.h"
 #include "platform/printer_file.h"
@@ -61,44 +61,29 @@ int Unusable(const std::string& reason) {
 }
 
 std::optional<int> SheetNumber(std::string_view text) {
-  int n = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || n < 1 || n > kToTheEnd) {
-    return std::nullopt;
-  }
+  const auto n = NumberFrom<int>(text);
+  if (!n || *n < 1 || *n > kToTheEnd) return std::nullopt;
   return n;
 }
 
-std::optional<std::string> Parse(std::span<const std::string_view> args, LabelsArgs& out) {
-  bool have_job = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view a = args[i];
-    if (a.size() > 1 && a.starts_with('-')) {
-      if (i + 1 >= args.size()) return "option " + std::string(a) + " needs a value";
-      const std::string value(args[++i]);
-      if (a == "--placements") out.placements = value;
-      else if (a == "--co") out.co = value;
-      else if (a == "--labl") out.labl = value;
-      else if (a == "--op") out.op = value;
-      else if (a == "--report") out.report = value;
-      else if (a == "--first" || a == "--last") {
-        const bool end = a == "--last" && value == "end";
-        const auto n = end ? std::optional<int>(kToTheEnd) : SheetNumber(value);
-        if (!n) return std::string(a) + " takes a sheet number from 1 to 999" +
-                      (a == "--last" ? " or end" : "") + ", not '" + value + "'";
-        (a == "--first" ? out.first : out.last) = *n;
-      } else {
-        return "unknown option " + std::string(a) + " (try --help)";
-      }
-    } else if (!have_job) {
-      out.job = std::string(a);
-      have_job = true;
+ArgumentProblem Parse(std::span<const std::string_view> args, LabelsArgs& out) {
+  return ParseJobArguments(args, out.job, [&](std::string_view a, const std::string& value) {
+    if (a == "--placements") out.placements = value;
+    else if (a == "--co") out.co = value;
+    else if (a == "--labl") out.labl = value;
+    else if (a == "--op") out.op = value;
+    else if (a == "--report") out.report = value;
+    else if (a == "--first" || a == "--last") {
+      const bool end = a == "--last" && value == "end";
+      const auto n = end ? std::optional<int>(kToTheEnd) : SheetNumber(value);
+      if (!n) return ArgumentProblem(std::string(a) + " takes a sheet number from 1 to 999" +
+                                     (a == "--last" ? " or end" : "") + ", not '" + value + "'");
+      (a == "--first" ? out.first : out.last) = *n;
     } else {
-      return "more than one job file given: " + std::string(a);
+      return UnknownOption(a);
     }
-  }
-  if (!have_job) return std::string("no job file given (try --help)");
-  return std::nullopt;
+    return ArgumentProblem();
+  });
 }
 
 class StderrNotices final : public MessageSink {

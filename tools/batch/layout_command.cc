@@ -2,13 +2,13 @@
 // after the printer said ready, with files in place of the printer and the
 // screen.
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "batch_commands.h"
+#include "job_arguments.h"
 #include "engine/layout_run.h"
 #include "engine/placement_file_sink.h"
 #include "engine/seeded_random.h"
@@ -87,52 +87,40 @@ std::string FileError(std::string_view what, std::string_view name, int code) {
 }
 
 // Fills `out` or returns the reason the arguments are unusable.
-std::optional<std::string> Parse(std::span<const std::string_view> args, LayoutArgs& out) {
-  bool have_job = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view a = args[i];
-    if (a.size() > 1 && a.starts_with('-')) {
-      if (i + 1 >= args.size()) return "option " + std::string(a) + " needs a value";
-      const std::string value(args[++i]);
-      if (a == "--op") out.op = value;
-      else if (a == "--placements") out.placements = value;
-      else if (a == "--report") out.report = value;
-      else if (a == "--job-out") out.job_out = value;
-      else if (a == "--co") out.co = value;
-      else if (a == "--svg") out.svg = value;
-      else if (a == "--optimizer") {
-        if (value != "strong") return "--optimizer knows only 'strong', not '" + value + "'";
-        out.strong = true;
-      }
-      else if (a == "--time-limit") {
-        double seconds = 0;
-        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-        if (ec != std::errc() || end != value.data() + value.size() || !(seconds > 0 && seconds <= 3600))
-          return "--time-limit takes seconds above 0 and up to 3600, not '" + value + "'";
-        out.time_limit = seconds;
-      }
-      else if (a == "--now") {
-        DateTime now;
-        if (auto reason = ParseNow(value, now)) return reason;
-        out.now = now;
-      }
-      else if (a == "--seed") {
-        std::uint32_t seed = 0;
-        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
-        if (ec != std::errc() || end != value.data() + value.size() || value.empty())
-          return "--seed takes a whole number from 0 to 4294967295, not '" + value + "'";
-        out.seed = seed;
-      } else {
-        return "unknown option " + std::string(a) + " (try --help)";
-      }
-    } else if (!have_job) {
-      out.job = std::string(a);
-      have_job = true;
-    } else {
-      return "more than one job file given: " + std::string(a);
+ArgumentProblem Parse(std::span<const std::string_view> args, LayoutArgs& out) {
+  const auto take = [&](std::string_view a, const std::string& value) {
+    if (a == "--op") out.op = value;
+    else if (a == "--placements") out.placements = value;
+    else if (a == "--report") out.report = value;
+    else if (a == "--job-out") out.job_out = value;
+    else if (a == "--co") out.co = value;
+    else if (a == "--svg") out.svg = value;
+    else if (a == "--optimizer") {
+      if (value != "strong")
+        return ArgumentProblem("--optimizer knows only 'strong', not '" + value + "'");
+      out.strong = true;
     }
-  }
-  if (!have_job) return std::string("no job file given (try --help)");
+    else if (a == "--time-limit") {
+      const auto seconds = NumberFrom<double>(value);
+      if (!seconds || !(*seconds > 0 && *seconds <= 3600))
+        return ArgumentProblem("--time-limit takes seconds above 0 and up to 3600, not '" + value + "'");
+      out.time_limit = seconds;
+    }
+    else if (a == "--now") {
+      DateTime now;
+      if (auto reason = ParseNow(value, now)) return reason;
+      out.now = now;
+    }
+    else if (a == "--seed") {
+      const auto seed = NumberFrom<std::uint32_t>(value);
+      if (!seed) return ArgumentProblem("--seed takes a whole number from 0 to 4294967295, not '" + value + "'");
+      out.seed = seed;
+    } else {
+      return UnknownOption(a);
+    }
+    return ArgumentProblem();
+  };
+  if (auto problem = ParseJobArguments(args, out.job, take)) return problem;
   if (out.time_limit && !out.strong) return std::string("--time-limit needs --optimizer strong");
   return std::nullopt;
 }
