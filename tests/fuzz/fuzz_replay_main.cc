@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
   }
   std::vector<std::filesystem::path> inputs;
   for (int i = 1; i < argc; ++i) {
-    const std::filesystem::path path(argv[i]);
+    // Absolute, since targets may change the current folder.
+    const std::filesystem::path path = std::filesystem::absolute(argv[i]);
     if (std::filesystem::is_directory(path)) {
       std::vector<std::filesystem::path> files;
       for (const auto& entry : std::filesystem::directory_iterator(path)) {
