@@ -9,6 +9,7 @@
 
 #include "engine/layout_run.h"
 #include "engine/seeded_random.h"
+#include "support/job_builder.h"
 
 namespace {
 
@@ -25,31 +26,12 @@ class NullInteraction final : public pw::LayoutInteraction {
   void WaitAfterSheet() override {}
 };
 
-struct Size {
-  double length, height;
-  int qty;
-};
-
-pw::JobData Job(const std::vector<Size>& stock, std::vector<Size> pieces) {
+pw::JobData Job(const std::vector<pw::Stock>& stock, std::vector<pw::Piece> pieces) {
   // As the entry screen leaves them: largest area first.
-  std::stable_sort(pieces.begin(), pieces.end(), [](const Size& a, const Size& b) {
+  std::stable_sort(pieces.begin(), pieces.end(), [](const pw::Piece& a, const pw::Piece& b) {
     return a.length * a.height > b.length * b.height;
   });
-  pw::JobData job;
-  for (std::size_t k = 0; k < stock.size(); ++k) {
-    const int n = static_cast<int>(k) + 1;
-    job.SetSheetLength(n, stock[k].length);
-    job.SetSheetHeight(n, stock[k].height);
-    job.SetSheetQuantity(n, static_cast<std::int16_t>(stock[k].qty));
-  }
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const int n = static_cast<int>(i) + 1;
-    job.SetPieceLength(n, pieces[i].length);
-    job.SetPieceHeight(n, pieces[i].height);
-    job.SetPieceQuantity(n, static_cast<std::int16_t>(pieces[i].qty));
-  }
-  job.SetSawKerf(0.125);
-  return job;
+  return pw::MakeJob(stock, pieces, 0.125);
 }
 
 // One stock size, eight piece sizes, quantities up to 4.
@@ -57,7 +39,7 @@ pw::JobData EntryScreenJob() {
   std::mt19937 rng(8);
   std::uniform_real_distribution<double> side(4, 40);
   std::uniform_int_distribution<int> qty(1, 4);
-  std::vector<Size> pieces;
+  std::vector<pw::Piece> pieces;
   for (int i = 0; i < 8; ++i) pieces.push_back({side(rng), side(rng), qty(rng)});
   return Job({{96, 48, 50}}, pieces);
 }
@@ -67,7 +49,7 @@ pw::JobData FullJob() {
   std::mt19937 rng(48);
   std::uniform_real_distribution<double> large(12, 45), small(1.5, 12);
   std::uniform_int_distribution<int> qty(1, 30);
-  std::vector<Size> pieces;
+  std::vector<pw::Piece> pieces;
   for (int i = 0; i < 48; ++i) {
     const bool big = i % 3 == 0;
     pieces.push_back({big ? large(rng) : small(rng), big ? large(rng) : small(rng), qty(rng)});
@@ -84,7 +66,7 @@ pw::JobData HostileJob() {
   std::mt19937 rng(4800);
   std::uniform_int_distribution<int> half_side(1, 4);
   std::uniform_int_distribution<int> qty(1000, 3000);
-  std::vector<Size> pieces;
+  std::vector<pw::Piece> pieces;
   for (int i = 0; i < 48; ++i)
     pieces.push_back({2.0 * half_side(rng) - 0.125, 2.0 * half_side(rng) - 0.125, qty(rng)});
   return Job({{97, 49, 30000}}, pieces);
