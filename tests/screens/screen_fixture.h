@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless_terminal.h"
 #include "platform/pc_keys.h"
+#include "support/key_script.h"
+#include "support/snapshot_terminal.h"
 #include "support/temp_folder.h"
 #include "toolkit/display/form_print_settings.h"
 #include "toolkit/display/screen_image_directory.h"
@@ -17,41 +18,22 @@
 
 namespace pw::screens_test {
 
-// Keeps the screen each time the program waits for input or holds a timed
-// notice, so that a test sees the notices, questions and forms that are
-// gone again when the screen returns.
-class ScreenTerminal : public HeadlessTerminal {
+// Keeps the screen also each time the program holds a timed notice, so that
+// a test sees the notices, questions and forms that are gone again when the
+// screen returns.
+class ScreenTerminal : public test::SnapshotTerminal {
  public:
-  std::optional<InputEvent> NextEvent(int timeout_ms) override {
-    screens.push_back(Text());
-    return HeadlessTerminal::NextEvent(timeout_ms);
-  }
   void Wait(int milliseconds) override {
     screens.push_back(Text());
-    HeadlessTerminal::Wait(milliseconds);
+    SnapshotTerminal::Wait(milliseconds);
   }
   // The keys typed ahead stay hidden from "is a key waiting?", so that a
   // screen that discards waiting keys keeps the rest of the script.
-  bool EventWaiting() override { return !hide_typeahead && HeadlessTerminal::EventWaiting(); }
-  bool Showed(std::string_view text) const {
-    for (const auto& screen : screens) {
-      if (screen.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> screens;
+  bool EventWaiting() override { return !hide_typeahead && SnapshotTerminal::EventWaiting(); }
   bool hide_typeahead = false;
 };
 
-// One step of a key script: typed text (one key per byte: "\r" Enter, "\x1b"
-// Esc) or one extended key by its scan code.
-struct Key {
-  Key(const char* typed) : text(typed) {}
-  Key(std::string typed) : text(std::move(typed)) {}
-  Key(std::uint8_t extended_scan) : scan(extended_scan) {}
-  std::string text;
-  int scan = -1;
-};
+using test::Key;
 
 inline constexpr std::uint8_t kF10 = 68;
 using pc_key::kDown, pc_key::kUp;
@@ -70,15 +52,7 @@ class ScreenTest : public ::testing::Test {
   }
   void TearDown() override { SetImageDirectory(""); }
 
-  void Type(const std::vector<Key>& script) {
-    for (const Key& key : script) {
-      if (key.scan >= 0) {
-        terminal.PushExtended(static_cast<std::uint8_t>(key.scan));
-      } else {
-        terminal.PushKeys(key.text);
-      }
-    }
-  }
+  void Type(const std::vector<Key>& script) { test::TypeKeys(terminal, script); }
 
   // Characters of count screen cells from (row, column) of the screen as it
   // was when the program last waited for a key.

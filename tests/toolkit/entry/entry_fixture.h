@@ -9,6 +9,7 @@
 
 #include "platform/headless_terminal.h"
 #include "platform/pc_keys.h"
+#include "support/key_script.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/field_context.h"
 
@@ -39,15 +40,7 @@ class NoticeTerminal : public HeadlessTerminal {
   std::vector<CursorShape> shapes_at_input;
 };
 
-// One step of a key script: typed text (one key per byte; "\r" Enter,
-// "\x1b" Esc, "\b" Backspace, "\t" Tab) or one extended key.
-struct Key {
-  Key(const char* typed) : text(typed) {}
-  Key(std::string typed) : text(std::move(typed)) {}
-  Key(std::uint8_t extended_scan) : scan(extended_scan) {}
-  std::string text;
-  int scan = -1;
-};
+using test::Key;
 
 constexpr std::uint8_t kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF9 = 67,
                        kF10 = 68;
@@ -62,15 +55,7 @@ class EntryTest : public ::testing::Test {
     Reset_Entry_Globals();
   }
 
-  void Type(const std::vector<Key>& script) {
-    for (const Key& key : script) {
-      if (key.scan >= 0) {
-        terminal.PushExtended(static_cast<std::uint8_t>(key.scan));
-      } else {
-        terminal.PushKeys(key.text);
-      }
-    }
-  }
+  void Type(const std::vector<Key>& script) { test::TypeKeys(terminal, script); }
 
   // Characters of count screen cells from (row, column).
   static std::string Cells(int row, int column, int count) {
