@@ -64,19 +64,9 @@ std::array<DemoField, 9> Fields(DemoValues& v) {
   }};
 }
 
-Field_Context_Record DemoDefaults() {
-  Field_Context_Record d;
-  d.Pad_Char = 'N';
-  d.Show_Color = PaletteColour(74);
-  d.Edit_Color = PaletteColour(73);
-  d.Alt_Color = 0x1E;
-  d.Empty_Allowed = true;
-  return d;
-}
-
 class DemoForm : public EntryForm {
  public:
-  explicit DemoForm(DemoValues& values) : fields_(Fields(values)), defaults_(DemoDefaults()) {}
+  explicit DemoForm(DemoValues& values) : fields_(Fields(values)), defaults_(EntryFieldDefaults()) {}
 
   int FieldCount() const override { return static_cast<int>(fields_.size()); }
   FieldPlace Place(int field) const override {
