@@ -9,6 +9,7 @@
 #include "shell/program/menu_actions.h"
 #include "support/fake_printer.h"
 #include "support/layout_fakes.h"
+#include "support/null_label_screen.h"
 #include "support/recording_messages.h"
 #include "support/temp_folder.h"
 #include "toolkit/display/display_fixture.h"
@@ -19,12 +20,6 @@ namespace pw::testing {
 namespace {
 
 constexpr KeyPress kEsc{27, 0};
-
-class NoProgress final : public LabelScreen {
- public:
-  void ClearScreen() override {}
-  void WriteLine(std::string_view) override {}
-};
 
 class MenuFlagsTest : public DisplayTest {
  protected:
@@ -68,7 +63,7 @@ class MenuFlagsTest : public DisplayTest {
   FakePrinter printer;
   test::RecordingMessages messages;
   RecordingInteraction interaction;
-  NoProgress progress;
+  test::NullLabelScreen progress;
   FixedClock clock{DateTime{}};
   ProgramServices services{printer, messages, interaction, progress, clock};
 };
