@@ -22,6 +22,7 @@
 #include "shell/program/menu_loop.h"
 #include "shell/program/screen_ports.h"
 #include "shell/settings_files.h"
+#include "support/door_sheets_job.h"
 #include "support/fake_printer.h"
 #include "support/file_faults.h"
 #include "support/snapshot_terminal.h"
@@ -40,21 +41,7 @@ using test::ReadBytes;
 void DoorJob(Session& s) {
   s.customer.SetName1("Alder Kitchens");
   s.customer.SetJobName("Doors");
-  s.job.SetSheetLength(1, 48);
-  s.job.SetSheetHeight(1, 48);
-  s.job.SetSheetQuantity(1, 10);
-  s.job.SetPieceDescription(1, "Door");
-  s.job.SetPieceLength(1, 40);
-  s.job.SetPieceHeight(1, 40);
-  s.job.SetPieceQuantity(1, 4);
-  s.operation.SetPrintCoverReport(true);
-  s.operation.SetPrintSummary(true);
-  s.operation.SetSizeVariation(1);
-  s.operation.SetIterations(1);
-  s.operation.SetEfficiencyTarget(90);
-  s.label_setup.SetLabelsAcross(1);
-  s.label_setup.SetLabelHeight(5);
-  s.label_setup.SetCharsPerLine(30);
+  test::FourDoorSheetsJob(s);
   s.CustomerChanged = true;
 }
 

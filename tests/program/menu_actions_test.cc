@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/placement_file.h"
+#include "support/door_sheets_job.h"
 #include "support/fake_printer.h"
 #include "support/layout_fakes.h"
 #include "support/recording_messages.h"
@@ -31,24 +32,10 @@ class RecordingLabelScreen final : public LabelScreen {
   std::vector<std::string> lines;
 };
 
-// Four sheets, each cut with the same pattern of one 40 x 40 piece.
+// The four door sheets, as a cabinet job.
 void FourSheetJob(Session& s) {
   s.customer.SetJobName("Cabinet");
-  s.job.SetSheetLength(1, 48);
-  s.job.SetSheetHeight(1, 48);
-  s.job.SetSheetQuantity(1, 10);
-  s.job.SetPieceDescription(1, "Door");
-  s.job.SetPieceLength(1, 40);
-  s.job.SetPieceHeight(1, 40);
-  s.job.SetPieceQuantity(1, 4);
-  s.operation.SetPrintCoverReport(true);
-  s.operation.SetPrintSummary(true);
-  s.operation.SetSizeVariation(1);
-  s.operation.SetIterations(1);
-  s.operation.SetEfficiencyTarget(90);
-  s.label_setup.SetLabelsAcross(1);
-  s.label_setup.SetLabelHeight(5);
-  s.label_setup.SetCharsPerLine(30);
+  test::FourDoorSheetsJob(s);
 }
 
 class MenuActionsTest : public DisplayTest {
