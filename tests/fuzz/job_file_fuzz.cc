@@ -22,17 +22,8 @@
 #include "shell/job_checks.h"
 #include "shell/job_file.h"
 #include "support/layout_fakes.h"
+#include "support/null_label_screen.h"
 #include "support/recording_messages.h"
-
-namespace {
-
-class NoScreen final : public pw::LabelScreen {
- public:
-  void ClearScreen() override {}
-  void WriteLine(std::string_view) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace pw;
@@ -95,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int sheet_count = static_cast<int>(sheets.size());
   session.LabelFirstSheet = static_cast<std::int16_t>(std::max(1, sheet_count - (choices >> 4)));
   session.LabelLastSheet = 999;
-  NoScreen screen;
+  pw::test::NullLabelScreen screen;
   PrinterLineWriter label_out(printer);
   const int labelled = PrintLabelRange(session, label_out, messages, screen);
   const int wanted = sheet_count == 0 ? 0 : sheet_count - session.LabelFirstSheet + 1;

@@ -19,6 +19,7 @@
 #include "shell/placement_file.h"
 #include "shell/program/job_commands.h"
 #include "support/fake_printer.h"
+#include "support/null_label_screen.h"
 #include "support/recording_messages.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/field_context.h"
@@ -26,12 +27,6 @@
 namespace {
 
 using namespace pw;
-
-class NoScreen final : public LabelScreen {
- public:
-  void ClearScreen() override {}
-  void WriteLine(std::string_view) override {}
-};
 
 void SampleJob(Session& session) {
   session.customer.SetName1("Alder Kitchens");
@@ -67,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.FractionalFormat = (first & 0x80) != 0;
   test::RecordingMessages messages;
   FakePrinter printer;
-  NoScreen screen;
+  pw::test::NullLabelScreen screen;
   {
     PrinterLineWriter out(printer);
     const int printed = PrintLabelRange(session, out, messages, screen);

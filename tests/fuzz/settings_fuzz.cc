@@ -32,6 +32,7 @@
 #include "shell/settings_files.h"
 #include "support/fake_printer.h"
 #include "support/layout_fakes.h"
+#include "support/null_label_screen.h"
 #include "support/recording_messages.h"
 #include "toolkit/display/screen_image_directory.h"
 #include "toolkit/display/toolkit_state.h"
@@ -40,12 +41,6 @@
 namespace {
 
 using namespace pw;
-
-class NoScreen final : public LabelScreen {
- public:
-  void ClearScreen() override {}
-  void WriteLine(std::string_view) override {}
-};
 
 // Writes the file the length byte asks for; false when there is none.
 bool WriteSettingsFile(const std::string& name, std::size_t record_size, std::uint8_t length,
@@ -186,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PrintSampleLabelsOnPrinter(session, printer, messages);
   session.LabelFirstSheet = 1;
   session.LabelLastSheet = 999;
-  NoScreen screen;
+  pw::test::NullLabelScreen screen;
   PrinterLineWriter label_out(printer);
   PrintLabelRange(session, label_out, messages, screen);
   return 0;
