@@ -78,6 +78,32 @@ e2e_keys C-s C-c C-z 'C-\' C-q x Right
 highlighted " Configuration "
 expect_help "Configure the program parameters and reports to suit your needs"
 
+# F-keys and clicks in a form (Customer Information): F6 clears the field,
+# F2 and a right click on line 25 switch between the prompt and the key
+# legend, a click on a key of the legend is that key, F10 asks to abort.
+legend=" 1 Help  2BotmLn 3Ins/Ov 4DelWrd 5ClrEOF 6Clear  7Restor 8 Print 9 Case 10Abort"
+prompt="Enter the Name/Address of your customer's company"
+name_is() { e2e_wait_for "║ Name       $1"; }
+pw_menu pc
+expect_help "$prompt"
+e2e_text Acme
+name_is "Acme "
+e2e_keys F6
+name_is "       "
+e2e_text Acme
+name_is "Acme "
+e2e_keys F2
+e2e_wait_for "$legend"
+click 0 44 25  # "6Clear"
+name_is "       "
+e2e_expect_line 25 "$legend"
+click 2 10 25
+expect_help "$prompt"
+e2e_text Acme
+e2e_keys F10
+pw_answer y "Abort (Y/N)?"
+pw_wait_menu "Enter Customer information used on printed reports"
+
 # Mouse: a click on a bar title opens its pull-down, a right click closes it,
 # a click on a pull-down item runs it.
 click 0 40 2
