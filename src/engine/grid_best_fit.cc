@@ -127,26 +127,29 @@ class GridWalk {
   explicit GridWalk(const GridCall& g) : g_(g) {
     const int n = g_.size;
     max_fill_from_[n] = 0;
-    min_unit_from_[n] = 0;
-    step_from_[n] = 0;
-    bool step_useful = true;
+    min_unit_from_[n] = kFillCeiling;
     for (int k = n - 1; k >= 0; --k) {
       std::int64_t fill;
       if (__builtin_mul_overflow(std::int64_t{g_.bound[k]}, g_.unit[k], &fill)) fill = kFillCeiling;
       max_fill_from_[k] = std::min(fill, kFillCeiling - max_fill_from_[k + 1]) + max_fill_from_[k + 1];
-      const bool takes_length = g_.unit[k] > 0;
-      per_unit_[k] = takes_length ? 1.0 / static_cast<double>(g_.unit[k]) : 0.0;
-      min_unit_from_[k] = min_unit_from_[k + 1];
-      if (takes_length && (min_unit_from_[k] == 0 || g_.unit[k] < min_unit_from_[k]))
-        min_unit_from_[k] = g_.unit[k];
-      // A common step narrower than what comes out below 0.5 never rules
-      // anything out.
-      step_from_[k] = 0;
-      if (step_useful && k > 0) {  // item 1 is never among the later positions
-        step_from_[k] = StepOf(step_from_[k + 1], g_.unit[k]);
-        if (step_from_[k] < g_.below) step_from_[k] = 0;
-        step_useful = step_from_[k] != 0;
+      if (g_.bound[k] <= kFewCopies) {
+        // Multiples past the bound do not matter: every count asked for is
+        // capped at most at the bound.
+        for (int m = 1; m <= kFewCopies; ++m) multiple_[k][m - 1] = m * g_.unit[k];
+      } else {
+        per_unit_[k] = 1.0 / static_cast<double>(g_.unit[k]);  // positive: a bound above 1
       }
+      // Only the positions after item 1 are asked for, and all take length.
+      min_unit_from_[k] = std::min(g_.unit[k], min_unit_from_[k + 1]);
+    }
+    // A common step narrower than what comes out below 0.5 never rules
+    // anything out; item 1 is never among the later positions.
+    step_from_.fill(0);
+    std::int64_t step = 0;
+    for (int k = n - 1; k >= 1; --k) {
+      step = StepOf(step, g_.unit[k]);
+      if (step < g_.below) break;
+      step_from_[k] = step;
     }
   }
 
@@ -180,8 +183,10 @@ class GridWalk {
     kept_ = true;
     best_rest_ = rest;
     best_count_ = count_;
-    beats_below_ = SmallestRoundingTo(static_cast<double>(rest));
-    if (rest < g_.below) steps_ = kDone;
+    if (rest < g_.below)
+      steps_ = kDone;
+    else
+      beats_below_ = SmallestRoundingTo(static_cast<double>(rest));
   }
 
   // Counters before position k are fixed and leave `rest` (>= 0); runs
@@ -250,23 +255,32 @@ class GridWalk {
     return step == 0 || rest % step < beats_below_;
   }
 
-  // The largest c <= hi with c x unit <= rest (rest >= 0, unit > 0). The
-  // estimate of rest / unit is off by at most one either way (remainders
-  // stay below 2^61), and the corrections go without branches: their
-  // outcome is a coin toss.
+  // The largest c <= hi with c x unit <= rest (rest >= 0, unit > 0, hi at
+  // most the bound). Both ways go without branches, whose outcome would be a
+  // coin toss: a few copies are counted against their multiples; otherwise
+  // the estimate of rest / unit is off by at most one either way (remainders
+  // stay below 2^61).
   int LargestFitting(std::int64_t rest, int k, int hi) const {
-    const std::int64_t unit = g_.unit[k];
-    auto c = static_cast<std::int64_t>(static_cast<double>(rest) * per_unit_[k]);
-    c -= c * unit > rest;
-    c += (c + 1) * unit <= rest;
+    std::int64_t c;
+    if (g_.bound[k] <= kFewCopies) {
+      const auto& m = multiple_[k];
+      c = (rest >= m[0]) + (rest >= m[1]) + (rest >= m[2]) + (rest >= m[3]);
+    } else {
+      const std::int64_t unit = g_.unit[k];
+      c = static_cast<std::int64_t>(static_cast<double>(rest) * per_unit_[k]);
+      c -= c * unit > rest;
+      c += (c + 1) * unit <= rest;
+    }
     return static_cast<int>(std::min<std::int64_t>(c, hi));
   }
 
   const GridCall& g_;
   std::array<std::int64_t, kBestFitItems + 1> max_fill_from_;  // saturated at kFillCeiling
-  std::array<std::int64_t, kBestFitItems + 1> min_unit_from_;  // 0: nothing later takes length
+  std::array<std::int64_t, kBestFitItems + 1> min_unit_from_;  // kFillCeiling past the last
   std::array<std::int64_t, kBestFitItems + 1> step_from_;      // 0: no useful common step
-  std::array<double, kBestFitItems> per_unit_;
+  static constexpr int kFewCopies = 4;
+  std::array<std::array<std::int64_t, kFewCopies>, kBestFitItems> multiple_;  // bound <= kFewCopies
+  std::array<double, kBestFitItems> per_unit_;  // the other positions
   std::array<int, kBestFitItems> count_;
   std::array<int, kBestFitItems> best_count_;
   std::int64_t best_rest_ = 0;
