@@ -72,9 +72,9 @@ pw_esc
 expect_help "Enter all job information and perfrom the sheet layouts from this menu item"
 [ -z "$(e2e_screen | sed -n '4,24p' | tr -d ' \n')" ] || e2e_fail "Esc left a list open"
 
-# Ctrl-S, Ctrl-C, Ctrl-Z, Ctrl-\, Ctrl-Q then a letter: the program's own
-# keys, none of which stops the program or freezes its output.
-e2e_keys C-s C-c C-z 'C-\' C-q x Right
+# Ctrl-S, Ctrl-C, Ctrl-Z, Ctrl-\, Ctrl-V, Ctrl-Y, Ctrl-O, Ctrl-Q then a letter:
+# the program's own keys, none of which stops it or freezes its output.
+e2e_keys C-s C-c C-z 'C-\' C-v C-y C-o C-q x Right
 highlighted " Configuration "
 expect_help "Configure the program parameters and reports to suit your needs"
 
@@ -162,7 +162,10 @@ e2e_wait_for "80 x 25 or larger."
 e2e_expect_line 1 "Please make the terminal"
 e2e_expect_line 3 "(now 80 x 24)"
 ! e2e_screen | grep -qF "PANELWISE" || e2e_fail "the program drew on a terminal too small"
+# The key is read and dropped by the time the notice shows the new size.
 e2e_keys Space
+e2e_resize 79 24
+e2e_wait_for "(now 79 x 24)"
 e2e_resize 80 25
 e2e_wait_for "Push Any Key to Continue"
 e2e_expect_line 25 "                            Push Any Key to Continue"
