@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -129,6 +130,24 @@ TEST(BestFitMatchesOdometer, HeightSelectionsOfTenGroups) {
     double capacity, kerf;
     BestFitItems items = RandomItems(rng, capacity, kerf, 1, 10);
     for (int g = 1; g <= 10; ++g) items.ItemMax[g] = items.ItemMax[g] > 0 ? 1 : 0;
+    ExpectSameResult(capacity, kerf, items);
+  }
+}
+
+TEST(BestFitMatchesOdometer, ValuesAtTheEdgesOfTheIntegerGrid) {
+  // Scaled copies of the random calls: lengths whose last bits lie far
+  // apart (past what 64-bit counting holds), lengths near 2^40 and beyond,
+  // and values below 2^-64, where only the plain odometer is exact.
+  std::mt19937 rng(31337);
+  const double scales[] = {0x1p-30, 0x1p-44, 0x1p20, 0x1p33, 0x1p38, 0x1p41};
+  for (int n = 0; n < 6000; ++n) {
+    double capacity, kerf;
+    BestFitItems items = RandomItems(rng, capacity, kerf, n % 3 == 0 ? 12 : 4, 8);
+    const double scale = scales[n % 6];
+    capacity *= scale;
+    kerf *= scale;
+    for (int i = 1; i <= 8; ++i) items.ItemSize[i] *= scale;
+    if (n % 5 == 0) items.ItemSize[1 + n % 8] += std::ldexp(1.0, -70 + n % 12);  // a far-off last bit
     ExpectSameResult(capacity, kerf, items);
   }
 }
