@@ -25,6 +25,7 @@ double TruncatedQuotient(double a, double b) {
 std::int16_t ClampToInt16(double v) {
   if (v <= -32768.0) return -32768;
   if (v >= 32767.0) return 32767;
+  if (v != v) return 0;  // not a number: no bound is above it, so this is never kept
   return static_cast<std::int16_t>(v);
 }
 
@@ -344,7 +345,8 @@ bool CapBounds(double Capacity, BestFitItems& items) {
     // negative and the cap makes the bound negative too.
     if (items.ItemMax[i] <= 0 && !(Capacity < 0)) continue;
     const double n = size > kTinySize ? TruncatedQuotient(Capacity, size) : 0.0;
-    if (items.ItemMax[i] > n) items.ItemMax[i] = ClampToInt16(n);
+    const std::int16_t capped = ClampToInt16(n);  // chosen without a branch: a coin toss
+    items.ItemMax[i] = items.ItemMax[i] > n ? capped : items.ItemMax[i];
     if (items.ItemMax[i] > 0 && size < Capacity) any = true;
   }
   return any;
