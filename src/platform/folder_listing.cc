@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "platform/disk_names.h"
 #include "platform/dos_error.h"
 #include "platform/file_calls.h"
 #include "platform/file_system.h"
@@ -22,7 +23,7 @@ int CurrentFolder(std::string& folder) {
   }
   buffer.resize(buffer.find('\0'));
   if (buffer.empty() || buffer.back() != '/') buffer += '/';
-  folder = buffer;
+  folder = DiskNameToCp437(buffer);
   return 0;
 }
 
@@ -49,7 +50,8 @@ int ListFolder(std::string_view folder, std::string_view pattern, std::size_t li
                        root.st_dev == self.st_dev && root.st_ino == self.st_ino;
   const bool list_hidden = !pattern.empty() && pattern.front() == '.';
   while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
+    const std::string_view disk_name = entry->d_name;
+    const std::string name = DiskNameToCp437(disk_name);
     if (name == "." || (name == ".." && at_root)) continue;
     if (name.front() == '.' && name != ".." && !list_hidden) continue;
     if (!WildcardMatch(pattern, name)) continue;
@@ -58,9 +60,9 @@ int ListFolder(std::string_view folder, std::string_view pattern, std::size_t li
       break;
     }
     struct stat st {};
-    const std::string full = path + "/" + std::string(name);
+    const std::string full = path + "/" + std::string(disk_name);
     const bool is_folder = ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-    entries.push_back({std::string(name), is_folder});
+    entries.push_back({name, is_folder});
   }
   ::closedir(dir);
   return 0;

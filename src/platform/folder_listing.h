@@ -10,11 +10,12 @@ namespace pw {
 // What the DOS find-first / find-next calls gave the file selector: the
 // entries of one folder whose names match a wildcard pattern.
 struct FolderEntry {
-  std::string name;  // as spelled on disk
+  std::string name;  // as spelled on disk, in code page 437 (DiskNameToCp437)
   bool is_folder = false;
 };
 
-// The current folder as an absolute path ending in '/'; 0 or the DOS code.
+// The current folder as an absolute path ending in '/', in code page 437;
+// 0 or the DOS code.
 int CurrentFolder(std::string& folder);
 
 // True when `name` (matched without regard to case) is an existing folder.

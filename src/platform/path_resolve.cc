@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/disk_names.h"
+
 namespace pw {
 namespace {
 
@@ -33,16 +35,19 @@ std::vector<std::string> SplitComponents(std::string_view name) {
   return parts;
 }
 
-// The entry of `folder` that `component` names: the smallest matching
-// spelling in byte order, so the choice does not depend on the typed case.
-// Nothing when the folder cannot be listed or holds no match.
+// The entry of `folder` that `component` names, in code page 437 as the
+// program spells it or as the disk does (paths the system gave us): the
+// smallest matching spelling in byte order, so the choice does not depend on
+// the typed case. Nothing when the folder cannot be listed or holds no match.
 std::optional<std::string> FindEntry(const std::string& folder, const std::string& component) {
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return std::nullopt;
   std::optional<std::string> best;
   while (const dirent* entry = readdir(dir)) {
     const std::string_view candidate = entry->d_name;
-    if (SameIgnoringCase(candidate, component) && (!best || candidate < *best)) {
+    const bool matches = SameIgnoringCase(candidate, component) ||
+                         SameIgnoringCase(DiskNameToCp437(candidate), component);
+    if (matches && (!best || candidate < *best)) {
       best = std::string(candidate);
     }
   }
@@ -59,7 +64,7 @@ std::string ResolvePath(std::string_view name) {
   std::string resolved = absolute ? "/" : "";
   bool matching = true;
   for (const std::string& part : parts) {
-    std::string spelled = part;
+    std::string spelled = Cp437ToDiskName(part);
     if (matching && part != "." && part != "..") {
       const std::string folder = resolved.empty() ? "." : resolved;
       if (auto found = FindEntry(folder, part)) {

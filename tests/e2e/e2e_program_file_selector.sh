@@ -1,7 +1,8 @@
 #!/bin/bash
 # The file selector on a real folder, through the program's Retrieve prompt:
 # the list sorted with "../" first, down into a folder and back up, a job
-# picked there and retrieved (saved again, it is the same job); and a folder
+# picked there and retrieved (saved again, it is the same job); a name with
+# an accent saved and listed under that name; and a folder
 # of more than 128 entries, listed with "Too Many Files" and paged with PgDn
 # and PgUp as Ctrl-C and Ctrl-R.
 # Usage: e2e_program_file_selector.sh PATH/TO/panelwise
@@ -56,6 +57,20 @@ pw_file_name copy
 pw_wait_menu "Save Data File"
 pw_wait_file_size COPY.usr "$(stat -c %s "$sample")"
 cmp -s COPY.usr "$sample" || e2e_fail "the job picked in SUB/ is not the one retrieved"
+
+# An accented name is the file's name on disk, and listed as typed.
+pw_menu pfs
+pw_file_name brötchen
+pw_wait_menu "Save Data File"
+pw_wait_file_size BRöTCHEN.usr "$(stat -c %s "$sample")"
+pw_menu pfr
+e2e_wait_for "File Name"
+e2e_keys Enter
+e2e_wait_for "│ ALPHA.USR      B.USR          BRöTCHEN.USR   COPY.USR      │"
+pw_esc
+e2e_wait_for "File Name"
+pw_esc
+pw_wait_menu "Retreive Data Files"
 
 # 140 files and "../": 128 of them listed (in the order the folder gives
 # them, then sorted), on four pages of 36.
