@@ -43,6 +43,17 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& at) {
   return code;
 }
 
+bool IsUtf8BeyondAscii(std::string_view text) {
+  bool beyond_ascii = false;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::optional<char32_t> code = NextCodePoint(text, at);
+    if (!code) return false;
+    beyond_ascii = beyond_ascii || *code >= 0x80;
+  }
+  return beyond_ascii;
+}
+
 }  // namespace
 
 std::string DiskNameToCp437(std::string_view disk_name) {
@@ -73,6 +84,10 @@ std::string Cp437ToDiskName(std::string_view name) {
     }
   }
   return disk_name;
+}
+
+std::string DiskSpelling(std::string_view name) {
+  return IsUtf8BeyondAscii(name) ? std::string(name) : Cp437ToDiskName(name);
 }
 
 }  // namespace pw

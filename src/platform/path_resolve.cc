@@ -64,7 +64,7 @@ std::string ResolvePath(std::string_view name) {
   std::string resolved = absolute ? "/" : "";
   bool matching = true;
   for (const std::string& part : parts) {
-    std::string spelled = Cp437ToDiskName(part);
+    std::string spelled = DiskSpelling(part);
     if (matching && part != "." && part != "..") {
       const std::string folder = resolved.empty() ? "." : resolved;
       if (auto found = FindEntry(folder, part)) {

@@ -12,8 +12,8 @@ namespace pw {
 // Relative names stay relative to the current folder; '\' separates
 // components like '/'. Names are matched in code page 437, as the program
 // spells them, against the disk's UTF-8. A component with no match (and
-// everything after it) is kept as typed, in UTF-8, which is where a new file
-// of that name would go.
+// everything after it) is kept as typed, in UTF-8 (DiskSpelling), which is
+// where a new file of that name would go.
 std::string ResolvePath(std::string_view name);
 
 // The folder part of a resolved path ("." for a bare name).

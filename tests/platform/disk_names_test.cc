@@ -64,6 +64,14 @@ TEST_F(DiskNamesFolderTest, NewAccentedNamesAreCreatedInUtf8) {
   EXPECT_FALSE(std::filesystem::exists("NEU-ü.usr")) << "the probe erases what it made";
 }
 
+TEST_F(DiskNamesFolderTest, NewNamesFromTheSystemStayInUtf8) {
+  // A command line's output name, or the program's folder, already in UTF-8.
+  EXPECT_EQ(ResolvePath("Küche.csv"), "Küche.csv");
+  EXPECT_EQ(DiskSpelling("Küche.csv"), "Küche.csv");
+  EXPECT_EQ(DiskSpelling("K\x81" "che.csv"), "Küche.csv");
+  EXPECT_EQ(DiskSpelling("plain.csv"), "plain.csv");
+}
+
 TEST_F(DiskNamesFolderTest, NamesThatAreNotUtf8AreStillFound) {
   test::WriteBytes("K\x81" "CHE.usr", {1});
   EXPECT_EQ(ResolvePath(kKucheCp437), "K\x81" "CHE.usr");
