@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include "platform/folder_listing.h"
@@ -37,6 +38,25 @@ TEST(DiskNamesTest, NamesCodePage437CannotSpellAreKeptByteForByte) {
                                  "\xC0\xAF",          // overlong "/"
                                  "\xF0\x9F\x98\x80"}) {
     EXPECT_EQ(DiskNameToCp437(disk), disk);
+  }
+}
+
+TEST(DiskNamesTest, RandomNamesRoundTrip) {
+  std::mt19937 gen(437);
+  const auto random_name = [&] {
+    std::string name(gen() % 40, '\0');
+    for (char& c : name) c = static_cast<char>(1 + gen() % 255);
+    return name;
+  };
+  for (int round = 0; round < 5000; ++round) {
+    const std::string name = random_name();
+    EXPECT_EQ(DiskNameToCp437(Cp437ToDiskName(name)), name);
+    // Disk bytes: converted names go back to the same bytes.
+    const std::string disk = random_name();
+    const std::string shown = DiskNameToCp437(disk);
+    if (shown != disk) {
+      EXPECT_EQ(Cp437ToDiskName(shown), disk);
+    }
   }
 }
 
