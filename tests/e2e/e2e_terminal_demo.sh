@@ -164,3 +164,14 @@ e2e_screen -e | sed -n 7p | grep -qF $'\e[38;2;255;255;85m\e[48;2;170;0;0mColour
   e2e_fail "truecolour line: $(e2e_screen -e | sed -n 7p | cat -v)"
 e2e_stop
 e2e_pass "truecolour"
+
+# Eight colours (a VT220): bright foregrounds as bold, no bright colour codes.
+E2E_COLORTERM= e2e_start env TERM=vt220 "$demo"
+e2e_wait_for "Events: 0"
+screen=$(e2e_screen -e)
+! grep -qE $'\e\\[9[0-7]m' <<<"$screen" || e2e_fail "bright colour codes on 8 colours"
+sed -n 7p <<<"$screen" | grep -qF $'\e[33m\e[41mColour' ||
+  e2e_fail "8-colour line: $(sed -n 7p <<<"$screen" | cat -v)"
+head -n 1 <<<"$screen" | grep -qF $'\e[1m' || e2e_fail "bright white is not bold: $(head -n 1 <<<"$screen" | cat -v)"
+e2e_stop
+e2e_pass "eight colours"
