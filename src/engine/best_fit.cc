@@ -62,18 +62,7 @@ Grid<T> Narrowed(const FixedBestFit& f, int shift) {
   return g;
 }
 
-// The common step of two lengths, worked out only for lengths of few
-// significant bits (such as 1.875): lengths of many bits share no step
-// worth having, and the search does without one (0).
-inline std::int64_t StepOf(std::int64_t a, std::int64_t b) {
-  if (a == 0) return b;
-  if (b == 0) return a;
-  const int ta = std::countr_zero(static_cast<std::uint64_t>(a));
-  const int tb = std::countr_zero(static_cast<std::uint64_t>(b));
-  const auto oa = static_cast<std::uint64_t>(a) >> ta, ob = static_cast<std::uint64_t>(b) >> tb;
-  if ((oa >> 32) != 0 || (ob >> 32) != 0) return 0;
-  return static_cast<std::int64_t>(std::gcd(oa, ob)) << std::min(ta, tb);
-}
+inline std::int64_t StepOf(std::int64_t a, std::int64_t b) { return NarrowCommonStep(a, b); }
 inline Fixed StepOf(Fixed a, Fixed b) { return CommonStep(a, b); }
 
 // The odometer's result in exact arithmetic. What remains of the capacity

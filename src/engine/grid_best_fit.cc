@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 
 #include "engine/fixed_point.h"
 
@@ -32,17 +31,6 @@ bool Split(double v, std::uint64_t& odd, int& low) {
   odd = mantissa >> zeros;
   low = biased - 1075 + zeros;
   return true;
-}
-
-// The greatest common step of two lengths when their odd parts are narrow
-// (lengths such as 1.875); 0 when it is not worth knowing.
-std::int64_t StepOf(std::int64_t a, std::int64_t b) {
-  if (a == 0) return b;
-  const int ta = std::countr_zero(static_cast<std::uint64_t>(a));
-  const int tb = std::countr_zero(static_cast<std::uint64_t>(b));
-  const auto oa = static_cast<std::uint64_t>(a) >> ta, ob = static_cast<std::uint64_t>(b) >> tb;
-  if ((oa >> 32) != 0 || (ob >> 32) != 0) return 0;
-  return static_cast<std::int64_t>(std::gcd(oa, ob)) << std::min(ta, tb);
 }
 
 // The items that take part (item 1 always, then every bounded one) as whole
@@ -147,7 +135,7 @@ class GridWalk {
     step_from_.fill(0);
     std::int64_t step = 0;
     for (int k = n - 1; k >= 1; --k) {
-      step = StepOf(step, g_.unit[k]);
+      step = NarrowCommonStep(step, g_.unit[k]);
       if (step < g_.below) break;
       step_from_[k] = step;
     }
