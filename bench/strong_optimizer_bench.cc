@@ -108,8 +108,8 @@ RunResult Measure(const Instance& inst, const OperationParameters& params, Run&&
 }
 
 struct ClassTotals {
-  int instances = 0, specified = 0, strong = 0, bound = 0, worse = 0, faults = 0, stages = 0;
-  double specified_s = 0, strong_s = 0, strong_max_s = 0;
+  int instances = 0, own_run = 0, strong = 0, bound = 0, worse = 0, faults = 0, stages = 0;
+  double own_s = 0, strong_s = 0, strong_max_s = 0;
 };
 
 std::map<std::string, int> BestKnown(const std::string& file) {
@@ -151,7 +151,7 @@ int Main(int argc, char** argv) {
   Instance inst;
   for (std::string line; std::getline(in, line);) {
     if (!ParseInstance(line, inst)) continue;
-    const RunResult spec = Measure(inst, params, [](const LayoutRunInput& i, const LayoutRunPorts& p) {
+    const RunResult own = Measure(inst, params, [](const LayoutRunInput& i, const LayoutRunPorts& p) {
       LayoutRun run(i, p);
       run.RunLayout();
       return run.Pieces();
@@ -163,42 +163,42 @@ int Main(int argc, char** argv) {
     });
     ClassTotals& t = totals[{inst.cls, inst.items}];
     ++t.instances;
-    t.specified += spec.sheets;
+    t.own_run += own.sheets;
     t.strong += strong.sheets;
     t.bound += SheetLowerBound(ProblemOf(inst.job, params));
-    t.worse += strong.sheets > spec.sheets;
-    t.faults += strong.faults + spec.faults;
+    t.worse += strong.sheets > own.sheets;
+    t.faults += strong.faults + own.faults;
     t.stages = std::max(t.stages, strong.max_stages);
-    t.specified_s += spec.seconds;
+    t.own_s += own.seconds;
     t.strong_s += strong.seconds;
     t.strong_max_s = std::max(t.strong_max_s, strong.seconds);
   }
 
-  std::printf("%-6s %5s %3s %9s %7s %6s %6s %6s %6s %9s %9s %9s\n", "class", "items", "n", "specified",
-              "strong", "bound", "best", "worse", "stages", "spec ms", "strong ms", "max ms");
+  std::printf("%-6s %5s %3s %9s %7s %6s %6s %6s %6s %9s %9s %9s\n", "class", "items", "n", "own run",
+              "strong", "bound", "best", "worse", "stages", "own ms", "strong ms", "max ms");
   ClassTotals all;
   int all_best = 0;
   for (const auto& [key, t] : totals) {
     const auto b = best.find("CLASS_" + std::to_string(key.first) + "_" + std::to_string(key.second));
     const int known = b == best.end() ? 0 : b->second;
     std::printf("%-6d %5d %3d %9d %7d %6d %6d %6d %6d %9.1f %9.1f %9.1f\n", key.first, key.second,
-                t.instances, t.specified, t.strong, t.bound, known, t.worse, t.stages,
-                1000 * t.specified_s / t.instances, 1000 * t.strong_s / t.instances, 1000 * t.strong_max_s);
+                t.instances, t.own_run, t.strong, t.bound, known, t.worse, t.stages,
+                1000 * t.own_s / t.instances, 1000 * t.strong_s / t.instances, 1000 * t.strong_max_s);
     all.instances += t.instances;
-    all.specified += t.specified;
+    all.own_run += t.own_run;
     all.strong += t.strong;
     all.bound += t.bound;
     all.worse += t.worse;
     all.faults += t.faults;
     all.stages = std::max(all.stages, t.stages);
-    all.specified_s += t.specified_s;
+    all.own_s += t.own_s;
     all.strong_s += t.strong_s;
     all.strong_max_s = std::max(all.strong_max_s, t.strong_max_s);
     all_best += known;
   }
   std::printf("%-6s %5s %3d %9d %7d %6d %6d %6d %6d %9.1f %9.1f %9.1f\n", "total", "", all.instances,
-              all.specified, all.strong, all.bound, all_best, all.worse, all.stages,
-              1000 * all.specified_s / std::max(1, all.instances), 1000 * all.strong_s / std::max(1, all.instances),
+              all.own_run, all.strong, all.bound, all_best, all.worse, all.stages,
+              1000 * all.own_s / std::max(1, all.instances), 1000 * all.strong_s / std::max(1, all.instances),
               1000 * all.strong_max_s);
   std::printf("strong vs best known: %+.2f%%; layout check faults: %d\n",
               all_best ? 100.0 * (all.strong - all_best) / all_best : 0.0, all.faults);
