@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,14 +34,22 @@ Session RandomJob(unsigned seed) {
   return s;
 }
 
-// Saves the two versions in turn, as fast as it can, until killed.
-[[noreturn]] void SaveForever(const Session& a, const Session& b) {
+struct Version {
+  const Session* job;
+  const char* labels;
+};
+
+void Save(const Version& v) {
+  if (WriteJobFile("JOB.usr", v.job->customer, v.job->job, v.job->messages) != 0) _exit(2);
+  if (SafeCopyFile(v.labels, "JOB.LbL", PlacementRecord::kSize) != 0) _exit(3);
+}
+
+// Saves the two versions in turn, as fast as it can, until killed; `next`
+// is the one not on disk, so every save that completes changes the files.
+[[noreturn]] void SaveForever(const Version& next, const Version& after) {
   for (;;) {
-    for (const Session* s : {&b, &a}) {
-      const bool first = s == &b;
-      if (WriteJobFile("JOB.usr", s->customer, s->job, s->messages) != 0) _exit(2);
-      if (SafeCopyFile(first ? "B.lbl" : "A.lbl", "JOB.LbL", PlacementRecord::kSize) != 0) _exit(3);
-    }
+    Save(next);
+    Save(after);
   }
 }
 
@@ -58,13 +67,27 @@ TEST(CrashConsistencyTest, AKilledSaveLeavesTheOldFileOrTheNewOne) {
   const std::vector<std::uint8_t> label_a = ReadBytes("A.lbl");
   const std::vector<std::uint8_t> label_b = ReadBytes("B.lbl");
 
+  const Version version_a{&a, "A.lbl"}, version_b{&b, "B.lbl"};
+
+  // Kill moments span a few saves however slow this machine's disk is now.
+  const auto start = std::chrono::steady_clock::now();
+  constexpr int kTimedSaves = 4;
+  for (int i = 0; i < kTimedSaves; ++i) Save(i % 2 ? version_a : version_b);
+  const auto per_save = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now() - start) / kTimedSaves;
+  const auto longest_wait = static_cast<useconds_t>(std::max<long long>(4000, 3 * per_save.count()));
+
   std::mt19937 random(2026);
   int saw_a = 0, saw_b = 0;
   for (int kill_number = 0; kill_number < kKills; ++kill_number) {
+    const bool a_on_disk = ReadBytes("JOB.usr") == job_a;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) SaveForever(a, b);
-    usleep(std::uniform_int_distribution<useconds_t>(0, 4000)(random));
+    if (child == 0) {
+      if (a_on_disk) SaveForever(version_b, version_a);
+      SaveForever(version_a, version_b);
+    }
+    usleep(std::uniform_int_distribution<useconds_t>(0, longest_wait)(random));
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
