@@ -1,7 +1,8 @@
 // libFuzzer target for the placement file: any bytes as BF.lbl are read by
 // label printing for a range of sheets, copied beside the job by a save and
 // back by a retrieve, both through the job commands on a headless terminal.
-// The first two bytes choose the first and last sheet (0xFF: to the end).
+// The first two bytes choose the first sheet (1..100, as the menu asks for
+// it) and the last (0xFF: to the end).
 //
 // Checked on every run: label printing stops at the last whole record; the
 // copies hold the file's whole records, byte for byte, and nothing of a
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Session session;
   SampleJob(session);
-  session.LabelFirstSheet = first;
+  session.LabelFirstSheet = static_cast<std::int16_t>(1 + first % 100);  // as "Starting Page" takes it
   session.LabelLastSheet = last == 0xFF ? 999 : last;
   session.FractionalFormat = (first & 0x80) != 0;
   test::RecordingMessages messages;
