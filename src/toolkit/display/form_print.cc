@@ -11,6 +11,7 @@
 #include "toolkit/display/form_print_settings.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/page_viewer.h"
+#include "toolkit/display/shorten_path.h"
 #include "toolkit/display/toolkit_state.h"
 
 namespace pw {
@@ -62,7 +63,7 @@ std::string TargetText(bool to_printer) {
   const Print_Settings_Record& s = Print_Settings();
   if (to_printer) return "the printer ...";
   std::string name = s.destination_file_name;
-  if (s.shorten_path) name = s.shorten_path(name, 56);
+  name = Shorten_Path(name, 56);
   return name.substr(0, 55);
 }
 

@@ -32,10 +32,9 @@ struct Print_Settings_Record {
   std::string destination_file_name;
   bool abort_printing = false;
 
-  // The file-name prompt and path shortening of the entry layer, installed
-  // at start-up: without them a printout can only go to the printer.
+  // The file-name prompt of the entry layer, installed at start-up: without
+  // it a printout can only go to the printer.
   std::function<bool(std::string& name)> ask_destination_file;
-  std::function<std::string(std::string_view path, int width)> shorten_path;
 
   // Printer characters for the line-drawing characters; blank for the rest
   // outside 32..126.

@@ -2,6 +2,7 @@
 
 #include "platform/dos_error.h"
 #include "toolkit/display/screen_image_directory.h"
+#include "toolkit/display/shorten_path.h"
 #include "toolkit/display/toolkit_state.h"
 
 namespace pw {
@@ -25,7 +26,7 @@ bool Finish(ImageReadResult result, std::string_view name, ImageKind kind, Scree
     text = "Not Enough Memory";
   } else {
     messages.Display_Message(MessageKind::kErrorNotice, DosErrorText(result.io_code));
-    text = "Error with file: " + ShortenedFileName(name, kShownNameWidth);
+    text = "Error with file: " + Shorten_Path(name, kShownNameWidth);
   }
   text += kind == ImageKind::kForm ? ". Form" : ". Help";
   text += " not available.";
@@ -34,14 +35,6 @@ bool Finish(ImageReadResult result, std::string_view name, ImageKind kind, Scree
 }
 
 }  // namespace
-
-std::string ShortenedFileName(std::string_view path, int width) {
-  if (width < 0 || path.size() <= static_cast<std::size_t>(width)) return std::string(path);
-  std::string_view rest = path.substr(path.size() - width + 3);
-  const std::size_t slash = rest.find('/');
-  if (slash != std::string_view::npos && slash > 0) rest.remove_prefix(slash);
-  return "..." + std::string(rest);
-}
 
 bool Load_Image(std::string_view file_name, int n, ImageKind kind, ScreenImage& image,
                 MessageSink& messages) {

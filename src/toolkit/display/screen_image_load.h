@@ -26,8 +26,4 @@ bool Load_Image(std::string_view file_name, int n, ImageKind kind, ScreenImage& 
 bool Load_Image_From_Library(std::span<const std::uint8_t> library, std::string_view file_name,
                              int n, ImageKind kind, ScreenImage& image, MessageSink& messages);
 
-// The path cut to width characters from the left at a folder boundary, with
-// "..." in front, as the loader names a file it could not read.
-std::string ShortenedFileName(std::string_view path, int width);
-
 }  // namespace pw

@@ -3,15 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/display/shorten_path.h"
+
 namespace pw {
 
 // Paths of the file-name prompt: '/' separates folders, there are no drive
 // letters, and a name ending in ':' (what was a drive) means the current
 // folder.
-
-// The path when it fits in width; otherwise "..." and its tail from a '/'
-// on, at most width long.
-std::string Shorten_Path(std::string_view path, int width);
 
 // The path made absolute against the current folder; 0 or the DOS code of
 // a current folder that cannot be told.

@@ -70,7 +70,6 @@ void Toolkit_Startup(Terminal& terminal, PrinterPort* printer) {
   Print_Settings_Record& print = Print_Settings();
   print.printer = printer;
   print.ask_destination_file = Ask_Print_File_Name;
-  print.shorten_path = [](std::string_view path, int width) { return Shorten_Path(path, width); };
   Set_Destination_Screen();
   Install_Form_Printing();
 

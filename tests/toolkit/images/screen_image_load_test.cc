@@ -10,6 +10,7 @@
 #include "toolkit/display/screen_image_directory.h"
 #include "toolkit/display/screen_image_list.h"
 #include "toolkit/display/screen_image_load.h"
+#include "toolkit/display/shorten_path.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/images/image_file_builder.h"
 
@@ -85,12 +86,12 @@ TEST_F(LoadImageTest, LibraryInMemoryServesTheSameRecords) {
   EXPECT_EQ(messages_.shown.back().text, "Error with file: built-in. Form not available.");
 }
 
-TEST(ShortenedFileNameTest, CutsAtAFolderBoundaryFromTheLeft) {
-  EXPECT_EQ(ShortenedFileName("short/NAME.PIC", 30), "short/NAME.PIC");
-  EXPECT_EQ(ShortenedFileName("/usr/local/share/panelwise/SIZEHELP.PIC", 30),
+TEST(ShortenPathTest, CutsAtAFolderBoundaryFromTheLeft) {
+  EXPECT_EQ(Shorten_Path("short/NAME.PIC", 30), "short/NAME.PIC");
+  EXPECT_EQ(Shorten_Path("/usr/local/share/panelwise/SIZEHELP.PIC", 30),
             ".../panelwise/SIZEHELP.PIC");
   // No folder boundary in what is left: the cut stands as it is.
-  EXPECT_EQ(ShortenedFileName("/x/ABCDEFGHIJKLMNOPQRSTUVWXYZ.PIC", 20), "...NOPQRSTUVWXYZ.PIC");
+  EXPECT_EQ(Shorten_Path("/x/ABCDEFGHIJKLMNOPQRSTUVWXYZ.PIC", 20), "...NOPQRSTUVWXYZ.PIC");
 }
 
 TEST_F(LoadImageTest, LoadImagesStopsAtTheFirstFailure) {
