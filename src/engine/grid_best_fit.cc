@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/fixed_point.h"
 
@@ -11,89 +11,18 @@ namespace pw {
 namespace {
 
 constexpr double kNoFitYet = 100000;
-constexpr int kLowestGridBit = -kFixedFractionBits;  // what the exact waste can hold
-constexpr int kGridValueBits = 59;  // each length below 2^59 grid units: sums stay far from overflow
+constexpr int kGridTopBit = 58;  // every value below 2^59 grid units: sums stay far from overflow
 constexpr std::int64_t kFillCeiling = std::int64_t{1} << 61;  // any fill above every remainder
+constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+constexpr int kFewCopies = 4;
+constexpr int kMostPositions = kBestFitItems - 1;  // items 1 to 11: item 12 has no bound here
 
-// A remainder as the double the odometer sees is below 0.5 exactly when the
-// exact value is below this (in units of 2^-64).
-const Fixed kBeatsCloseEnough = SmallestRoundingTo(0.5);
+double PowerOfTwo(int e) { return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52); }
 
-// A positive double as odd x 2^low, or false when it is not a normal finite
-// number below the exact waste's limit.
-bool Split(double v, std::uint64_t& odd, int& low) {
-  if (!(v < kFixedLimit)) return false;
-  const auto bits = std::bit_cast<std::uint64_t>(v);
-  const int biased = static_cast<int>(bits >> 52);  // v > 0: no sign bit
-  if (biased == 0) return false;
-  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  const int zeros = std::countr_zero(mantissa);
-  odd = mantissa >> zeros;
-  low = biased - 1075 + zeros;
-  return true;
-}
-
-// The items that take part (item 1 always, then every bounded one) as whole
-// numbers of grid units; what a combination leaves is capacity_plus_kerf
-// less unit x count summed over them.
-struct GridCall {
-  int size = 0;
-  std::array<int, kBestFitItems> item;
-  std::array<int, kBestFitItems> bound;  // item 1: at least 1, as it is always counted
-  std::array<std::int64_t, kBestFitItems> unit;
-  std::int64_t capacity_plus_kerf = 0;
-  std::int64_t below = 0;  // a remainder under this comes out below 0.5
-  double scale = 0;        // one grid unit
-};
-
-bool BuildGrid(double capacity, double kerf, const BestFitItems& items, GridCall& g) {
-  if (items.ItemMax[kBestFitItems] > 0 || !(kerf >= 0) || !(items.ItemSize[1] >= 0)) return false;
-  std::array<double, kBestFitItems + 2> value;
-  int count = 0;
-  value[count++] = capacity;
-  value[count++] = kerf;
-  for (int i = 1; i < kBestFitItems; ++i) {
-    if (i != 1 && items.ItemMax[i] <= 0) continue;
-    g.item[g.size] = i;
-    g.bound[g.size] = i == 1 ? std::max<int>(1, items.ItemMax[1]) : items.ItemMax[i];
-    ++g.size;
-    value[count++] = items.ItemSize[i];
-  }
-  std::array<std::uint64_t, kBestFitItems + 2> odd;
-  std::array<int, kBestFitItems + 2> low;
-  int lowest = 1 << 20;
-  for (int v = 0; v < count; ++v) {
-    if (value[v] == 0) {
-      odd[v] = 0;
-      low[v] = 0;
-      continue;
-    }
-    if (!Split(value[v], odd[v], low[v])) return false;
-    lowest = std::min(lowest, low[v]);
-  }
-  if (lowest < kLowestGridBit) return false;
-  std::array<std::int64_t, kBestFitItems + 2> units;
-  for (int v = 0; v < count; ++v) {
-    if (odd[v] == 0) {
-      units[v] = 0;
-      continue;
-    }
-    const int shift = low[v] - lowest;
-    if (shift + std::bit_width(odd[v]) > kGridValueBits) return false;
-    units[v] = static_cast<std::int64_t>(odd[v] << shift);
-  }
-  g.capacity_plus_kerf = units[0] + units[1];
-  for (int k = 0; k < g.size; ++k) g.unit[k] = units[k + 2] + units[1];
-  const int grid_shift = lowest - kLowestGridBit;  // 2^-64 units per grid unit, as a power of 2
-  g.below = static_cast<std::int64_t>((kBeatsCloseEnough + (Fixed(1) << grid_shift) - 1) >> grid_shift);
-  g.scale = std::bit_cast<double>(static_cast<std::uint64_t>(lowest + 1023) << 52);
-  return true;
-}
-
-// The integer at and above which a double of the grid comes out at b or
-// more: every remainder below it beats b.
+// The integer at and above which a whole number held as a double comes out
+// at b or more: every remainder below it beats b.
 std::int64_t SmallestRoundingTo(double b) {
-  if (b < 0x1p53) return static_cast<std::int64_t>(std::ceil(b));
+  if (b < 0x1p53) return static_cast<std::int64_t>(b);
   if (b >= 0x1p62) return std::int64_t{1} << 62;  // above every remainder
   const auto high = static_cast<std::int64_t>(b);
   const auto low = static_cast<std::int64_t>(
@@ -104,186 +33,251 @@ std::int64_t SmallestRoundingTo(double b) {
   return low + gap / 2 + (even ? 0 : 1);
 }
 
+// One item that takes part (item 1 always, then every bounded one), in
+// whole grid units, with what the positions after it can do. Build sets
+// every field a walk reads.
+struct Position {
+  std::int64_t unit;  // length plus one kerf
+  int bound;          // item 1: at least 1, as it is always counted
+  int item;
+  // With a few copies, count c x unit for c = 1..4, kNever past the bound;
+  // otherwise counts are estimated from the reciprocal.
+  std::array<std::int64_t, kFewCopies> multiple;
+  double per_unit;
+  std::int64_t fill_after;      // what the later positions fill at most, saturated at kFillCeiling
+  std::int64_t min_unit_after;  // their shortest unit; kFillCeiling when there is none
+  std::int64_t step_after;      // their common step; 0 when none is useful
+  // The walk's place here: the count, and what this and the earlier
+  // positions leave. Counts past the walk's place are 0.
+  int count;
+  std::int64_t left;
+};
+
 // Depth-first in the odometer's order, keeping what it keeps: the first
 // combination with the smallest remainder as a double, or the first to come
-// out below 0.5, after which the odometer stops. Subtrees that cannot beat
-// the best so far are skipped. The walk runs twice: first as if the best so
-// far were 0.5, which prunes hard and finds the answer when there is one
-// below 0.5; only when there is none, from the odometer's own start.
+// out below 0.5, after which the odometer stops. What a combination leaves
+// is (Capacity + kerf) less unit x count summed over the positions; it only
+// falls as counts rise, so counts stop where it would turn negative and
+// subtrees that cannot beat the best so far are skipped. The walk runs
+// twice: first as if the best so far were 0.5, which prunes hard and finds
+// the answer when there is one below 0.5; only when there is none, from the
+// odometer's own start.
 class GridWalk {
  public:
-  explicit GridWalk(const GridCall& g) : g_(g) {
-    const int n = g_.size;
-    max_fill_from_[n] = 0;
-    min_unit_from_[n] = kFillCeiling;
-    for (int k = n - 1; k >= 0; --k) {
-      std::int64_t fill;
-      if (__builtin_mul_overflow(std::int64_t{g_.bound[k]}, g_.unit[k], &fill)) fill = kFillCeiling;
-      max_fill_from_[k] = std::min(fill, kFillCeiling - max_fill_from_[k + 1]) + max_fill_from_[k + 1];
-      if (g_.bound[k] <= kFewCopies) {
-        // Multiples past the bound do not matter: every count asked for is
-        // capped at most at the bound.
-        for (int m = 1; m <= kFewCopies; ++m) multiple_[k][m - 1] = m * g_.unit[k];
-      } else {
-        per_unit_[k] = 1.0 / static_cast<double>(g_.unit[k]);  // positive: a bound above 1
-      }
-      // Only the positions after item 1 are asked for, and all take length.
-      min_unit_from_[k] = std::min(g_.unit[k], min_unit_from_[k + 1]);
+  // False when the call is not of the kind this walk takes.
+  bool Build(double capacity, double kerf, const BestFitItems& items) {
+    if (items.ItemMax[kBestFitItems] > 0 || !(kerf >= 0) || !(items.ItemSize[1] >= 0)) return false;
+    std::array<double, kMostPositions> size;
+    double largest = std::max(capacity, kerf);
+    for (int i = 1; i <= kMostPositions; ++i) {
+      if (i != 1 && items.ItemMax[i] <= 0) continue;
+      pos_[size_].item = i;
+      pos_[size_].bound = i == 1 ? std::max<int>(1, items.ItemMax[1]) : items.ItemMax[i];
+      size[size_] = items.ItemSize[i];
+      largest = std::max(largest, size[size_]);
+      ++size_;
     }
-    // A common step narrower than what comes out below 0.5 never rules
-    // anything out; item 1 is never among the later positions.
-    step_from_.fill(0);
-    std::int64_t step = 0;
-    for (int k = n - 1; k >= 1; --k) {
-      step = NarrowCommonStep(step, g_.unit[k]);
-      if (step < g_.below) break;
-      step_from_[k] = step;
-    }
+    // One grid unit is 2^(E - 58) for the largest value's binary exponent E:
+    // it holds every value of the call exactly or tells at once that it
+    // cannot. It may be no finer than the exact waste's 2^-64, and no value
+    // may reach that waste's limit; NaN fails here too.
+    if (!(largest < kFixedLimit && largest >= 0x1p-6)) return false;
+    const int top = static_cast<int>(std::bit_cast<std::uint64_t>(largest) >> 52) - 1023;
+    const double to_grid = PowerOfTwo(kGridTopBit - top);
+    bool exact = true;
+    auto on_grid = [&](double v) {  // v >= 0 and below 2^59 once on the grid
+      const double scaled = v * to_grid;
+      const auto units = static_cast<std::int64_t>(scaled);
+      exact &= static_cast<double>(units) == scaled;
+      return units;
+    };
+    const std::int64_t kerf_units = on_grid(kerf);
+    capacity_plus_kerf_ = on_grid(capacity) + kerf_units;
+    for (int k = 0; k < size_; ++k) pos_[k].unit = on_grid(size[k]) + kerf_units;
+    if (!exact) return false;
+    scale_ = PowerOfTwo(top - kGridTopBit);
+    below_ = SmallestRoundingTo(0.5 / scale_);
+    for (int k = 0; k < size_; ++k) PrepareCounts(pos_[k]);
+    LookAhead();
+    last_ = &pos_[size_ - 1];
+    return true;
   }
 
   // The waste of the chosen combination, its counts in ItemCount.
   double Run(BestFitItems& items) {
-    if (!Pass(g_.below)) {
-      if (!Pass(SmallestRoundingTo(kNoFitYet / g_.scale))) return kNoFitYet;
-    }
+    if (!Pass(below_) && !Pass(SmallestRoundingTo(kNoFitYet / scale_))) return kNoFitYet;
     items.ItemCount.fill(0);
-    for (int k = 0; k < g_.size; ++k) items.ItemCount[g_.item[k]] = static_cast<std::int16_t>(best_count_[k]);
-    return static_cast<double>(best_rest_) * g_.scale;
+    for (int k = 0; k < size_; ++k) items.ItemCount[pos_[k].item] = static_cast<std::int16_t>(best_count_[k]);
+    return static_cast<double>(best_rest_) * scale_;
   }
 
  private:
+  static void PrepareCounts(Position& p) {
+    if (p.bound <= kFewCopies) {
+      for (int c = 1; c <= kFewCopies; ++c) p.multiple[c - 1] = c <= p.bound ? c * p.unit : kNever;
+    } else {
+      p.per_unit = 1.0 / static_cast<double>(p.unit);  // positive: only item 1 can be 0, with bound 1
+    }
+  }
+
+  void LookAhead() {
+    std::int64_t fill = 0, shortest = kFillCeiling, step = 0;
+    bool step_useful = true;  // a step narrower than what beats 0.5 never rules anything out
+    for (int k = size_ - 1; k >= 0; --k) {
+      Position& p = pos_[k];
+      p.fill_after = fill;
+      p.min_unit_after = shortest;
+      p.step_after = step_useful ? step : 0;
+      std::int64_t own;
+      if (__builtin_mul_overflow(std::int64_t{p.bound}, p.unit, &own)) own = kFillCeiling;
+      fill += std::min(own, kFillCeiling - fill);
+      shortest = std::min(shortest, p.unit);
+      if (step_useful) {
+        step = NarrowCommonStep(step, p.unit);
+        step_useful = step >= below_;
+      }
+    }
+  }
+
+  // The largest c <= bound with c x unit <= rest (rest >= 0). Both ways go
+  // without branches, whose outcome would be a coin toss: a few copies are
+  // counted against their multiples; otherwise the estimate of rest / unit
+  // is off by at most one either way (remainders stay below 2^61).
+  static int Fitting(std::int64_t rest, const Position& p) {
+    if (p.bound <= kFewCopies) {
+      const auto& m = p.multiple;
+      return (rest >= m[0]) + (rest >= m[1]) + (rest >= m[2]) + (rest >= m[3]);
+    }
+    auto c = static_cast<std::int64_t>(static_cast<double>(rest) * p.per_unit);
+    c -= c * p.unit > rest;
+    c += (c + 1) * p.unit <= rest;
+    return static_cast<int>(std::min<std::int64_t>(c, p.bound));
+  }
+
+  // What a pass has found so far.
+  struct Progress {
+    std::int64_t beats_below;  // a remainder below this beats the best so far
+    long steps = 0;
+    bool kept = false;
+  };
+
   // Whether a combination was kept.
   bool Pass(std::int64_t beats_below) {
-    beats_below_ = beats_below;
-    kept_ = false;
-    steps_ = 0;
-    count_.fill(0);
-    // Item 1 is counted at least once, so the walk starts below it.
-    if (g_.capacity_plus_kerf - g_.unit[0] >= 0) Walk(0, g_.capacity_plus_kerf, 1);
-    return kept_;
+    Progress run{beats_below};
+    for (int k = 0; k < size_; ++k) pos_[k].count = 0;
+    Position* const first = pos_.data();
+    // Item 1 is counted at least once: with nothing else, it must fit.
+    if (capacity_plus_kerf_ - first->unit < 0 || !Enter(run, first, capacity_plus_kerf_, 1)) return run.kept;
+    Position* p = first;
+    int count = p->count;
+    std::int64_t left = p->left;
+    for (;;) {
+      // p holds a count that fits; the later positions are all 0, and that
+      // combination comes first. p->count and p->left are brought up to
+      // date only when a later position or a kept combination needs them.
+      run.steps += count > 0;
+      if (left < run.beats_below) {
+        p->count = count;
+        Keep(run, left);
+      }
+      if (Stopped(run)) return run.kept;
+      if (left >= p->min_unit_after && (p->step_after == 0 || left % p->step_after < run.beats_below)) {
+        p->count = count;
+        p->left = left;
+        if (Enter(run, p + 1, left, 0)) {
+          ++p;
+          count = p->count;
+          left = p->left;
+          continue;
+        }
+        if (Stopped(run)) return run.kept;
+      }
+      // The next count, backing out of every position that has run out.
+      while (++count > p->bound || (left -= p->unit) < 0) {
+        p->count = 0;
+        if (p-- == first) return run.kept;
+        count = p->count;
+        left = p->left;
+      }
+    }
   }
 
-  // Once a combination below 0.5 is kept the step count jumps past the
-  // budget, so that one test stops the walk for either reason.
-  bool Stopped() const { return steps_ > kBestFitVisitBudget; }
-
-  void Keep(std::int64_t rest) {
-    kept_ = true;
-    best_rest_ = rest;
-    best_count_ = count_;
-    if (rest < g_.below)
-      steps_ = kDone;
-    else
-      beats_below_ = SmallestRoundingTo(static_cast<double>(rest));
-  }
-
-  // Counters before position k are fixed and leave `rest` (>= 0); runs
-  // counts lo.. of position k and everything after it in order.
-  void Walk(int k, std::int64_t rest, int lo) {
-    const std::int64_t unit = g_.unit[k];
-    const int hi = g_.bound[k];
-    const int last = hi == lo ? lo : LargestFitting(rest, k, hi);
-    // Counts below `first` leave too much even when the later positions
-    // fill all they can.
+  // Starts position p on what the earlier ones leave, at its first count
+  // from `lo` that can still beat the best when the later positions fill
+  // all they can; false when there is none, or when p is the last
+  // position, whose whole run is worked out here.
+  bool Enter(Progress& run, Position* p, std::int64_t rest, int lo) {
     int first = lo;
-    const std::int64_t least = rest - std::int64_t{lo} * unit - max_fill_from_[k + 1];
-    if (least >= beats_below_) {
-      if (unit == 0) return;
-      first = lo + LargestFitting(least - beats_below_, k, hi - lo) + 1;
+    const std::int64_t least = rest - lo * p->unit - p->fill_after;
+    if (least >= run.beats_below) first = lo + Fitting(least - run.beats_below, *p) + 1;
+    if (first > p->bound) return false;
+    const std::int64_t left = rest - first * p->unit;
+    if (left < 0) return false;
+    if (p == last_) {
+      LastPosition(run, p, rest, first);
+      return false;
     }
-    if (first > last) return;
-    if (k + 1 == g_.size) {
-      LastPosition(k, rest, first, last);
-      return;
-    }
-    for (int c = first; c <= last; ++c) {
-      steps_ += c > 0;
-      const std::int64_t left = rest - std::int64_t{c} * unit;
-      count_[k] = c;
-      if (left < beats_below_) Keep(left);  // later counters all at 0 come first
-      if (Stopped()) return;
-      if (CanImprove(k + 1, left)) Walk(k + 1, left, 0);
-      if (Stopped()) return;
-    }
-    count_[k] = 0;
+    p->count = first;
+    p->left = left;
+    return true;
   }
 
   // The last position's run: remainders fall as its count rises from
-  // `first` (which beats the best) to `last`.
-  void LastPosition(int k, std::int64_t rest, int first, int last) {
-    const std::int64_t unit = g_.unit[k];
-    steps_ += last - std::max(first, 1) + 1;
+  // `first` (which beats the best) to the largest that fits.
+  void LastPosition(Progress& run, Position* p, std::int64_t rest, int first) {
+    const int last = Fitting(rest, *p);
+    run.steps += last - std::max(first, 1) + 1;
     int c = last;
-    if (rest - std::int64_t{last} * unit < g_.below) {  // the odometer stops at the first below 0.5
-      if (rest - std::int64_t{first} * unit >= g_.below)
-        c = LargestFitting(rest - g_.below, k, last) + 1;
+    if (rest - last * p->unit < below_) {  // the odometer stops at the first below 0.5
+      if (rest - first * p->unit >= below_)
+        c = std::min(Fitting(rest - below_, *p), last) + 1;
       else
         c = first;
     } else {
       // The first count whose remainder, as a double, is the smallest.
-      const double least = static_cast<double>(rest - std::int64_t{last} * unit);
+      const double least = static_cast<double>(rest - last * p->unit);
       int a = first;
       while (a < c) {
         const int mid = a + (c - a) / 2;
-        if (static_cast<double>(rest - std::int64_t{mid} * unit) <= least) c = mid; else a = mid + 1;
+        if (static_cast<double>(rest - mid * p->unit) <= least) c = mid; else a = mid + 1;
       }
     }
-    count_[k] = c;
-    Keep(rest - std::int64_t{c} * unit);
-    count_[k] = 0;
+    p->count = c;
+    Keep(run, rest - c * p->unit);
+    p->count = 0;
   }
 
-  // Whether positions k.. can take `rest` to a remainder that beats the best:
-  // they fill at most max_fill_from_, nothing when the shortest does not fit
-  // (and `rest` itself was seen already), and only in whole common steps.
-  bool CanImprove(int k, std::int64_t rest) const {
-    if (rest - max_fill_from_[k] >= beats_below_) return false;
-    if (rest < min_unit_from_[k]) return false;
-    const std::int64_t step = step_from_[k];
-    return step == 0 || rest % step < beats_below_;
+  // Once a combination below 0.5 is kept the step count jumps past the
+  // budget, so that one test stops the walk for either reason.
+  static bool Stopped(const Progress& run) { return run.steps > kBestFitVisitBudget; }
+
+  void Keep(Progress& run, std::int64_t rest) {
+    run.kept = true;
+    best_rest_ = rest;
+    for (int k = 0; k < size_; ++k) best_count_[k] = pos_[k].count;
+    if (rest < below_)
+      run.steps = kDone;
+    else
+      run.beats_below = SmallestRoundingTo(static_cast<double>(rest));
   }
 
-  // The largest c <= hi with c x unit <= rest (rest >= 0, unit > 0, hi at
-  // most the bound). Both ways go without branches, whose outcome would be a
-  // coin toss: a few copies are counted against their multiples; otherwise
-  // the estimate of rest / unit is off by at most one either way (remainders
-  // stay below 2^61).
-  int LargestFitting(std::int64_t rest, int k, int hi) const {
-    std::int64_t c;
-    if (g_.bound[k] <= kFewCopies) {
-      const auto& m = multiple_[k];
-      c = (rest >= m[0]) + (rest >= m[1]) + (rest >= m[2]) + (rest >= m[3]);
-    } else {
-      const std::int64_t unit = g_.unit[k];
-      c = static_cast<std::int64_t>(static_cast<double>(rest) * per_unit_[k]);
-      c -= c * unit > rest;
-      c += (c + 1) * unit <= rest;
-    }
-    return static_cast<int>(std::min<std::int64_t>(c, hi));
-  }
-
-  const GridCall& g_;
-  std::array<std::int64_t, kBestFitItems + 1> max_fill_from_;  // saturated at kFillCeiling
-  std::array<std::int64_t, kBestFitItems + 1> min_unit_from_;  // kFillCeiling past the last
-  std::array<std::int64_t, kBestFitItems + 1> step_from_;      // 0: no useful common step
-  static constexpr int kFewCopies = 4;
-  std::array<std::array<std::int64_t, kFewCopies>, kBestFitItems> multiple_;  // bound <= kFewCopies
-  std::array<double, kBestFitItems> per_unit_;  // the other positions
-  std::array<int, kBestFitItems> count_;
-  std::array<int, kBestFitItems> best_count_;
+  int size_ = 0;
+  const Position* last_ = nullptr;
+  std::array<Position, kMostPositions> pos_;
+  std::int64_t capacity_plus_kerf_ = 0;
+  std::int64_t below_ = 0;  // a remainder under this comes out below 0.5
+  double scale_ = 0;        // one grid unit
+  std::array<int, kMostPositions> best_count_;
   std::int64_t best_rest_ = 0;
-  std::int64_t beats_below_ = 0;  // a remainder below this beats the best so far
-  bool kept_ = false;
-  long steps_ = 0;
   static constexpr long kDone = kBestFitVisitBudget + (1L << 40);
 };
 
 }  // namespace
 
 bool GridBestFit(double Capacity, double SawKerf, BestFitItems& items, double& waste) {
-  GridCall grid;
-  if (!BuildGrid(Capacity, SawKerf, items, grid)) return false;
-  waste = GridWalk(grid).Run(items);
+  GridWalk walk;
+  if (!walk.Build(Capacity, SawKerf, items)) return false;
+  waste = walk.Run(items);
   return true;
 }
 
