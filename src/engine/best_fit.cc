@@ -15,20 +15,6 @@ constexpr double kNoFitYet = 100000;
 constexpr double kCloseEnough = 0.5;
 constexpr double kTinySize = 0.001;
 
-// std::trunc of a / b; the conversion to an integer does it without a call
-// into the library, and quotients too large for it are whole already.
-double TruncatedQuotient(double a, double b) {
-  const double q = a / b;
-  return std::fabs(q) < 0x1p62 ? static_cast<double>(static_cast<std::int64_t>(q)) : q;
-}
-
-std::int16_t ClampToInt16(double v) {
-  if (v <= -32768.0) return -32768;
-  if (v >= 32767.0) return 32767;
-  if (v != v) return 0;  // not a number: no bound is above it, so this is never kept
-  return static_cast<std::int16_t>(v);
-}
-
 // Smallest c in [lo, hi] for which pred(c) holds, pred being false and then
 // true as c grows; hi + 1 when it never holds.
 template <class Pred>
@@ -333,9 +319,13 @@ bool CapBounds(double Capacity, BestFitItems& items) {
     // Without a bound there is nothing to cap, unless the capacity is
     // negative and the cap makes the bound negative too.
     if (items.ItemMax[i] <= 0 && !(Capacity < 0)) continue;
-    const double n = size > kTinySize ? TruncatedQuotient(Capacity, size) : 0.0;
-    const std::int16_t capped = ClampToInt16(n);  // chosen without a branch: a coin toss
-    items.ItemMax[i] = items.ItemMax[i] > n ? capped : items.ItemMax[i];
+    // The whole part of the quotient, brought into the range of a bound,
+    // caps it just as the quotient itself would; a quotient that is not a
+    // number becomes the top, which caps nothing. Chosen without a branch:
+    // whether the bound is capped is a coin toss.
+    const double quotient = size > kTinySize ? Capacity / size : 0.0;
+    const int cap = static_cast<int>(std::max(-32768.0, std::min(32767.0, quotient)));
+    items.ItemMax[i] = static_cast<std::int16_t>(std::min<int>(items.ItemMax[i], cap));
     if (items.ItemMax[i] > 0 && size < Capacity) any = true;
   }
   return any;

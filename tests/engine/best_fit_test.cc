@@ -169,6 +169,31 @@ TEST(BestFitMatchesOdometer, LongSearchesOnAGrid) {
   }
 }
 
+TEST(BestFitBounds, CapsMatchTheOdometerAtTheEdges) {
+  // Quotients past the range of a bound either way, a capacity that is not
+  // a number, negative bounds and sizes, and quotients a hair below whole.
+  struct Edge {
+    double capacity;
+    std::vector<double> sizes;
+    std::vector<int> bounds;
+  };
+  const double nan = std::nan("");
+  const Edge edges[] = {
+      {-5, {2, 0.002, 3}, {4, 0, -3}},
+      {-1e9, {0.002, 5}, {7, -32768}},
+      {1e9, {0.002}, {32767}},
+      {1e9, {0.002, 5, 0.0015}, {3, 2, 1}},
+      {nan, {2, 3}, {4, 5}},
+      {10, {nan, 2}, {3, 4}},
+      {std::nextafter(12.0, 0.0), {3, 4, 6}, {4, 3, 2}},
+      {12, {3, -4, 0.001}, {4, 3, 2}},
+  };
+  for (const Edge& e : edges) {
+    SCOPED_TRACE(e.capacity);
+    ExpectSameResult(e.capacity, 0.125, Items(e.sizes, e.bounds));
+  }
+}
+
 TEST(BestFitBounds, TheLargestEntryScreenFillStaysExact) {
   // Eight members of four pieces each on a step of 0.6, 0.55 past a whole
   // number of steps: nothing comes within 0.5 and the fullest fills
