@@ -193,7 +193,8 @@ class GridWalk {
         if (Stopped(run)) return run.kept;
       }
       // The next count, backing out of every position that has run out.
-      while (++count > p->bound || (left -= p->unit) < 0) {
+      // One test for both ends, as which one comes first is a coin toss.
+      while ((++count > p->bound) | ((left -= p->unit) < 0)) {
         p->count = 0;
         if (p-- == first) return run.kept;
         count = p->count;
@@ -210,9 +211,9 @@ class GridWalk {
     int first = lo;
     const std::int64_t least = rest - lo * p->unit - p->fill_after;
     if (least >= run.beats_below) first = lo + Fitting(least - run.beats_below, *p) + 1;
-    if (first > p->bound) return false;
+    // first x unit cannot overflow: without its last step it fits.
     const std::int64_t left = rest - first * p->unit;
-    if (left < 0) return false;
+    if ((first > p->bound) | (left < 0)) return false;
     if (p == last_) {
       LastPosition(run, p, rest, first);
       return false;
