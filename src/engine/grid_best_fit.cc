@@ -67,14 +67,12 @@ class GridWalk {
   // False when the call is not of the kind this walk takes.
   bool Build(double capacity, double kerf, const BestFitItems& items) {
     if (items.ItemMax[kBestFitItems] > 0 || !(kerf >= 0) || !(items.ItemSize[1] >= 0)) return false;
-    std::array<double, kMostPositions> size;
     double largest = std::max(capacity, kerf);
     for (int i = 1; i <= kMostPositions; ++i) {
       if (i != 1 && items.ItemMax[i] <= 0) continue;
       pos_[size_].item = i;
       pos_[size_].bound = i == 1 ? std::max<int>(1, items.ItemMax[1]) : items.ItemMax[i];
-      size[size_] = items.ItemSize[i];
-      largest = std::max(largest, size[size_]);
+      largest = std::max(largest, items.ItemSize[i]);
       ++size_;
     }
     // One grid unit is 2^(E - 58) for the largest value's binary exponent E:
@@ -93,14 +91,30 @@ class GridWalk {
     };
     const std::int64_t kerf_units = on_grid(kerf);
     capacity_plus_kerf_ = on_grid(capacity) + kerf_units;
-    for (int k = 0; k < size_; ++k) pos_[k].unit = on_grid(size[k]) + kerf_units;
-    if (!exact) return false;
     scale_ = PowerOfTwo(top - kGridTopBit);
     below_ = SmallestRoundingTo(0.5 / scale_);
-    for (int k = 0; k < size_; ++k) PrepareCounts(pos_[k]);
-    LookAhead();
+    // From the last position back: its unit, its counts, and what the
+    // positions after it can do.
+    std::int64_t fill = 0, shortest = kFillCeiling, step = 0;
+    bool step_useful = true;  // a step narrower than what beats 0.5 never rules anything out
+    for (int k = size_ - 1; k >= 0; --k) {
+      Position& p = pos_[k];
+      p.unit = on_grid(items.ItemSize[p.item]) + kerf_units;
+      PrepareCounts(p);
+      p.fill_after = fill;
+      p.min_unit_after = shortest;
+      p.step_after = step_useful ? step : 0;
+      std::int64_t own;
+      if (__builtin_mul_overflow(std::int64_t{p.bound}, p.unit, &own)) own = kFillCeiling;
+      fill += std::min(own, kFillCeiling - fill);
+      shortest = std::min(shortest, p.unit);
+      if (step_useful) {
+        step = NarrowCommonStep(step, p.unit);
+        step_useful = step >= below_;
+      }
+    }
     last_ = &pos_[size_ - 1];
-    return true;
+    return exact;
   }
 
   // The waste of the chosen combination, its counts in ItemCount.
@@ -117,25 +131,6 @@ class GridWalk {
       for (int c = 1; c <= kFewCopies; ++c) p.multiple[c - 1] = c <= p.bound ? c * p.unit : kNever;
     } else {
       p.per_unit = 1.0 / static_cast<double>(p.unit);  // positive: only item 1 can be 0, with bound 1
-    }
-  }
-
-  void LookAhead() {
-    std::int64_t fill = 0, shortest = kFillCeiling, step = 0;
-    bool step_useful = true;  // a step narrower than what beats 0.5 never rules anything out
-    for (int k = size_ - 1; k >= 0; --k) {
-      Position& p = pos_[k];
-      p.fill_after = fill;
-      p.min_unit_after = shortest;
-      p.step_after = step_useful ? step : 0;
-      std::int64_t own;
-      if (__builtin_mul_overflow(std::int64_t{p.bound}, p.unit, &own)) own = kFillCeiling;
-      fill += std::min(own, kFillCeiling - fill);
-      shortest = std::min(shortest, p.unit);
-      if (step_useful) {
-        step = NarrowCommonStep(step, p.unit);
-        step_useful = step >= below_;
-      }
     }
   }
 
