@@ -101,6 +101,7 @@ class GridWalk {
       Position& p = pos_[k];
       p.unit = on_grid(items.ItemSize[p.item]) + kerf_units;
       PrepareCounts(p);
+      p.count = 0;
       p.fill_after = fill;
       p.min_unit_after = shortest;
       p.step_after = step_useful ? step : 0;
@@ -119,7 +120,11 @@ class GridWalk {
 
   // The waste of the chosen combination, its counts in ItemCount.
   double Run(BestFitItems& items) {
-    if (!Pass(below_) && !Pass(SmallestRoundingTo(kNoFitYet / scale_))) return kNoFitYet;
+    if (!Pass(below_)) {
+      // A pass that ran out of budget leaves its counts behind.
+      for (int k = 0; k < size_; ++k) pos_[k].count = 0;
+      if (!Pass(SmallestRoundingTo(kNoFitYet / scale_))) return kNoFitYet;
+    }
     items.ItemCount.fill(0);
     for (int k = 0; k < size_; ++k) items.ItemCount[pos_[k].item] = static_cast<std::int16_t>(best_count_[k]);
     return static_cast<double>(best_rest_) * scale_;
@@ -159,7 +164,6 @@ class GridWalk {
   // Whether a combination was kept.
   bool Pass(std::int64_t beats_below) {
     Progress run{beats_below};
-    for (int k = 0; k < size_; ++k) pos_[k].count = 0;
     Position* const first = pos_.data();
     // Item 1 is counted at least once: with nothing else, it must fit.
     if (capacity_plus_kerf_ - first->unit < 0 || !Enter(run, first, capacity_plus_kerf_, 1)) return run.kept;
