@@ -192,8 +192,8 @@ class GridWalk {
         if (Stopped(run)) return run.kept;
       }
       // The next count, backing out of every position that has run out.
-      // One test for both ends, as which one comes first is a coin toss.
-      while ((++count > p->bound) | ((left -= p->unit) < 0)) {
+      // Both ends of the run in one test: which comes first is a coin toss.
+      while (static_cast<int>(++count > p->bound) | static_cast<int>((left -= p->unit) < 0)) {
         p->count = 0;
         if (p-- == first) return run.kept;
         count = p->count;
