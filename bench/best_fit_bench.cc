@@ -41,8 +41,10 @@ void Fill(benchmark::State& state) {
 void Fast(benchmark::State& state) { Fill<&pw::BestFit>(state); }
 void Literal(benchmark::State& state) { Fill<&pw::LiteralBestFit>(state); }
 
-BENCHMARK(Fast)->Arg(4)->Arg(30);
-BENCHMARK(Literal)->Arg(4)->Arg(30);
+// Each warms up first, so that none is timed while the core is still
+// coming up to speed.
+BENCHMARK(Fast)->Arg(4)->Arg(30)->MinWarmUpTime(0.2);
+BENCHMARK(Literal)->Arg(4)->Arg(30)->MinWarmUpTime(0.2);
 
 }  // namespace
 
