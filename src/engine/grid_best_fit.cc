@@ -126,7 +126,8 @@ class GridWalk {
       if (!Pass(SmallestRoundingTo(kNoFitYet / scale_))) return kNoFitYet;
     }
     items.ItemCount.fill(0);
-    for (int k = 0; k < size_; ++k) items.ItemCount[pos_[k].item] = static_cast<std::int16_t>(best_count_[k]);
+    for (int k = 0; k < size_; ++k)
+      items.ItemCount[pos_[k].item] = static_cast<std::int16_t>(best_in_place_ ? pos_[k].count : best_count_[k]);
     return static_cast<double>(best_rest_) * scale_;
   }
 
@@ -244,7 +245,7 @@ class GridWalk {
     }
     p->count = c;
     Keep(run, rest - c * p->unit);
-    p->count = 0;
+    if (!Stopped(run)) p->count = 0;
   }
 
   // Once a combination below 0.5 is kept the step count jumps past the
@@ -254,11 +255,14 @@ class GridWalk {
   void Keep(Progress& run, std::int64_t rest) {
     run.kept = true;
     best_rest_ = rest;
-    for (int k = 0; k < size_; ++k) best_count_[k] = pos_[k].count;
-    if (rest < below_)
+    if (rest < below_) {
+      // The walk stops where it is, so its place is the combination.
       run.steps = kDone;
-    else
+      best_in_place_ = true;
+    } else {
+      for (int k = 0; k < size_; ++k) best_count_[k] = pos_[k].count;
       run.beats_below = SmallestRoundingTo(static_cast<double>(rest));
+    }
   }
 
   int size_ = 0;
@@ -268,6 +272,7 @@ class GridWalk {
   std::int64_t below_ = 0;  // a remainder under this comes out below 0.5
   double scale_ = 0;        // one grid unit
   std::array<int, kMostPositions> best_count_;
+  bool best_in_place_ = false;  // the counts of the best are the walk's own
   std::int64_t best_rest_ = 0;
   static constexpr long kDone = kBestFitVisitBudget + (1L << 40);
 };
