@@ -42,6 +42,9 @@ fs::path Resolved(const char* path) {
 // False (with errno set) when the write is to be refused.
 bool AllowWrite(const char* path) {
   if (!guard_active) return true;
+  // An empty path (a typed name that starts with a literal NUL) names
+  // nothing: the call fails by itself without writing.
+  if (path[0] == '\0') return true;
   const fs::path target = Resolved(path);
   const fs::path root = fs::path(ScratchPath());
   const auto [root_end, ignored] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
