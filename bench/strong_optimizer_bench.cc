@@ -20,7 +20,7 @@
 #include "engine/seeded_random.h"
 #include "engine/strong_layout_run.h"
 #include "engine/strong_search.h"
-#include "shell/piece_order.h"
+#include "records/piece_order.h"
 
 namespace pw {
 namespace {

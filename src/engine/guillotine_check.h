@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/records.h"
+#include "records/records.h"
 
 namespace pw {
 

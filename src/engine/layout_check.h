@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/piece_table.h"
-#include "shell/records.h"
+#include "records/records.h"
 
 namespace pw {
 

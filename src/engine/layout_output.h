@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/piece_table.h"
-#include "shell/records.h"
+#include "records/records.h"
 
 namespace pw {
 

@@ -2,19 +2,9 @@
 
 #include <string_view>
 
-#include "shell/records.h"
+#include "records/placement_sink.h"
 
 namespace pw {
-
-// Where the run records every physical sheet (the program writes BF.lbl).
-// Results are 0 on success or an error code; the run does not act on them.
-class PlacementSink {
- public:
-  virtual ~PlacementSink() = default;
-  virtual int Create() = 0;
-  virtual int Append(const PlacementRecord& record) = 0;
-  virtual int Close() = 0;
-};
 
 // The run's only contact with the user: its two notices (shown as error
 // notices that wait for Escape) and the pause after each sheet (tones, then a

@@ -6,7 +6,7 @@
 #include "engine/layout_ports.h"
 #include "engine/piece_table.h"
 #include "engine/sheet_search.h"
-#include "shell/records.h"
+#include "records/records.h"
 
 namespace pw {
 

@@ -6,7 +6,7 @@
 #include "engine/height_groups.h"
 #include "engine/layout_ports.h"
 #include "engine/piece_table.h"
-#include "shell/records.h"
+#include "records/records.h"
 
 namespace pw {
 

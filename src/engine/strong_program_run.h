@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/strong_problem.h"
-#include "shell/records.h"
+#include "records/records.h"
 
 namespace pw {
 

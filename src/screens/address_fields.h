@@ -5,7 +5,7 @@
 
 #include "screens/entry_form_loop.h"
 #include "screens/field_values.h"
-#include "shell/records.h"
+#include "records/records.h"
 #include "toolkit/entry/date_state_edit.h"
 #include "toolkit/entry/masked_edit.h"
 

@@ -3,7 +3,7 @@
 #include "screens/address_fields.h"
 #include "screens/entry_screen.h"
 #include "screens/settings_question.h"
-#include "shell/settings_files.h"
+#include "records/settings_files.h"
 #include "toolkit/display/toolkit_state.h"
 
 namespace pw {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "screens/entry_form_loop.h"
-#include "shell/records.h"
+#include "records/records.h"
 
 namespace pw {
 

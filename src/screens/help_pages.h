@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/messages.h"
+#include "toolkit/display/message_sink.h"
 #include "toolkit/display/frame_box.h"
 
 namespace pw {

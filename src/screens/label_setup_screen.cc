@@ -4,7 +4,7 @@
 #include "screens/field_values.h"
 #include "screens/sample_labels.h"
 #include "screens/settings_question.h"
-#include "shell/settings_files.h"
+#include "records/settings_files.h"
 #include "toolkit/display/cells.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/number_edit.h"

@@ -4,7 +4,7 @@
 
 #include "platform/printer.h"
 #include "screens/entry_form_loop.h"
-#include "shell/records.h"
+#include "records/records.h"
 
 namespace pw {
 

@@ -3,7 +3,7 @@
 #include "screens/entry_screen.h"
 #include "screens/field_values.h"
 #include "screens/settings_question.h"
-#include "shell/settings_files.h"
+#include "records/settings_files.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/number_edit.h"
 #include "toolkit/entry/pop_up_choice.h"

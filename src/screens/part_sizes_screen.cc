@@ -4,7 +4,7 @@
 
 #include "screens/entry_screen.h"
 #include "screens/field_values.h"
-#include "shell/piece_order.h"
+#include "records/piece_order.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/masked_edit.h"
 #include "toolkit/entry/number_edit.h"

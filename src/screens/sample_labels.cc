@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "output/check_printer_ready.h"
-#include "output/line_writer.h"
-#include "reports/label_row.h"
+#include "printouts/check_printer_ready.h"
+#include "printing/line_writer.h"
+#include "printing/label_row.h"
 #include "toolkit/display/commands.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/screen_text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/printer.h"
-#include "shell/records.h"
+#include "records/records.h"
 
 namespace pw {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "batch_commands.h"
-#include "shell/job_file.h"
-#include "shell/placement_file.h"
+#include "records/job_file.h"
+#include "records/placement_file.h"
 #include "support/temp_folder.h"
 
 namespace pw::batch {

@@ -5,8 +5,8 @@
 
 #include "batch_commands.h"
 #include "engine/piece_table.h"
-#include "shell/job_file.h"
-#include "shell/placement_file.h"
+#include "records/job_file.h"
+#include "records/placement_file.h"
 #include "support/temp_folder.h"
 
 namespace pw::batch {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/safe_write.h"
-#include "shell/job_file.h"
-#include "shell/program_state.h"
+#include "records/job_file.h"
+#include "records/program_state.h"
 #include "support/temp_folder.h"
 
 namespace pw {

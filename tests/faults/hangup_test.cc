@@ -10,8 +10,8 @@
 #include <string>
 
 #include "faults/pty_program.h"
-#include "shell/emergency_save.h"
-#include "shell/job_file.h"
+#include "program/emergency_save.h"
+#include "records/job_file.h"
 #include "support/temp_folder.h"
 
 namespace pw {

@@ -14,8 +14,8 @@
 #include <iterator>
 
 #include "engine/layout_check.h"
-#include "shell/job_file.h"
-#include "shell/placement_file.h"
+#include "records/job_file.h"
+#include "records/placement_file.h"
 
 namespace pw::fuzz {
 namespace {

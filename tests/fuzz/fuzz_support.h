@@ -16,8 +16,8 @@
 #include "platform/file_calls.h"
 #include "platform/headless_terminal.h"
 #include "platform/printer.h"
-#include "shell/program_state.h"
-#include "shell/records.h"
+#include "records/program_state.h"
+#include "records/records.h"
 
 namespace pw::fuzz {
 

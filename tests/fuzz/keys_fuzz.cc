@@ -18,7 +18,7 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/clock.h"
 #include "platform/headless_terminal.h"
-#include "shell/program/program_run.h"
+#include "program/program_run.h"
 #include "support/fake_printer.h"
 #include "toolkit/display/commands.h"
 #include "toolkit/display/screen_image_directory.h"

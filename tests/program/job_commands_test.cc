@@ -1,4 +1,4 @@
-#include "shell/program/job_commands.h"
+#include "program/job_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/dos_error.h"
-#include "shell/job_file.h"
+#include "records/job_file.h"
 #include "support/file_faults.h"
 #include "support/snapshot_terminal.h"
 #include "support/temp_folder.h"

@@ -1,6 +1,6 @@
 #include <random>
 
-#include "shell/program/main_menu.h"
+#include "program/main_menu.h"
 #include "toolkit/display/cells.h"
 #include "toolkit/display/display_fixture.h"
 #include "toolkit/display/screen_text.h"

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/program/main_menu.h"
-#include "shell/program/menu_loop.h"
+#include "program/main_menu.h"
+#include "program/menu_loop.h"
 #include "toolkit/display/cells.h"
 #include "toolkit/display/display_fixture.h"
 #include "toolkit/display/screen_text.h"

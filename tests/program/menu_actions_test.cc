@@ -1,7 +1,7 @@
 // The main menu's layout and label items, driven through the menu with the
 // keys a user types; printer, notices and progress lines are fakes.
 
-#include "shell/program/menu_actions.h"
+#include "program/menu_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/placement_file.h"
+#include "records/placement_file.h"
 #include "support/door_sheets_job.h"
 #include "support/fake_printer.h"
 #include "support/layout_fakes.h"

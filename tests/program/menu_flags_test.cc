@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/program/menu_actions.h"
+#include "program/menu_actions.h"
 #include "support/fake_printer.h"
 #include "support/layout_fakes.h"
 #include "support/null_label_screen.h"

@@ -1,7 +1,7 @@
 // The whole program on a headless terminal: start-up from the settings
 // files to the introduction, then the menu.
 
-#include "shell/program/program_run.h"
+#include "program/program_run.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/settings_files.h"
+#include "records/settings_files.h"
 #include "support/fake_printer.h"
 #include "support/temp_folder.h"
 #include "toolkit/display/display_fixture.h"

@@ -1,6 +1,6 @@
 // What a layout run and label printing show on the screen.
 
-#include "shell/program/screen_ports.h"
+#include "program/screen_ports.h"
 
 #include <gtest/gtest.h>
 

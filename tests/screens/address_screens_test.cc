@@ -2,7 +2,7 @@
 #include "screen_fixture.h"
 #include "screens/company_screen.h"
 #include "screens/customer_screen.h"
-#include "shell/settings_files.h"
+#include "records/settings_files.h"
 #include "support/temp_folder.h"
 
 namespace pw::screens_test {

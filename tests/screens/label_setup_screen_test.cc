@@ -2,7 +2,7 @@
 #include "screens/label_setup_screen.h"
 
 #include "screen_fixture.h"
-#include "shell/settings_files.h"
+#include "records/settings_files.h"
 #include "support/fake_printer.h"
 #include "support/temp_folder.h"
 

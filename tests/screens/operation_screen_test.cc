@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "screen_fixture.h"
-#include "shell/settings_files.h"
+#include "records/settings_files.h"
 
 namespace pw::screens_test {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/program_state.h"
+#include "records/program_state.h"
 
 namespace pw::test {
 

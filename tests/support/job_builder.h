@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/records.h"
+#include "records/records.h"
 
 namespace pw {
 

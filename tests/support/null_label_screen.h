@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "reports/label_printing.h"
+#include "printouts/label_printing.h"
 
 namespace pw::test {
 

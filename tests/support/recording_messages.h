@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/messages.h"
+#include "toolkit/display/message_sink.h"
 
 namespace pw::test {
 

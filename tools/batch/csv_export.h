@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/records.h"
+#include "records/records.h"
 
 namespace pw::batch {
 

@@ -9,8 +9,8 @@
 #include "csv_numbers.h"
 #include "csv_reader.h"
 #include "csv_text.h"
-#include "shell/piece_order.h"
-#include "shell/format.h"
+#include "records/piece_order.h"
+#include "records/format.h"
 
 namespace pw::batch {
 

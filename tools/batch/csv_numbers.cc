@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "shell/real48.h"
+#include "records/real48.h"
 
 namespace pw::batch {
 

@@ -8,7 +8,7 @@
 #include "csv_import.h"
 #include "platform/dos_error.h"
 #include "platform/file_system.h"
-#include "shell/job_file.h"
+#include "records/job_file.h"
 
 namespace pw::batch {
 namespace {

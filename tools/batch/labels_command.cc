@@ -8,15 +8,15 @@
 
 #include "batch_commands.h"
 #include "job_arguments.h"
-#include "output/line_writer.h"
+#include "printing/line_writer.h"
 #include "platform/dos_error.h"
 #include "platform/printer_file.h"
 #include "platform/printer_lpt1.h"
 #include "report_options.h"
-#include "reports/label_printing.h"
-#include "reports/label_row.h"
-#include "shell/job_file.h"
-#include "shell/placement_file.h"
+#include "printouts/label_printing.h"
+#include "printing/label_row.h"
+#include "records/job_file.h"
+#include "records/placement_file.h"
 
 namespace pw::batch {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/dos_error.h"
 #include "platform/file_system.h"
-#include "shell/settings_files.h"
+#include "records/settings_files.h"
 
 namespace pw::batch {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
-#include "shell/records.h"
+#include "records/records.h"
 
 namespace pw::batch {
 

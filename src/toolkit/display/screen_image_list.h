@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/messages.h"
+#include "toolkit/display/message_sink.h"
 #include "toolkit/display/screen_image_load.h"
 
 namespace pw {

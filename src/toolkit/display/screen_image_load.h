@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/messages.h"
+#include "toolkit/display/message_sink.h"
 #include "toolkit/display/screen_image_read.h"
 
 namespace pw {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/messages.h"
+#include "toolkit/display/message_sink.h"
 
 namespace pw {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <type_traits>
 
-#include "shell/real48.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/field_context.h"
@@ -123,7 +122,13 @@ void Store(Integer* target, double value) {
 
 double Empty_Marker(int type) { return kLimits[type].marker; }
 
-bool Is_Empty_Real(double value) { return Real48::FromDouble(value) == Real48::FromDouble(1.0e37); }
+// A blank real is stored as the 6-byte real nearest 1.0E37, whose fraction
+// has 39 bits: near 1.0E37 those reals lie 2^83 apart, so a value is blank
+// when it rounds to the same step (ties to even, as the record's conversion).
+bool Is_Empty_Real(double value) {
+  constexpr double kStep = 0x1p83;
+  return std::nearbyint(value / kStep) == std::nearbyint(1.0e37 / kStep);
+}
 
 void Check_Range(double value, bool& error) {
   double lower = Field_Context.Lower_Bound;

@@ -1,7 +1,7 @@
 #include "toolkit/entry/number_edit.h"
 
 #include "entry_fixture.h"
-#include "shell/real48.h"
+#include "records/real48.h"
 
 namespace pw::entry_test {
 namespace {

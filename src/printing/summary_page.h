@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/layout_output.h"
+#include "printing/line_writer.h"
+#include "records/records.h"
+
+namespace pw {
+
+// The page that closes a printed layout run: sheets used, the share of the
+// material covered, the pieces left unplaced and the material cost.
+void PrintSummaryPage(LineWriter& out, const RunSummary& summary, const JobData& job,
+                      bool one_layout_per_page, bool fractional);
+
+}  // namespace pw

@@ -1,0 +1,131 @@
+#include "printing/svg_drawing.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "printing/svg_markup.h"
+#include "records/format.h"
+
+namespace pw {
+
+namespace {
+
+constexpr double kMargin = 16;
+constexpr double kHeadingHeight = 52;
+constexpr double kDrawingWidth = 928;  // pixels across the sheet
+constexpr double kTallestDrawing = 900;
+constexpr double kSmallestReadableText = 7;  // pixels
+constexpr double kLargestText = 20;
+constexpr double kGlyphWidth = 0.6;  // of the font size, for a sans-serif face
+
+std::string Attr(const char* name, const std::string& value) {
+  return std::string(" ") + name + "=\"" + value + "\"";
+}
+
+// The size number, description and dimensions of one piece, as large as
+// the piece allows; the number alone when the three lines would be too
+// small to read.
+// description and dimensions are escaped; `characters` is the most
+// characters either shows.
+std::string PieceLabels(double x, double y, double w, double h, double scale, int piece_no,
+                        const std::string& description, const std::string& dimensions,
+                        std::size_t characters) {
+  const std::string number = "#" + std::to_string(piece_no);
+  const double cx = x + w / 2, cy = y + h / 2;
+  const std::size_t widest = std::max(number.size(), characters);
+  const double three = std::min({h / 4.2, w / (kGlyphWidth * (widest + 1)), kLargestText / scale});
+  std::string out;
+  const auto line = [&](double at_y, double size, const std::string& text, const char* cls) {
+    out += "<text" + Attr("class", cls) + Attr("x", DrawnNumber(cx)) + Attr("y", DrawnNumber(at_y)) +
+           Attr("font-size", DrawnNumber(size)) + ">" + text + "</text>";
+  };
+  if (three * scale >= kSmallestReadableText) {
+    line(cy - 1.1 * three, three, number, "no");
+    if (!description.empty()) line(cy, three, description, "desc");
+    line(cy + 1.1 * three, three, dimensions, "dim");
+  } else {
+    const double one =
+        std::min({h * 0.7, w / (kGlyphWidth * (number.size() + 0.5)), kLargestText / scale});
+    line(cy, one, number, "no");
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string PatternFileName(const DrawnPattern& pattern) {
+  char name[32];
+  std::snprintf(name, sizeof name, "sheet-%03d.svg", pattern.SheetNo);
+  return name;
+}
+
+std::string PatternSheetsText(const DrawnPattern& pattern) {
+  if (pattern.ExtraSheets < 1) return "Sheet " + std::to_string(pattern.SheetNo);
+  return "Sheets " + std::to_string(pattern.SheetNo) + " to " +
+         std::to_string(pattern.SheetNo + pattern.ExtraSheets);
+}
+
+std::string PatternSvg(const DrawnPattern& p, const JobData& job, bool fractional) {
+  const double length = p.CurLength > 0 ? p.CurLength : 1;
+  const double height = p.CurHeight > 0 ? p.CurHeight : 1;
+  const double scale = std::min(kDrawingWidth / length, kTallestDrawing / height);
+  const double width_px = std::max(2 * kMargin + length * scale, 480.0);
+  const double height_px = kHeadingHeight + height * scale + 2 * kMargin;
+
+  std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"pattern\"" + Attr("width", DrawnNumber(width_px)) +
+      Attr("height", DrawnNumber(height_px)) +
+      Attr("viewBox", "0 0 " + DrawnNumber(width_px) + " " + DrawnNumber(height_px)) +
+      Attr("data-first-sheet", std::to_string(p.SheetNo)) +
+      Attr("data-sheets", std::to_string(p.ExtraSheets + 1)) + Attr("data-size", std::to_string(p.CurSize)) +
+      ">\n";
+  svg +=
+      "<style>text{font-family:'DejaVu Sans',Arial,Helvetica,sans-serif;fill:#111}"
+      ".piece rect{fill:#f3dcae}.sheet{fill:#7d7d7d;stroke:#333;stroke-width:1px;vector-effect:non-scaling-stroke}.piece text{text-anchor:middle;"
+      "dominant-baseline:central}.piece .no{font-weight:bold}.head{font-size:15px}"
+      ".head .title{font-size:18px;font-weight:bold}</style>\n";
+
+  const std::string sheets = PatternSheetsText(p);
+  const std::string repeat =
+      p.ExtraSheets >= 1 ? " (" + std::to_string(p.ExtraSheets + 1) + " sheets of this cutting pattern)" : "";
+  const std::string size = ReportMeasure(p.SheetLength, fractional, 1) + " by " +
+                           ReportMeasure(p.SheetHeight, fractional, 1);
+  svg += "<g class=\"head\"><text class=\"title\"" + Attr("x", DrawnNumber(kMargin)) + Attr("y", "22") + ">" +
+         XmlEscaped(sheets + repeat) + "</text><text" + Attr("x", DrawnNumber(kMargin)) + Attr("y", "42") +
+         ">" + XmlEscaped("Sheet size " + size + " \xC2\xB7 " + FormatFixed(p.SheetEfficiency, 0, 1) +
+                          "% of the sheet material was used") +
+         "</text></g>\n";
+
+  // Sheet units from here on, y turned so that the sheet's corner is at the
+  // bottom left as on the printed drawing.
+  svg += "<g class=\"layout\" transform=\"translate(" + DrawnNumber(kMargin) + " " +
+         DrawnNumber(kHeadingHeight + kMargin) + ") scale(" + DrawnNumber(scale) + ")\">\n";
+  svg += "<rect class=\"sheet\" x=\"0\"" + Attr("y", DrawnNumber(height - p.SheetHeight)) +
+         Attr("width", DrawnNumber(p.SheetLength)) + Attr("height", DrawnNumber(p.SheetHeight)) + "/>\n";
+  const PlacementRecord& r = p.Layout;
+  for (int n = 1; n <= PlacementRecord::kSlots; ++n) {
+    const double w = r.RightX(n) - r.LeftX(n);
+    if (!(w > 0)) continue;
+    const double h = r.TopY(n) - r.BottomY(n);
+    const double x = r.LeftX(n), y = height - r.TopY(n);
+    const int piece_no = r.PieceNo(n);
+    const bool known = piece_no >= 1 && piece_no <= JobData::kPieceSizes;
+    const std::string raw_description = known ? job.PieceDescription(piece_no) : "";
+    const std::string description = XmlFromCodePage(raw_description);
+    const std::string raw_dimensions =
+        ReportMeasure(w, fractional, 2) + " x " + ReportMeasure(h, fractional, 2);
+    const std::string dimensions = XmlEscaped(raw_dimensions);
+    svg += "<g class=\"piece\"" + Attr("data-slot", std::to_string(n)) +
+           Attr("data-piece", std::to_string(piece_no)) + Attr("data-left", ExactNumber(r.LeftX(n))) +
+           Attr("data-right", ExactNumber(r.RightX(n))) + Attr("data-bottom", ExactNumber(r.BottomY(n))) +
+           Attr("data-top", ExactNumber(r.TopY(n))) + "><title>#" + std::to_string(piece_no) + " " +
+           description + " " + dimensions + "</title><rect" + Attr("x", DrawnNumber(x)) +
+           Attr("y", DrawnNumber(y)) + Attr("width", DrawnNumber(w)) + Attr("height", DrawnNumber(h)) +
+           "/>" + PieceLabels(x, y, w, h, scale, piece_no, description, dimensions,
+                       std::max(raw_description.size(), raw_dimensions.size())) + "</g>\n";
+  }
+  svg += "</g>\n</svg>\n";
+  return svg;
+}
+
+}  // namespace pw

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "printing/svg_pattern_recorder.h"
+#include "records/records.h"
+
+namespace pw {
+
+// The file a pattern's drawing is written to, by its first sheet:
+// "sheet-001.svg".
+std::string PatternFileName(const DrawnPattern& pattern);
+
+// "Sheet 4" or "Sheets 2 to 4".
+std::string PatternSheetsText(const DrawnPattern& pattern);
+
+// A drawing of the pattern to scale, the sheet's corner at the bottom left:
+// every placed piece (slot order) with its size number, description and
+// placed dimensions, the uncovered sheet (kerf gaps and offcuts) in grey,
+// and a heading with the sheet number(s), the stock size and the share of
+// the sheet used. Every piece's group carries its slot and its four edges
+// exactly (data-slot, data-piece, data-left, data-right, data-bottom,
+// data-top). fractional: measurements in sixteenths as the report writes
+// them. A standalone SVG document.
+std::string PatternSvg(const DrawnPattern& pattern, const JobData& job, bool fractional);
+
+}  // namespace pw

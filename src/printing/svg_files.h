@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/layout_output.h"
+#include "printing/svg_pattern_recorder.h"
+#include "records/records.h"
+
+namespace pw {
+
+// Writes one drawing per pattern (PatternFileName) and index.html into
+// `folder`, made when missing. Each file is replaced safely. Returns 0 or
+// the DOS error code, with the file that failed in `failed`.
+int WriteLayoutDrawings(std::string_view folder, const std::vector<DrawnPattern>& patterns,
+                        const RunSummary& summary, const JobData& job, std::string_view job_name,
+                        bool fractional, std::string& failed);
+
+}  // namespace pw

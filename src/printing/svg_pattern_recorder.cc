@@ -1,0 +1,20 @@
+#include "printing/svg_pattern_recorder.h"
+
+namespace pw {
+
+void PatternRecorder::PartList(const LayoutContext& ctx, const SheetPattern& sheet) {
+  DrawnPattern p;
+  p.SheetNo = sheet.SheetNo;
+  p.ExtraSheets = sheet.ExtraSheets;
+  p.CurSize = sheet.CurSize;
+  p.SheetLength = sheet.SheetLength;
+  p.SheetHeight = sheet.SheetHeight;
+  p.CurLength = sheet.CurLength;
+  p.CurHeight = sheet.CurHeight;
+  p.SheetEfficiency = sheet.SheetEfficiency;
+  if (sheet.BestLayout != nullptr) p.Layout = *sheet.BestLayout;
+  patterns_.push_back(p);
+  next_.PartList(ctx, sheet);
+}
+
+}  // namespace pw

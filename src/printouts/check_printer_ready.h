@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/printer.h"
+#include "toolkit/display/message_sink.h"
+
+namespace pw {
+
+// Asks the printer's status and, while it is not ready, whether to go on
+// ("Printer Not Ready, Continue Printing? "): Y asks the printer again, N
+// clears print_to_printer and stops asking. Returns true when the printer is
+// still not ready, that is when printing is to be given up.
+bool CheckPrinterReady(PrinterPort& printer, MessageSink& messages, bool& print_to_printer);
+
+// The notice for a printer that stopped taking text in the middle of a
+// printout, short enough for a message box.
+std::string PrinterStoppedText(const std::string& reason);
+
+}  // namespace pw

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/layout_ports.h"
+#include "platform/clock.h"
+#include "platform/printer.h"
+#include "toolkit/display/message_sink.h"
+#include "records/program_state.h"
+
+namespace pw {
+
+// The cover pages on the printer, with "   Printing Report   " on the
+// status line. A printer that stops taking text is reported; the job stays
+// as it is. False when the printout failed.
+bool PrintCoverReport(const Session& session, PrinterPort& printer, MessageSink& messages,
+                      const DateTime& now);
+
+// The printer half of the label setup's sample print: asks whether the
+// printer is ready, then prints the three sample rows of the format in use.
+void PrintSampleLabelsOnPrinter(Session& session, PrinterPort& printer, MessageSink& messages);
+
+// What a printed layout run needs besides the session and the printer.
+struct PrintedRunPorts {
+  PlacementSink& placements;
+  LayoutInteraction& interaction;
+  RandomSource& random;
+  const Clock& clock;
+};
+
+// "Printer & Screen Output": sets PrintToPrinter; asks whether the printer is
+// ready and prints the cover pages when they are wanted; checks the job's
+// sizes; asks again and, when the printer is ready, runs the layout with its
+// sheet pages and summary on the printer.
+void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messages,
+                      const PrintedRunPorts& ports);
+
+}  // namespace pw

@@ -1,0 +1,36 @@
+#include "program/emergency_save.h"
+
+#include "records/job_file.h"
+
+namespace pw {
+
+std::string EmergencyFileName(std::string_view last_job_file) {
+  const std::size_t slash = last_job_file.find_last_of("/\\:");
+  const std::size_t name_start = slash == std::string_view::npos ? 0 : slash + 1;
+  if (last_job_file.size() == name_start) return std::string(kEmergencyFileName);
+  const std::size_t point = last_job_file.rfind('.');
+  if (point == std::string_view::npos || point < name_start) {
+    return std::string(last_job_file) + ".SAV.usr";
+  }
+  return std::string(last_job_file.substr(0, point)) + ".SAV" + std::string(last_job_file.substr(point));
+}
+
+bool HasUnsavedChanges(const Session& session) {
+  return session.CustomerChanged || session.PartSizesChanged || session.MessagesChanged;
+}
+
+int SaveEmergencyJob(const Session& session, std::string* written) {
+  if (!HasUnsavedChanges(session)) return 0;
+  const std::string name = EmergencyFileName(session.JobFileName);
+  const int code = WriteJobFile(name, session.customer, session.job, session.messages);
+  if (code == 0 && written != nullptr) *written = name;
+  return code;
+}
+
+void SaveJobOnTermination(TtyTerminal& terminal, const Session& session) {
+  // Nothing can be shown any more; a failure leaves the job as unsaved as
+  // the user left it.
+  terminal.OnTermination([&session](int) { SaveEmergencyJob(session); });
+}
+
+}  // namespace pw

@@ -1,0 +1,134 @@
+#include "program/job_commands.h"
+
+#include "platform/dos_error.h"
+#include "platform/file_system.h"
+#include "records/job_file.h"
+#include "records/placement_file.h"
+#include "toolkit/display/commands.h"
+#include "toolkit/display/io_error.h"
+#include "toolkit/display/message_box.h"
+#include "toolkit/display/toolkit_state.h"
+#include "toolkit/entry/ask_file_name.h"
+#include "toolkit/entry/file_select_path.h"
+
+namespace pw {
+namespace {
+
+char Show(int kind, const std::string& text) {
+  Tk()._Message = text;
+  Display_Message(kind);
+  return Tk().answer;
+}
+
+// The prompt of the three commands; false unless a name was accepted.
+bool AskJobFile(int row, int column, const std::string& default_extension, std::string& name,
+                bool& existed) {
+  existed = false;
+  Ask_File_Name(8, row, column, "File Name", default_extension, true, true, false, false, existed, name);
+  return Tk().current_command == cmd::kSelect;
+}
+
+// The stem of the last name of a path: everything before its extension.
+std::string WithoutExtension(std::string_view name) {
+  const std::string_view last = Last_Name(name);
+  const std::size_t point = last.rfind('.');
+  if (point == std::string_view::npos) return std::string(name);
+  return std::string(name.substr(0, name.size() - last.size() + point));
+}
+
+std::string ExtensionOf(std::string_view name) {
+  const std::string_view last = Last_Name(name);
+  const std::size_t point = last.rfind('.');
+  return point == std::string_view::npos ? std::string() : std::string(last.substr(point + 1));
+}
+
+// The job file for the base name typed in Save: NAME.usr, or the name
+// itself when it already ends in .usr; empty for any other extension.
+std::string SaveFileName(const std::string& base) {
+  if (Last_Name(base).find('.') == std::string_view::npos) return base + ".usr";
+  return Upper_Case_Text(ExtensionOf(base)) == "USR" ? base : std::string();
+}
+
+}  // namespace
+
+std::string CompanionLabelName(std::string_view job_file_name) {
+  return WithoutExtension(job_file_name) + ".lbl";
+}
+
+void RetrieveJob(Session& session) {
+  std::string name = "*.usr";
+  bool existed = false;
+  if (!AskJobFile(7, 29, "usr", name, existed)) return;
+  if (!existed) {
+    Show(msg::kErrorNotice, "File not Found");
+    return;
+  }
+  if (Show(msg::kYesNo, "Replace Current Data") != 'Y') return;
+
+  const int code = ReadJobFile(name, session.customer, session.job, session.messages);
+  if (code == kDosReadError) {
+    Show(msg::kErrorNotice, "Error Reading the Data File");
+    return;
+  }
+  if (code != 0) {
+    Show(msg::kErrorNotice, "Error with Data File");
+    return;
+  }
+  session.JobFileName = name;
+  const std::string companion = CompanionLabelName(name);
+  if (!FileExists(companion)) return;
+  if (const int copy_code = SafeCopyFile(companion, kPlacementFileName, PlacementRecord::kSize)) {
+    ShowIOError(copy_code);
+  }
+}
+
+bool SaveJob(Session& session) {
+  std::string base;
+  std::string data_name;
+  for (;;) {
+    bool existed = false;
+    if (!AskJobFile(9, 35, "", base, existed)) return false;
+    data_name = SaveFileName(base);
+    if (!data_name.empty()) break;
+    Show(msg::kErrorNotice, "Illegal filename!");
+  }
+  if (FileExists(data_name) &&
+      Show(msg::kYesNo, "File Exists.  Over write existing file?") != 'Y') {
+    return false;
+  }
+  if (const int code = WriteJobFile(data_name, session.customer, session.job, session.messages)) {
+    ShowIOError(code);
+    return false;
+  }
+  session.CustomerChanged = false;
+  session.PartSizesChanged = false;
+  session.MessagesChanged = false;
+  session.JobFileName = data_name;
+  if (FileExists(kPlacementFileName)) {
+    const std::string companion = WithoutExtension(data_name) + ".LbL";
+    if (const int code = SafeCopyFile(kPlacementFileName, companion, PlacementRecord::kSize)) {
+      ShowIOError(code);
+    }
+  }
+  return true;
+}
+
+void EraseJob(Session& /*session*/) {
+  std::string name = "*.usr";
+  bool existed = false;
+  if (!AskJobFile(10, 32, "usr", name, existed)) return;
+  if (!existed) {
+    Show(msg::kErrorNotice, "File not Found");
+    return;
+  }
+  if (Show(msg::kYesNo, "Erase the Data File") != 'Y') return;
+  if (const int code = RemoveFile(name)) {
+    ShowIOError(code);
+    return;
+  }
+  const std::string companion = CompanionLabelName(name);
+  if (!FileExists(companion)) return;
+  if (const int code = RemoveFile(companion)) ShowIOError(code);
+}
+
+}  // namespace pw

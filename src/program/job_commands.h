@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "records/program_state.h"
+
+namespace pw {
+
+// The job data file commands of the main menu, each taking the session as
+// every menu action does. Each asks for the file with the file-name prompt
+// and reports what goes wrong in the message box; the job in memory is
+// never lost.
+
+// Reads NAME.usr into the job and, when NAME.lbl is beside it, copies that
+// into the placement file.
+void RetrieveJob(Session& session);
+
+// Writes the job as NAME.usr and the placement file beside it as NAME.LbL.
+// True when the job file was written; only then are the change flags
+// cleared, so a cancelled or failed save still warns at exit.
+bool SaveJob(Session& session);
+
+// Removes NAME.usr and its NAME.lbl.
+void EraseJob(Session& session);
+
+// The companion label file of a job data file: the name with ".lbl" in
+// place of its extension (JOB1.USR gives JOB1.lbl).
+std::string CompanionLabelName(std::string_view job_file_name);
+
+}  // namespace pw

@@ -1,0 +1,40 @@
+#include "program/label_commands.h"
+
+#include "toolkit/entry/ask_number.h"
+
+namespace pw {
+namespace {
+
+constexpr std::int16_t kToTheEnd = 999;
+
+void Print(Session& session, ProgramServices& services) {
+  PrintLabels(session, services.printer, services.messages, services.label_screen);
+}
+
+void AskStartingPage(Session& session) {
+  int row = 10;
+  int column = 10;
+  Ask_Number(2, "Starting Page", row, column, true, false, 1, 100, 0, &session.LabelFirstSheet);
+}
+
+}  // namespace
+
+void PrintAllLabels(Session& session, ProgramServices& services) {
+  session.LabelFirstSheet = 1;
+  session.LabelLastSheet = kToTheEnd;
+  Print(session, services);
+}
+
+void PrintLabelsForOneSheet(Session& session, ProgramServices& services) {
+  AskStartingPage(session);
+  session.LabelLastSheet = session.LabelFirstSheet;
+  Print(session, services);
+}
+
+void PrintLabelsFromSheetToEnd(Session& session, ProgramServices& services) {
+  AskStartingPage(session);
+  session.LabelLastSheet = kToTheEnd;
+  Print(session, services);
+}
+
+}  // namespace pw

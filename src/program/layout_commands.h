@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/clock.h"
+#include "program/program_services.h"
+#include "records/program_state.h"
+
+namespace pw {
+
+// "Screen Output": lays the job out without printing; the placement file
+// and the stock counts change as with a printed run.
+void RunScreenLayout(Session& session, ProgramServices& services);
+
+// "Printer & Screen Output": the cover pages, the sheet pages and the
+// summary on the printer, once it is ready.
+void RunPrinterLayout(Session& session, ProgramServices& services);
+
+// The seed of a run's random source: the time of day in hundredths of a
+// second, so two runs of one job may find different patterns.
+std::uint32_t TimeOfDaySeed(const DateTime& now);
+
+}  // namespace pw

@@ -1,0 +1,109 @@
+#include "program/main_menu.h"
+
+#include <array>
+
+namespace pw {
+
+namespace {
+
+struct MainMenuItem {
+  char level;
+  const char* caption;
+  const char* help_line;
+};
+
+constexpr std::array<MainMenuItem, kMainMenuItems> kItems{{
+    {0, "PANELWISE", "Enter all job information and perfrom the sheet layouts from this menu item"},
+    {1, "File", "Save / Retrieve / Erase data files"},
+    {2, "Retreive", "Retreive Data Files - Push enter to see a menu"},
+    {2, "Save", "Save Data File - Push Enter to enter a file name"},
+    {2, "Erase", "Erase data files - Push enter to see a menu"},
+    {2, "Help", "Help information on all File functions"},
+    {1, "Part Sizes", "Enter sheet material sizes and part sizes"},
+    {2, "Enter Part Sizes",
+     "Enter raw material sheet size and part size information in this menu item"},
+    {2, "Help", "Help on entering Part Size information"},
+    {1, "Customer Info", "Enter Customer information used on printed reports"},
+    {1, "Mfg Messages", "Enter special notes to be printed on the reports"},
+    {1, "Sheet Layout", "Perform the Sheet Layout calculations"},
+    {2, "Screen Output",
+     "Display the Sheet Layouts to the screen - No reports or labels are printed"},
+    {2, "Printer & Screen Output",
+     "Perform the Sheet Layout calculations and print reports and/or labels"},
+    {2, "Help", "Help on Screen Layouts and their reports"},
+    {1, "Label Printing", "Print labels for the Sheet Layouts"},
+    {2, "All Labels", "Print All labels for the last job, or the retrieved file"},
+    {2, "Partial Label List",
+     "Print a partial list of labels for the last job or the retrieved job"},
+    {3, "Print Labels for One Sheet",
+     "Print only the labels specified for a particular sheet layout"},
+    {3, "Labels from Sheet \"X\" to End",
+     "Print labels starting at sheet \"X\" to the end of the job"},
+    {0, "    Configuration", "Configure the program parameters and reports to suit your needs"},
+    {1, "Operation", "Define operational parameters"},
+    {1, "Company", "Enter information about your company, i.e., address, phone, etc"},
+    {1, "Labels", "Define the label format used in printing labels"},
+    {0, "      Help", "Help on the program operation"},
+    {1, "General Help", "General information about this programs operation"},
+    {0, "     Program Support",
+     "Details program support, Improvements, and, Registration/Comment Form"},
+    {1, "Support", "Describes the program support offered"},
+    {1, "Improvements", "Pending enhancements and improvements to the program"},
+    {1, "Registration Schedule", "Itimizes the registration/incentive program"},
+    {1, "Order/Comment Form", "Reply form for program registrations and comments"},
+    {0, "     Exit", "Exit the program"},
+    {1, "Exit", "Exit the program"},
+}};
+
+}  // namespace
+
+const std::vector<std::string>& MainMenuCaptions() {
+  static const std::vector<std::string> captions = [] {
+    std::vector<std::string> v;
+    for (const MainMenuItem& item : kItems) v.push_back(std::string(1, item.level) + item.caption);
+    return v;
+  }();
+  return captions;
+}
+
+const std::vector<std::string>& MainMenuHelpLines() {
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> v;
+    for (const MainMenuItem& item : kItems) v.emplace_back(item.help_line);
+    return v;
+  }();
+  return lines;
+}
+
+BarMenuRequest MainMenuRequest(const ScreenBytes* background, int selection) {
+  BarMenuRequest r;
+  r.items = MainMenuCaptions();
+  r.list_rows = 0;
+  r.list_columns = 1;
+  r.bar_mode = true;
+  r.restore_screen = true;
+  r.hot_key_mode = HotKeyMode::kFirstCapital;
+  r.bar_frame_style = 4;
+  r.list_frame_style = 1;
+  r.frame_colour = 0x70;
+  r.item_colour = 0x74;
+  r.highlight_colour = 0x4F;
+  r.hot_letter_colour = 0x7F;
+  r.skip_colour = 0x07;
+  r.bar_row = 1;
+  r.bar_column = 1;
+  r.reference_row = 1;
+  r.reference_column = 1;
+  r.gap = 1;
+  r.bottom_title = "PUD";
+  r.top_title_colour = 0x0F;
+  r.bottom_title_colour = 0x07;
+  r.help_lines = MainMenuHelpLines();
+  r.help_line_mode = HelpLineMode::kPerItem;
+  r.help_line_place = HelpLinePlace::kLine25;
+  r.background = background;
+  r.selection = selection;
+  return r;
+}
+
+}  // namespace pw

@@ -1,0 +1,45 @@
+#include "program/menu_loop.h"
+
+#include "toolkit/display/cells.h"
+#include "toolkit/display/message_box.h"
+#include "toolkit/display/screen_text.h"
+#include "toolkit/display/toolkit_state.h"
+
+namespace pw {
+
+namespace {
+
+constexpr int kSaveItem = 4;
+
+}  // namespace
+
+bool ExitCheck(Session& session) {
+  if (!session.CustomerChanged && !session.PartSizesChanged && !session.MessagesChanged) {
+    return true;
+  }
+  Tk()._Message = "Warning - Data and/or Label Changes are NOT Saved. Save them?";
+  Display_Message(msg::kYesNo);
+  if (Tk().answer != 'Y') return true;
+  session.MenuChoice = kSaveItem;
+  return false;
+}
+
+void RunMainMenuLoop(Session& session, const MenuDispatch& dispatch) {
+  for (;;) {
+    ClearScreen(0x1F);
+    session.FractionalFormat = session.operation.NumberFormat() != 0;
+    ScreenBytes background = SaveScreen();
+    BarMenuRequest menu = MainMenuRequest(&background, session.MenuChoice);
+    RunBarMenu(menu);
+    session.MenuChoice = static_cast<std::int16_t>(menu.selection);
+
+    if (session.MenuChoice == kMainMenuExitItem) {
+      if (ExitCheck(session)) return;
+      continue;
+    }
+    const MenuAction& action = dispatch[session.MenuChoice];
+    if (action) action(session);
+  }
+}
+
+}  // namespace pw

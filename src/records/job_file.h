@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "records/records.h"
+
+namespace pw {
+
+// The job data file NAME.usr: CustomerInfo, JobData and MessageSet back to
+// back, no header.
+inline constexpr std::size_t kJobFileRecordSize = CustomerInfo::kSize + JobData::kSize + MessageSet::kSize;
+
+// Reads the first record; a file shorter than one record is a read error
+// (100) and bytes past it are ignored. The records change only on success.
+// Returns 0 or the DOS error code.
+int ReadJobFile(std::string_view name, CustomerInfo& customer, JobData& job, MessageSet& messages);
+
+// Saves the three records as the file's one record, replacing an existing
+// file only once the new one is safely on disk. Returns 0 or the DOS code.
+int WriteJobFile(std::string_view name, const CustomerInfo& customer, const JobData& job,
+                 const MessageSet& messages);
+
+}  // namespace pw

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "records/records.h"
+
+namespace pw {
+
+// What the part sizes screen does to a job when it closes; the cut-list
+// import does the same so an imported job reads as if typed in.
+
+// Puts the longer side of stock size 1 first.
+void NormaliseSheet(JobData& job);
+
+// Orders piece sizes 1..48 by decreasing area with a selection sort: sizes
+// with no quantity or no area go behind, equal areas keep the order the scan
+// finds them in, size 49 stays where it is.
+void OrderPiecesByArea(JobData& job);
+
+}  // namespace pw

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "records/records.h"
+
+namespace pw {
+
+// The job, the settings and the state of the menu loop: one of each for the
+// whole program. Kept in one value so the batch tool and tests can own theirs.
+struct Session {
+  CustomerInfo customer;
+  JobData job;
+  MessageSet messages;
+  OperationParameters operation;
+  CompanyInfo company;
+  LabelSetup label_setup;
+
+  std::int16_t MenuChoice = 1;
+  bool CustomerChanged = false;
+  bool PartSizesChanged = false;
+  bool MessagesChanged = false;
+  bool PrintToPrinter = false;
+  bool FractionalFormat = false;
+  std::int16_t LabelFirstSheet = 1;
+  std::int16_t LabelLastSheet = 1;
+  // The job data file last retrieved or saved; empty for a job never saved.
+  std::string JobFileName;
+
+  void ClearJob() {
+    customer.Clear();
+    job.Clear();
+    messages.Clear();
+  }
+};
+
+}  // namespace pw

@@ -1,0 +1,217 @@
+#include "printouts/report_printing.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/seeded_random.h"
+#include "printing/page_test_util.h"
+#include "support/fake_printer.h"
+#include "support/recording_messages.h"
+
+namespace pw {
+namespace {
+
+using Lines = std::vector<std::string>;
+using test::RecordingMessages;
+
+class KeptPlacements : public PlacementSink {
+ public:
+  int Create() override {
+    records.clear();
+    return 0;
+  }
+  int Append(const PlacementRecord& r) override {
+    records.push_back(r);
+    return 0;
+  }
+  int Close() override { return 0; }
+  std::vector<PlacementRecord> records;
+};
+
+class NoPause : public LayoutInteraction {
+ public:
+  void Notice(std::string_view text) override { notices.emplace_back(text); }
+  void WaitAfterSheet() override {}
+  std::vector<std::string> notices;
+};
+
+// Stock of two 48 x 24 sheets for three 24 x 48 panels: each sheet takes one
+// panel turned, the pattern is cut twice, and one panel is left over.
+class PrintedRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    JobData& job = session_.job;
+    job.SetSheetLength(1, 48);
+    job.SetSheetHeight(1, 24);
+    job.SetSheetQuantity(1, 2);
+    job.SetPieceLength(1, 24);
+    job.SetPieceHeight(1, 48);
+    job.SetPieceQuantity(1, 3);
+    job.SetPieceDescription(1, "Panel");
+    job.SetMaterialCost(0.5);
+    job.SetCostBasis(1);
+    session_.messages.SetMessageText(1, "Cover note");
+    session_.messages.SetMessagePlacement(1, 0);
+    session_.messages.SetMessageText(2, "Grain lengthwise");
+    session_.messages.SetMessagePlacement(2, 1);
+    session_.messages.SetMessageText(3, "Both note");
+    session_.messages.SetMessagePlacement(3, 2);
+    OperationParameters& op = session_.operation;
+    op.SetOneLayoutPerPage(true);
+    op.SetPrintCoverReport(true);
+    op.SetPrintSummary(true);
+    op.SetSizeVariation(1);
+    op.SetIterations(1);
+    op.SetEfficiencyTarget(90);
+  }
+
+  Lines Run() {
+    SeededRandom random(7);
+    FixedClock clock(DateTime{2026, 3, 4, 3, 14, 5, 9, 0});
+    RunPrintedLayout(session_, printer_, messages_, PrintedRunPorts{placements_, pause_, random, clock});
+    return PrintedLines(printer_.received);
+  }
+
+  // The lines after the cover pages.
+  Lines AfterCover(const Lines& all) {
+    const auto ff = std::find(all.begin(), all.end(), "\x0c");
+    EXPECT_NE(ff, all.end());
+    return Lines(ff + 1, all.end());
+  }
+
+  static Lines Drawing() {
+    // 48 x 24: 78 x 16 cells; the panel fills the sheet, its number at (39, 8).
+    Lines d;
+    d.push_back("+" + std::string(77, '-') + "+");
+    for (int r = 15; r >= 1; --r) {
+      d.push_back(r == 8 ? "|" + Sp(38) + "1" + Sp(38) + "|" : "|" + Sp(77) + "|");
+    }
+    d.push_back(d.front());
+    return d;
+  }
+
+  Session session_;
+  FakePrinter printer_;
+  RecordingMessages messages_;
+  KeptPlacements placements_;
+  NoPause pause_;
+};
+
+TEST_F(PrintedRunTest, CoverSheetPageAndSummaryOnePatternPerPage) {
+  const Lines all = Run();
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all[0], Sp(36) + "PANELWISE");
+  EXPECT_NE(std::find(all.begin(), all.end(), "Cover note"), all.end());
+  EXPECT_EQ(messages_.shown.front(),
+            (RecordingMessages::Shown{MessageKind::kStatusLine, "   Printing Report   "}));
+
+  Lines want = {
+      "",
+      "   This is the piece layout for sheet number  1",
+      "",
+      "     The Sheet Size is     48.0 by     24.0",
+      "",
+      "There are  2 sheets of this cutting pattern required",
+      "",
+  };
+  for (const auto& l : Drawing()) want.push_back(l);
+  for (const std::string& l : Lines{
+           "",
+           "         Part  #,         Length     Height    Part Description",
+           Sp(12) + " 1" + Sp(12) + "48.00" + Sp(6) + "24.00" + Sp(6) + "Panel",
+           "",
+           "100.0%  of the sheet material was used",
+           "",
+           "",
+           "Grain lengthwise",
+           "Both note",
+           "\x0c",
+       }) {
+    want.push_back(l);
+  }
+  for (int i = 0; i < 8; ++i) want.push_back("");
+  want.push_back("                            Summary Page");
+  for (int i = 0; i < 5; ++i) want.push_back("");
+  for (const std::string& l : Lines{
+           "A total of  2 sheets of raw material were used for this job",
+           "",
+           "100.0% of the total sheet material was used.",
+           "",
+           "100.0 % of the sheet material was used in the last layout pattern",
+           "There is not enough material to complete the sheet layout",
+           "",
+           "",
+           "The following cut size pieces were not used",
+           "",
+           "                Lenght        Height      Quantity        Area",
+       }) {
+    want.push_back(l);
+  }
+  const Lines got = AfterCover(all);
+  ASSERT_GT(got.size(), want.size() + 4);
+  EXPECT_EQ(Lines(got.begin(), got.begin() + static_cast<long>(want.size())), want);
+  // The left-over panel, whichever way the run last turned it.
+  const std::string left = got[want.size()];
+  EXPECT_EQ(left.substr(left.size() - 23), "  1" + Sp(9) + "    1152.00") << left;
+  EXPECT_EQ(Lines(got.begin() + static_cast<long>(want.size()) + 1, got.end()),
+            (Lines{"", "", "The total material cost, based on the number of sheets used is $ 1152.00",
+                   "\x0c"}));
+
+  EXPECT_EQ(placements_.records.size(), 2u);
+  EXPECT_EQ(session_.job.SheetQuantity(1), 0);
+  EXPECT_EQ(pause_.notices, (std::vector<std::string>{
+                                "Insufficient sheets available or they are not large enough."}));
+}
+
+TEST_F(PrintedRunTest, RunOnPagesFractionalAndPieceCost) {
+  session_.operation.SetOneLayoutPerPage(false);
+  session_.operation.SetPrintCoverReport(false);
+  session_.FractionalFormat = true;
+  session_.job.SetCostBasis(0);
+  session_.job.SetMaterialCost(0.25);
+  const Lines got = Run();
+  ASSERT_GT(got.size(), 40u);
+  EXPECT_EQ(got[1], "   This is the piece layout for sheet number  1");
+  EXPECT_EQ(got[3], "     The Sheet Size is 48        by 24       ");
+  const std::size_t part = 7 + 17 + 2;
+  EXPECT_EQ(got[part], Sp(12) + " 1" + Sp(12) + "48       " + Sp(2) + "24       " + " " + "Panel");
+  // Notes, three empty lines, then the summary on a page of its own.
+  EXPECT_EQ(Lines(got.begin() + part + 5, got.begin() + part + 11),
+            (Lines{"Grain lengthwise", "Both note", "", "", "", "\x0c"}));
+  EXPECT_EQ(got[got.size() - 2], "The total material cost, based on the piece sizes is $  576.00");
+  EXPECT_EQ(std::count(got.begin(), got.end(), "\x0c"), 2);
+}
+
+TEST_F(PrintedRunTest, PrinterLeftOffPrintsNothingAndRunsNothing) {
+  printer_.statuses = {kPrinterTimeOut};
+  messages_.answers = {'N'};
+  Run();
+  EXPECT_TRUE(printer_.received.empty());
+  EXPECT_TRUE(placements_.records.empty());
+  EXPECT_EQ(session_.job.SheetQuantity(1), 2);
+  EXPECT_FALSE(session_.PrintToPrinter);
+}
+
+TEST_F(PrintedRunTest, RefusedJobStillHasItsCoverPrinted) {
+  session_.job.SetSheetLength(2, 96);  // 96 x 0
+  Run();
+  EXPECT_NE(printer_.received.find("PANELWISE"), std::string::npos);
+  EXPECT_EQ(printer_.received.find("This is the piece layout"), std::string::npos);
+  EXPECT_TRUE(placements_.records.empty());
+}
+
+TEST_F(PrintedRunTest, PrinterFailingMidRunIsReportedAndTheRunCompletes) {
+  session_.operation.SetPrintCoverReport(false);
+  printer_.accept_limit = 200;
+  Run();
+  EXPECT_EQ(placements_.records.size(), 2u);
+  ASSERT_FALSE(messages_.shown.empty());
+  EXPECT_EQ(messages_.shown.back().kind, MessageKind::kErrorNotice);
+  EXPECT_EQ(messages_.shown.back().text.rfind("Printing stopped", 0), 0u);
+}
+
+}  // namespace
+}  // namespace pw
