@@ -33,7 +33,7 @@ std::string PieceLabels(double x, double y, double w, double h, double scale, in
   const std::string number = "#" + std::to_string(piece_no);
   const double cx = x + w / 2, cy = y + h / 2;
   const std::size_t widest = std::max(number.size(), characters);
-  const double three = std::min({h / 4.2, w / (kGlyphWidth * (widest + 1)), kLargestText / scale});
+  const double three = std::min({h / 4.2, w / (kGlyphWidth * static_cast<double>(widest + 1)), kLargestText / scale});
   std::string out;
   const auto line = [&](double at_y, double size, const std::string& text, const char* cls) {
     out += "<text" + Attr("class", cls) + Attr("x", DrawnNumber(cx)) + Attr("y", DrawnNumber(at_y)) +
@@ -45,7 +45,7 @@ std::string PieceLabels(double x, double y, double w, double h, double scale, in
     line(cy + 1.1 * three, three, dimensions, "dim");
   } else {
     const double one =
-        std::min({h * 0.7, w / (kGlyphWidth * (number.size() + 0.5)), kLargestText / scale});
+        std::min({h * 0.7, w / (kGlyphWidth * (static_cast<double>(number.size()) + 0.5)), kLargestText / scale});
     line(cy, one, number, "no");
   }
   return out;

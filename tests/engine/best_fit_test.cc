@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"ItemOneAlwaysCounted", 30.0, 1.0, {0, 10, 0}, {0, 2, 0}, {1, 2}, 7.0, true},
         FitCase{"FilledToWithinAKerf", 10.0, 0.5, {4.5, 4.5}, {1, 1}, {1, 1}, 0.0, true},
         FitCase{"NothingNonNegative", 10.0, 2.0, {12, 9}, {0, 1}, {}, 100000 - 2.0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Random inputs of the kinds that trip an enumeration: zero and tiny sizes,
 // sizes equal to the capacity, duplicates, zero kerf, zero bounds, item 1

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"Turned", 0.88, 96, {19, 30, 1, 0}, true, true},
                       BandCase{"TurnedTooLongForRegion", 0.88, 25, {19, 30, 1, 0}, false, false},
                       BandCase{"HighLevelTolerance", 0.98, 96, {10, 19.6, 1, 0}, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(BuildGroups, TenGroupsAtMostTheRestWait) {
   PieceTable t{};

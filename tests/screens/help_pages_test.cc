@@ -156,7 +156,7 @@ TEST_P(WaitingPageTest, MissingFileShowsTheLoadersErrorAndLeavesTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, WaitingPageTest, ::testing::ValuesIn(kWaitingPages),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& param_info) { return param_info.param.name; });
 
 TEST_F(HelpPagesTest, F10AlsoLeavesAPage) {
   term_.PushExtended(kF10);
@@ -303,7 +303,7 @@ TEST(OrderFormImageTest, CodedCellsAreWhatTheCompilerMakesOfTheSource) {
                                         file.begin() + 2 * kImageRecordSize + header.compressed_size);
   const auto built_in = OrderFormCodedCells();
   EXPECT_EQ(coded, std::vector<std::uint8_t>(built_in.begin(), built_in.end()))
-      << "run src/screens/order_form_generate.sh " << BuildDir();
+      << "the build's copy of the order form is stale";
 }
 
 }  // namespace

@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(EntryScreens, ScreenPictureTest,
                                                 MessagesFieldPlace, false},
                                          Screen{"LABL.PIC", 69, 1, 22, 1, 6, kLabelSetupFields,
                                                 LabelSetupFieldPlace, true}),
-                         [](const auto& info) {
-                           const std::string& file = info.param.file;
+                         [](const auto& param_info) {
+                           const std::string& file = param_info.param.file;
                            return file.substr(0, file.find('.'));
                          });
 

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"PgUp", {Ext(73)}, 2, cmd::kPageUp, -1},
         KeyCase{"CtrlLeft", {Ext(115)}, 2, cmd::kWordLeft, -1},
         KeyCase{"CodePageCharacter", {Ch(0xE9)}, 2, cmd::kCharacter, 0xE9}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeyCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(DisplayTest, CtrlQTakesTheNextKeyAndKeepsAClickForLater) {
   term.PushKey({17, 0});
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"LegendF3", MouseButton::kLeft, 17, 25, 1, cmd::kInsOv},
                       ClickCase{"LegendF5", MouseButton::kLeft, 33, 25, 1, cmd::kClrEOF},
                       ClickCase{"CtrlLegendNone", MouseButton::kLeft, 9, 25, 3, cmd::kNone}),
-    [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ClickCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(DisplayTest, ClickOnThePrintKeyOfTheLegendPrints) {
   int printed = 0;

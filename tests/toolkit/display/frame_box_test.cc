@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"Centred", true, 5, 20, 9, 9, 1, {10, 31}},
                       PlaceCase{"BesideWhenTallerThanBoth", false, 20, 10, 10, 5, 2, {3, 7}},
                       PlaceCase{"LeftOfReference", false, 20, 10, 10, 75, 2, {3, 65}}),
-    [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PlaceCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(DisplayTest, ShadowFallsBelowAndRightOfTheWindow) {
   FormWindow& w = Tk().form_window;

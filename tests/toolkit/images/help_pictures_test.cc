@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Shape{"support.PIC", 70, 19, 19, 2, 1, false, 2, 6, false},
                     Shape{"improve.PIC", 67, 20, 20, 2, 1, false, 2, 7, false},
                     Shape{"ordcom.PIC", 76, 22, 22, 1, 1, false, 1, 3, false}),
-    [](const auto& info) {
-      std::string name = info.param.file.substr(0, info.param.file.find('.'));
+    [](const auto& param_info) {
+      std::string name = param_info.param.file.substr(0, param_info.param.file.find('.'));
       return name;
     });
 

@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "colour a = 07\nimage 1\nwidth 1\nheader 20\nbody 6\ndefault a\n" + Rows(26) + "end\n",
                   "do not fit on the screen"},
         BadSource{"NoImage", "# nothing\n", "holds no image"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param_info) { return param_info.param.name; });
 
 }  // namespace
 }  // namespace pw

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"RunCutOff", {0x07, 0xFF, 0x02}, 4, false, {}},
         DecodeCase{"ImageLeftPartlyUnwritten", {0x07, 'A'}, 4, false, {}},
         DecodeCase{"NoDataForAnImage", {}, 2, false, {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param_info) { return param_info.param.name; });
 
 TEST(DecodeTest, ColourCodesBelow128GoThroughTheMap) {
   ColourCodeMap map = IdentityColourCodeMap();

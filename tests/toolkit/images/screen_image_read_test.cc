@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ImageSizeDisagreesWithTheLines", Damaged([](Bytes& f) { f[kSecondHeader + 11] = 14; }), 2},
         DamageCase{"MoreLinesThanTheCodesFill", Damaged([](Bytes& f) { f[kSecondHeader + 2] = 3; f[kSecondHeader + 11] = 24; }), 2},
         DamageCase{"RunLongerThanTheImage", Damaged([](Bytes& f) { f[kSecondData + 2] = 9; }), 2}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param_info) { return param_info.param.name; });
 
 TEST(ReadImageFileTest, ReadsTheFileAndReportsFileErrors) {
   test::TempFolder folder;
