@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/real48.h"
+#include "numbers/real48.h"
 
 namespace pw {
 

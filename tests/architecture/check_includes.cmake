@@ -3,15 +3,16 @@
 #
 # The rooms and what each may include besides itself; the direction is one-way,
 # so a new edge is a design decision made here, not by accident in a source.
+set(allowed_numbers    "")
 set(allowed_platform   "")
-set(allowed_toolkit    "platform")
-set(allowed_records    "platform;toolkit/display/message_sink.h")
-set(allowed_engine     "records")
-set(allowed_printing   "platform;records;engine")
-set(allowed_printouts  "platform;records;engine;printing;toolkit/display/message_sink.h")
-set(allowed_cutlist    "platform;records")
-set(allowed_screens    "platform;records;engine;printing;printouts;cutlist;toolkit")
-set(allowed_program    "platform;records;engine;printing;printouts;cutlist;toolkit;screens")
+set(allowed_toolkit    "numbers;platform")
+set(allowed_records    "numbers;platform;toolkit/display/message_sink.h")
+set(allowed_engine     "numbers;records")
+set(allowed_printing   "numbers;platform;records;engine")
+set(allowed_printouts  "numbers;platform;records;engine;printing;toolkit/display/message_sink.h")
+set(allowed_cutlist    "numbers;platform;records")
+set(allowed_screens    "numbers;platform;records;engine;printing;printouts;cutlist;toolkit")
+set(allowed_program    "numbers;platform;records;engine;printing;printouts;cutlist;toolkit;screens")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "records/real48.h"
+#include "numbers/real48.h"
 
 namespace pw {
 namespace {

@@ -2,6 +2,8 @@
 #include "screens/part_sizes_screen.h"
 
 #include "screen_fixture.h"
+#include "records/job_file.h"
+#include "numbers/real48.h"
 #include "toolkit/display/screen_image_directory.h"
 
 namespace pw::screens_test {
@@ -33,6 +35,117 @@ std::vector<std::string> Names(const JobData& job, int count) {
 
 using PartSizesTest = ScreenTest;
 
+JobData SampleJob() {
+  CustomerInfo customer;
+  JobData job;
+  MessageSet messages;
+  EXPECT_EQ(ReadJobFile(PANELWISE_SOURCE_DIR "/samples/CABINET.usr", customer, job, messages), 0);
+  return job;
+}
+
+std::vector<Key> Repeated(const Key& key, int count) { return std::vector<Key>(count, key); }
+
+TEST_F(PartSizesTest, WalkingThroughTheSampleJobChangesNoByte) {
+  JobData job = SampleJob();
+  ASSERT_EQ(job.SawKerf(), 0.125);
+  const JobData before = job;
+  std::int16_t field = 1;
+  std::vector<Key> script = Repeated(kDown, 4);
+  script.push_back("\x1b");
+  Type(script);
+  EXPECT_FALSE(EditPartSizes(job, field));
+  EXPECT_EQ(field, 5);
+  EXPECT_EQ(job, before);
+  EXPECT_EQ(Shown(6, 16, 8), "    0.13");
+  EXPECT_FALSE(terminal.Showed("Too "));
+}
+
+TEST_F(PartSizesTest, SixteenthsAndHalfTenthsSurviveEveryField) {
+  JobData job = JobWithPieces({{23.0625, 10.1875, 2, "Stile"}, {15.4375, 3.5625, 4, "Rail"}});
+  job.SetSheetLength(1, 96.25);
+  job.SetSheetHeight(1, 48.75);
+  job.SetSheetQuantity(1, 3);
+  job.SetSawKerf(0.0625);
+  job.SetMaterialCost(0.00125);
+  const JobData before = job;
+  std::int16_t field = 1;
+  for (const Key& key : {Key("\r"), Key(kDown)}) {
+    std::vector<Key> script = Repeated(key, kPartSizesFields);
+    script.push_back("\x1b");
+    Type(script);
+    EXPECT_FALSE(EditPartSizes(job, field));
+    EXPECT_EQ(job, before);
+    EXPECT_EQ(terminal.PendingEvents(), 0u);
+  }
+  EXPECT_EQ(Shown(4, 18, 8), "    96.3");
+  EXPECT_EQ(Shown(4, 44, 8), "    48.8");
+  EXPECT_EQ(Shown(14, 21, 7), "  23.06");
+  EXPECT_EQ(Shown(14, 29, 7), "  10.19");
+  EXPECT_EQ(Shown(15, 29, 7), "   3.56");
+  EXPECT_EQ(Shown(6, 16, 8), "    0.06");
+}
+
+TEST_F(PartSizesTest, AKerfTypedWithThreeDecimalsIsKeptAndShownRounded) {
+  JobData job = SampleJob();
+  job.SetSawKerf(0.25);
+  std::int16_t field = 4;
+  Type({"0.125\r", "\x1b"});
+  EXPECT_TRUE(EditPartSizes(job, field));
+  EXPECT_EQ(Real48::FromDouble(job.SawKerf()), Real48::FromDouble(0.125));
+  EXPECT_EQ(Shown(6, 16, 8), "    0.13");
+}
+
+// Values a file brought in that the fields would refuse if typed.
+TEST_F(PartSizesTest, OutOfBoundsValuesFromAFileAreKeptUntilTyped) {
+  struct Case {
+    const char* name;
+    std::int16_t field;
+  } cases[] = {
+      {"quantity 12 of an imported list", 9},
+      {"a negative length of a damaged file", 7},
+      {"a sheet quantity wider than its field", 3},
+  };
+  // Each script leaves the field, then the screen (Esc alone does both).
+  const struct {
+    const char* name;
+    std::vector<Key> keys;
+  } scripts[] = {
+      {"Esc", {"\x1b"}},
+      {"Enter", {"\r", "\x1b"}},
+      {"Shift-Tab", {pc_key::kShiftTab, "\x1b"}},
+      {"Up", {kUp, "\x1b"}},
+      {"Down", {kDown, "\x1b"}},
+      {"Left", {pc_key::kLeft, "\x1b"}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& script : scripts) {
+      SCOPED_TRACE(std::string(c.name) + ", " + script.name);
+      terminal = ScreenTerminal();
+      SetUp();
+      JobData job = JobWithPieces({{-5.5, 10, 12, "Odd"}});
+      job.SetSheetQuantity(1, 1000);
+      const JobData before = job;
+      std::int16_t field = c.field;
+      Type(script.keys);
+      EXPECT_FALSE(EditPartSizes(job, field));
+      EXPECT_EQ(job, before);
+      EXPECT_FALSE(terminal.Showed("Too "));
+      EXPECT_EQ(terminal.PendingEvents(), 0u);
+    }
+  }
+}
+
+TEST_F(PartSizesTest, ATypedValueOutsideTheBoundsIsStillRefused) {
+  JobData job = JobWithPieces({{10, 10, 12, "Odd"}});
+  std::int16_t field = 9;
+  // Esc after the refusal leaves nothing: the typed 13 is refused again.
+  Type({"13\r", "\x1b", "3\r", "\x1b"});
+  EXPECT_TRUE(EditPartSizes(job, field));
+  EXPECT_TRUE(terminal.Showed("Too Large -->"));
+  EXPECT_EQ(job.PieceQuantity(1), 3);
+  EXPECT_EQ(terminal.PendingEvents(), 0u);
+}
+
 TEST_F(PartSizesTest, ASheetEnteredUprightShowsAsTypedAndIsLaidDownOnLeaving) {
   JobData job;
   std::int16_t field = 1;
@@ -61,7 +174,7 @@ TEST_F(PartSizesTest, EveryFieldShowsItsValueAtItsPlace) {
   EXPECT_EQ(Shown(4, 18, 8), "    96.0");
   EXPECT_EQ(Shown(4, 44, 8), "    48.0");
   EXPECT_EQ(Shown(4, 74, 3), "  7");
-  EXPECT_EQ(Shown(6, 16, 8), "    0.12");
+  EXPECT_EQ(Shown(6, 16, 8), "    0.13");
   EXPECT_EQ(Shown(6, 45, 7), " 0.0125");
   EXPECT_EQ(Shown(6, 67, 11), "# Sheets   ");
   EXPECT_EQ(Shown(14, 21, 7), "  30.00");

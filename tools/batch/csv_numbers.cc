@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "records/real48.h"
+#include "numbers/real48.h"
 
 namespace pw::batch {
 

@@ -52,9 +52,11 @@ class LineEditor {
     return std::clamp(c, 1, std::min(length + 1, maximum_));
   }
 
-  void Run(bool clear_on_first_key) {
+  // Returns whether a key altered the text.
+  bool Run(bool clear_on_first_key) {
     c_ = Start();
     bool first_key = true;
+    bool altered = false;
     while (!done_) {
       SetCursorPosition(row_, column_ + c_ - 1);
       if (Refeed_Key) {
@@ -64,10 +66,13 @@ class LineEditor {
       } else {
         ReadCommand();
       }
+      const std::string before = record_.Text;
       Carry_Out(first_key, clear_on_first_key);
+      if (record_.Text != before) altered = true;
       first_key = false;
     }
     Saved_Cursor = c_;
+    return altered;
   }
 
  private:
@@ -256,14 +261,15 @@ class LineEditor {
 
 }  // namespace
 
-void Edit_Line(int row, int column, int maximum, bool clear_on_first_key,
+bool Edit_Line(int row, int column, int maximum, bool clear_on_first_key,
                Line_Edit_Record& record) {
   const CursorShape noted = Tk().cursor_shape;
   SetCursorShape(ShapeForInsertMode());
   Refresh_Status_Line();
   LineEditor editor(row, column, maximum, record);
-  editor.Run(clear_on_first_key);
+  const bool altered = editor.Run(clear_on_first_key);
   SetCursorShape(noted);
+  return altered;
 }
 
 }  // namespace pw

@@ -21,7 +21,8 @@ struct Line_Edit_Record {
 
 // Edits record.Text in the cells column .. column + maximum - 1 of row; the
 // caller has drawn it. Returns with the ending command in the current
-// command and the final cursor position in Saved_Cursor.
-void Edit_Line(int row, int column, int maximum, bool clear_on_first_key, Line_Edit_Record& record);
+// command and the final cursor position in Saved_Cursor. True when a key
+// altered the text (moving the cursor over it alters nothing).
+bool Edit_Line(int row, int column, int maximum, bool clear_on_first_key, Line_Edit_Record& record);
 
 }  // namespace pw

@@ -45,8 +45,10 @@ class MaskedEditor {
                    Masked_Display_Text(Field_Context.Mask, parts_, value_, show_literals));
   }
 
-  void Edit(bool confirm_abort, bool clear_on_first_key) {
+  // Returns whether the user altered the value since it was last as given.
+  bool Edit(bool confirm_abort, bool clear_on_first_key) {
     const std::string entry_value = value_;
+    bool altered = false;
     Line_Edit_Record record;
     record.Overflow_Exits = false;
     record.Multi_Part = MultiPart();
@@ -70,8 +72,9 @@ class MaskedEditor {
       // Typing over the whole field is for a field freshly entered: once the
       // user has moved to a later part, coming back to part 1 to correct it
       // must not wipe the other parts.
-      Edit_Line(Field_Context.Row, Field_Context.Col + part.offset, part.length,
-                clear_on_first_key && !left_first_part, record);
+      if (Edit_Line(Field_Context.Row, Field_Context.Col + part.offset, part.length,
+                    clear_on_first_key && !left_first_part, record))
+        altered = true;
       StorePart(part, record.Text);
       Draw(true);
       if (k > 0) left_first_part = true;
@@ -110,6 +113,7 @@ class MaskedEditor {
           if (k > 0) {
             --k;
             value_[static_cast<std::size_t>(parts_[k].start + parts_[k].length - 2)] = ' ';
+            altered = true;
             Draw(true);
           }
           break;
@@ -117,16 +121,19 @@ class MaskedEditor {
           if (!confirm_abort || Confirm_Abort()) {
             done = true;
             value_ = entry_value;
+            altered = false;
           }
           break;
         case 8:
           value_ = entry_value;
+          altered = false;
           Draw(true);
           k = 0;
           left_first_part = false;
           break;
         case 3:
           value_ = MultiPart() ? blank_ : std::string();
+          altered = true;
           Draw(true);
           k = 0;
           left_first_part = false;
@@ -138,6 +145,7 @@ class MaskedEditor {
     }
     Tk().text_attribute = Field_Context.Show_Color;
     Draw(false);
+    return altered;
   }
 
   const std::string& Blank() const { return blank_; }
@@ -185,13 +193,13 @@ class MaskedEditor {
 
 }  // namespace
 
-void Edit_Masked(std::string& value, bool confirm_abort, bool clear_on_first_key) {
+bool Edit_Masked(std::string& value, bool confirm_abort, bool clear_on_first_key) {
   Field_Context.Width = static_cast<int>(Field_Context.Mask.size());
   if (Tk().Field_Mode == 3) {
     Tk().text_attribute = Field_Context.Alt_Color;
     WritePlainText(Field_Context.Row, Field_Context.Col,
                    std::string(static_cast<std::size_t>(Field_Context.Width), ' '));
-    return;
+    return false;
   }
   Tk().text_attribute = Tk().Field_Mode == 1   ? Field_Context.Show_Color
                         : Tk().Field_Mode == 2 ? Field_Context.Alt_Color
@@ -207,18 +215,19 @@ void Edit_Masked(std::string& value, bool confirm_abort, bool clear_on_first_key
     WritePlainText(Field_Context.Row, Field_Context.Col, Field_Context.Mask);
     value.clear();
     if (Tk().Field_Mode == 0) Tk().current_command = 37;
-    return;
+    return false;
   }
   MaskedEditor editor(value, std::move(*parts));
   const bool pad_was_none = editor.MultiPart() && Field_Context.Pad_Char == 'N';
   if (pad_was_none) Field_Context.Pad_Char = ' ';
   editor.Normalise();
   editor.Draw(Tk().Field_Mode == 0);
-  if (Tk().Field_Mode == 0) editor.Edit(confirm_abort, clear_on_first_key);
+  const bool altered = Tk().Field_Mode == 0 && editor.Edit(confirm_abort, clear_on_first_key);
   if (pad_was_none) {
     Field_Context.Pad_Char = 'N';
     if (value == editor.Blank()) value.clear();
   }
+  return altered;
 }
 
 void Edit_Text(std::string& value) {

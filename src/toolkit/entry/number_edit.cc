@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "numbers/decimal_text.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/field_context.h"
@@ -30,12 +31,18 @@ constexpr Type_Limits kLimits[] = {
 };
 constexpr int kRealType = 5;
 
+// The value as the field shows it, rounded as the printed pages round it so
+// that the screen and the paper agree.
+std::string Shown_Text(double value, int width) {
+  return FormatFixed(value, width, Field_Context.Decimals);
+}
+
 std::string Decimal_Text() { return "  Decimal Places: " + std::to_string(Field_Context.Decimals); }
 std::string Lower_Text() {
-  return "  Lower Bound: " + Format_Fixed(Field_Context.Lower_Bound, 15, Field_Context.Decimals);
+  return "  Lower Bound: " + Shown_Text(Field_Context.Lower_Bound, 15);
 }
 std::string Upper_Text() {
-  return "  Upper Bound: " + Format_Fixed(Field_Context.Upper_Bound, 15, Field_Context.Decimals);
+  return "  Upper Bound: " + Shown_Text(Field_Context.Upper_Bound, 15);
 }
 
 bool IsMarker(double value, int type) {
@@ -47,20 +54,27 @@ bool EndsNumberEdit(int command) {
          (command >= 74 && command <= 77) || command == 85 || command == 86;
 }
 
-// Reads the edited text into value; false, with the reason in Tk()._Message, when
-// the user must stay in the field.
-bool Take_Text(std::string text, int text_width, double& value) {
-  const int decimals = Field_Context.Decimals;
-  const auto point = text.find('.');
-  if (point != std::string::npos)
-    text = text.substr(0, point + 1 + static_cast<std::size_t>(decimals));
+// Reads the typed text into value with every decimal typed: the field shows
+// fewer, rounded, but the job keeps the measure the user gave. False, with the
+// reason in Tk()._Message and value kept, when it is no number.
+bool Read_Typed(const std::string& text, double& value) {
+  double typed = value;
   bool error = false;
-  Parse_Number(text, value, error);
+  Parse_Number(text, typed, error);
   if (error) {
     Tk()._Message = "Out of Range!";
     return false;
   }
-  const std::string shown = Format_Fixed(value, text_width, decimals);
+  value = typed;
+  return true;
+}
+
+// Whether a value the user typed may leave the field; false, with the reason
+// in Tk()._Message, when the user must stay in it.
+bool Typed_Value_Fits(double& value, int text_width) {
+  const int decimals = Field_Context.Decimals;
+  const std::string shown = Shown_Text(value, text_width);
+  bool error = false;
   if (decimals > 0 && shown.find('.') != static_cast<std::size_t>(text_width - decimals - 1)) {
     // More integer digits than the field can show: keep what fits.
     const int keep = text_width - decimals - 1;
@@ -86,11 +100,13 @@ void Edit_The_Real(double& value, int type, int text_width, bool confirm_abort) 
   }
   Field_Context.Justify = 2;
   const std::string blank(80, ' ');
+  // Until the user types, value is what the field was given and leaves it
+  // exactly so: the shown text is rounded, and a value from a file may lie
+  // outside the bounds, which check only what is typed.
+  bool value_typed = false;
   for (bool done = false; !done;) {
-    std::string text = IsMarker(value, type)
-                           ? std::string()
-                           : Format_Fixed(value, text_width, Field_Context.Decimals);
-    Edit_Masked(text, confirm_abort, true);
+    std::string text = IsMarker(value, type) ? std::string() : Shown_Text(value, text_width);
+    const bool typed = Edit_Masked(text, confirm_abort, true);
     if (Tk().Field_Mode != 0) break;
     const int command = Tk().current_command;
     if (command == 1) {
@@ -98,13 +114,22 @@ void Edit_The_Real(double& value, int type, int text_width, bool confirm_abort) 
       value = remembered;
       done = true;
     } else if (EndsNumberEdit(command)) {
-      if (text < blank) {
+      if (typed && text < blank) {
         value = Empty_Marker(type);
         done = true;
-      } else if (Take_Text(text, text_width, value)) {
-        Tk().Field_Mode = 1;  // one more pass draws the value in Show_Color
-      } else {
+        continue;
+      }
+      if (typed) {
+        if (!Read_Typed(text, value)) {
+          Display_Message(1);
+          continue;
+        }
+        value_typed = true;
+      }
+      if (value_typed && !Typed_Value_Fits(value, text_width)) {
         Display_Message(1);
+      } else {
+        Tk().Field_Mode = 1;  // one more pass draws the value in Show_Color
       }
     }
   }

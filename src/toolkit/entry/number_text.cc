@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace pw {
 namespace {
@@ -88,13 +89,6 @@ void Normalise_Real(double& real) {
   double read = real;
   Parse_Number(buffer, read, error);
   if (!error) real = read;
-}
-
-std::string Format_Fixed(double value, int width, int decimals) {
-  char buffer[400];
-  const int places = decimals < 0 ? 0 : (decimals > 30 ? 30 : decimals);
-  std::snprintf(buffer, sizeof buffer, "%*.*f", width, places, value);
-  return buffer;
 }
 
 }  // namespace pw

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace pw {
@@ -20,9 +19,5 @@ void Parse_Number(std::string_view text, double& real, bool& error);
 // Rounds to about ten significant digits so that bound checks and truncation
 // are not upset by representation errors (2.9999999999 becomes 3).
 void Normalise_Real(double& real);
-
-// The value right-aligned in width with decimals places (wider when it does
-// not fit), as a field shows it.
-std::string Format_Fixed(double value, int width, int decimals);
 
 }  // namespace pw

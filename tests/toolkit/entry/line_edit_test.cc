@@ -108,12 +108,21 @@ TEST_F(LineEditTest, KeysOnOnePart) {
     Insert_Mode = c.insert;
     Line_Edit_Record record = Record(c.text);
     Type(c.script);
-    Edit_Line(5, 10, c.maximum, true, record);
+    const bool altered = Edit_Line(5, 10, c.maximum, true, record);
     EXPECT_EQ(record.Text, c.expected);
+    EXPECT_EQ(altered, c.expected != c.text);
     EXPECT_EQ(Command(), c.command);
     EXPECT_EQ(Saved_Cursor, c.cursor);
     EXPECT_EQ(terminal.PendingEvents(), 0u);
   }
+}
+
+TEST_F(LineEditTest, TextTypedAndTakenBackAgainWasAltered) {
+  Insert_Mode = true;
+  Line_Edit_Record record = Record("abc");
+  Type({kEnd, "x", "\b", "\r"});
+  EXPECT_TRUE(Edit_Line(5, 10, 5, true, record));
+  EXPECT_EQ(record.Text, "abc");
 }
 
 TEST_F(LineEditTest, TypeOverDeletesFromTheCursorAndTheScreenFollows) {

@@ -1,7 +1,7 @@
 #include "toolkit/entry/number_edit.h"
 
 #include "entry_fixture.h"
-#include "records/real48.h"
+#include "numbers/real48.h"
 
 namespace pw::entry_test {
 namespace {
@@ -139,7 +139,9 @@ struct RealCase {
 
 TEST_F(NumberEditTest, RealFieldWithDecimals) {
   const RealCase cases[] = {
-      {"extra decimals are cut", {"1.239\r"}, 1.23, nullptr, "  1.23"},
+      {"extra decimals are kept, shown rounded", {"1.239\r"}, 1.239, nullptr, "  1.24"},
+      {"an exact half is shown away from zero", {"0.125\r"}, 0.125, nullptr, "  0.13"},
+      {"a negative half too", {"-0.125\r"}, -0.125, nullptr, " -0.13"},
       {"too many integer digits", {"1234.5\r", "\r"}, 123, "  Decimal Places: 2", "123.00"},
       {"point alone gets a zero", {".5\r"}, 0.5, nullptr, "  0.50"},
       {"negative", {"-2.5\r"}, -2.5, nullptr, " -2.50"},
@@ -160,6 +162,98 @@ TEST_F(NumberEditTest, RealFieldWithDecimals) {
     } else {
       EXPECT_TRUE(terminal.notices.empty());
     }
+  }
+}
+
+// Values as the job's 6-byte reals hold them.
+double Stored(double x) { return Real48::FromDouble(x).ToDouble(); }
+
+TEST_F(NumberEditTest, PassingThroughKeepsTheValueBitForBit) {
+  struct Case {
+    const char* name;
+    int width, decimals, bound_mode;
+    double lower, upper;
+    double value;
+    const char* shown;
+  } cases[] = {
+      {"an eighth, two decimals", 8, 2, 1, 0, 0, 0.125, "    0.13"},
+      {"sixteenths", 7, 2, 1, 0, 0, 10.1875, "  10.19"},
+      {"a sixteenth below a half", 7, 2, 1, 0, 0, 23.0625, "  23.06"},
+      {"a half tenth", 8, 1, 1, 0, 0, 96.25, "    96.3"},
+      {"more digits than the field shows", 7, 4, 1, 0, 0, 0.013, " 0.0130"},
+      {"below the lower bound", 8, 2, 1, 0, 0, -5, "   -5.00"},
+      {"above the upper bound", 8, 2, 3, 0, 96, 120.125, "  120.13"},
+      {"blank", 8, 2, 1, 0, 0, 1.0e37, "        "},
+  };
+  struct Leave {
+    const char* name;
+    Key key;
+    int command;
+  } leaves[] = {
+      {"Enter", "\r", 37}, {"Down", kDown, 37}, {"Up", kUp, 29},
+      {"Shift-Tab", pc_key::kShiftTab, 29}, {"Left", kLeft, 29}, {"Esc", "\x1b", 11},
+  };
+  for (const auto& c : cases) {
+    for (const auto& leave : leaves) {
+      SCOPED_TRACE(std::string(c.name) + ", " + leave.name);
+      SetUp();
+      NumberField(c.width, c.bound_mode, c.lower, c.upper, c.decimals);
+      const Real48 before = Real48::FromDouble(Stored(c.value));
+      double value = before.ToDouble();
+      Type({leave.key});
+      Edit_Real(value);
+      EXPECT_EQ(Real48::FromDouble(value).Bytes(), before.Bytes());
+      EXPECT_FALSE(Field_Changed);
+      EXPECT_EQ(Command(), leave.command);
+      EXPECT_EQ(Cells(5, 10, c.width), c.shown);
+      EXPECT_TRUE(terminal.notices.empty());
+      EXPECT_EQ(terminal.PendingEvents(), 0u);
+    }
+  }
+}
+
+TEST_F(NumberEditTest, IntegerOutsideItsBoundsPassesThroughUntouched) {
+  for (const std::int16_t entry : {std::int16_t{12}, std::int16_t{-3}}) {
+    for (const Key& key : std::vector<Key>{"\r", kDown, kUp, pc_key::kShiftTab, kLeft, "\x1b"}) {
+      SCOPED_TRACE(entry);
+      SetUp();
+      NumberField(2, 3, 0, 4);
+      std::int16_t value = entry;
+      Type({key});
+      Edit_Integer(value);
+      EXPECT_EQ(value, entry);
+      EXPECT_FALSE(Field_Changed);
+      EXPECT_TRUE(terminal.notices.empty());
+      EXPECT_EQ(terminal.PendingEvents(), 0u);
+    }
+  }
+}
+
+// Once the user has typed, the field holds what was typed: leaving it again
+// without a key checks that, and Restor gives the old value back.
+TEST_F(NumberEditTest, WhatWasTypedIsCheckedAndStoredAsTyped) {
+  struct Case {
+    const char* name;
+    std::vector<Key> script;
+    double expected;
+    bool changed;
+    std::size_t notices;
+  } cases[] = {
+      {"typing what the field shows stores it", {"0.13\r"}, 0.13, true, 0},
+      {"Restor gives back the exact value", {"5", kF7, "\r"}, Stored(0.125), false, 0},
+      {"a refused value is refused again untouched", {"-1\r", "\r", "\x1b", "2\r"}, 2, true, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    NumberField(8, 1, 0, 0, 2);
+    double value = Stored(0.125);
+    Type(c.script);
+    Edit_Real(value);
+    EXPECT_EQ(value, c.expected);
+    EXPECT_EQ(Field_Changed, c.changed);
+    EXPECT_EQ(terminal.notices.size(), c.notices);
+    EXPECT_EQ(terminal.PendingEvents(), 0u);
   }
 }
 

@@ -57,12 +57,5 @@ TEST(NormaliseRealTest, DropsRepresentationNoise) {
   EXPECT_DOUBLE_EQ(value, 1.0e37);
 }
 
-TEST(FormatFixedTest, RightAlignsWithDecimals) {
-  EXPECT_EQ(Format_Fixed(1.23, 6, 2), "  1.23");
-  EXPECT_EQ(Format_Fixed(7, 2, 0), " 7");
-  EXPECT_EQ(Format_Fixed(1234.5, 6, 2), "1234.50");
-  EXPECT_EQ(Format_Fixed(-32768, 15, 0), "         -32768");
-}
-
 }  // namespace
 }  // namespace pw

@@ -1,4 +1,4 @@
-#include "records/real48.h"
+#include "numbers/real48.h"
 
 #include <cmath>
 #include <random>
