@@ -40,6 +40,7 @@ void StartProgram(Session& session, MessageSink& messages) {
 
   LoadCompanyInfo(session.company);
   LoadOperationParameters(session.operation);
+  LoadLayoutSearchChoice(session.search);
   LoadLabelSetup(session.label_setup);
   session.ClearJob();
 

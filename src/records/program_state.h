@@ -4,6 +4,7 @@
 #include <string>
 
 #include "records/records.h"
+#include "records/layout_search_choice.h"
 
 namespace pw {
 
@@ -16,6 +17,7 @@ struct Session {
   OperationParameters operation;
   CompanyInfo company;
   LabelSetup label_setup;
+  LayoutSearchChoice search;  // read and saved with the operation parameters
 
   std::int16_t MenuChoice = 1;
   bool CustomerChanged = false;

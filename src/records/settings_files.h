@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "records/records.h"
+#include "records/layout_search_choice.h"
 
 namespace pw {
 
@@ -24,6 +25,8 @@ void LoadLabelSetup(LabelSetup& label_setup);
 void LoadCompanyInfo(CompanyInfo& company, std::string_view path);
 void LoadOperationParameters(OperationParameters& operation, std::string_view path);
 void LoadLabelSetup(LabelSetup& label_setup, std::string_view path);
+void LoadLayoutSearchChoice(LayoutSearchChoice& search,
+                            std::string_view path = kLayoutSearchChoiceFile);
 
 // Each replaces its file safely; returns 0 or the DOS error code.
 int SaveCompanyInfo(const CompanyInfo& company);
@@ -32,5 +35,7 @@ int SaveLabelSetup(const LabelSetup& label_setup);
 int SaveCompanyInfo(const CompanyInfo& company, std::string_view path);
 int SaveOperationParameters(const OperationParameters& operation, std::string_view path);
 int SaveLabelSetup(const LabelSetup& label_setup, std::string_view path);
+int SaveLayoutSearchChoice(const LayoutSearchChoice& search,
+                           std::string_view path = kLayoutSearchChoiceFile);
 
 }  // namespace pw

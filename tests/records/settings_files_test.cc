@@ -120,5 +120,53 @@ TEST_F(SettingsFilesTest, FailedSaveKeepsTheOldFileAndGivesTheCode) {
   EXPECT_EQ(ReadBytes("Labl.set"), old_bytes);
 }
 
+// The search choice lives beside Op.set: a folder of older settings has no
+// such file and lays out with the program's own search, and Op.set keeps its
+// 27 bytes whatever the choice.
+TEST_F(SettingsFilesTest, SearchSettingsMissingMeanTheStandardSearch) {
+  LayoutSearchChoice search;
+  search.SetSearch(LayoutSearch::kStrong);
+  search.SetStrongSeconds(7);
+  LoadLayoutSearchChoice(search);
+  EXPECT_EQ(search.Search(), LayoutSearch::kStrong) << "a missing file leaves the record";
+
+  LayoutSearchChoice fresh;
+  LoadLayoutSearchChoice(fresh);
+  EXPECT_EQ(fresh.Search(), LayoutSearch::kStandard);
+  EXPECT_EQ(fresh.StrongSecondsToUse(), kDefaultStrongSeconds);
+
+  ASSERT_EQ(SaveLayoutSearchChoice(search), 0);
+  EXPECT_EQ(ReadBytes(folder_.path() + "/Search.set"),
+            (std::vector<std::uint8_t>{1, 0, 7, 0}));
+  LayoutSearchChoice read;
+  LoadLayoutSearchChoice(read, "SEARCH.SET");
+  EXPECT_EQ(read.Search(), LayoutSearch::kStrong);
+  EXPECT_EQ(read.StrongSecondsToUse(), 7);
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() + "/Op.set"));
+}
+
+TEST_F(SettingsFilesTest, SearchLimitsNoScreenAllowsGiveTheDefault) {
+  struct Case {
+    std::vector<std::uint8_t> bytes;
+    LayoutSearch search;
+    int seconds;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0}, LayoutSearch::kStandard, kDefaultStrongSeconds},
+      {{1, 0, 1, 0}, LayoutSearch::kStrong, 1},
+      {{1, 0, 60, 0}, LayoutSearch::kStrong, 60},
+      {{1, 0, 61, 0}, LayoutSearch::kStrong, kDefaultStrongSeconds},
+      {{1, 0, 0xFF, 0xFF}, LayoutSearch::kStrong, kDefaultStrongSeconds},
+      {{7, 0, 5, 0}, LayoutSearch::kStandard, 5},  // an unknown choice is the standard search
+  };
+  for (const Case& c : cases) {
+    WriteBytes(folder_.path() + "/Search.set", c.bytes);
+    LayoutSearchChoice search;
+    LoadLayoutSearchChoice(search);
+    EXPECT_EQ(search.Search(), c.search) << int(c.bytes[0]);
+    EXPECT_EQ(search.StrongSecondsToUse(), c.seconds) << int(c.bytes[2]);
+  }
+}
+
 }  // namespace
 }  // namespace pw
