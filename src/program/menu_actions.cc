@@ -82,7 +82,7 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
 
   // The settings screens save their own files; their changes are not the job's.
   d[kOperation] = [](Session& s) {
-    FromFirstField([&](std::int16_t& f) { return EditOperationParameters(s.operation, f); });
+    FromFirstField([&](std::int16_t& f) { return EditOperationParameters(s.operation, s.search, f); });
   };
   d[kCompany] = [](Session& s) {
     FromFirstField([&](std::int16_t& f) { return EditCompanyInfo(s.company, f); });

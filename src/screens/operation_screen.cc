@@ -50,7 +50,14 @@ const OperationField kFields[kOperationFields] = {
      "The Higher the #, the more iterations used to determine the best layout"},
     {21, 49, 2, Editor::kReal, 80, 98, nullptr,
      "Enter a material efficiency target, reasonable numbers speed operation!"},
+    {22, 30, 8, Editor::kChoice, 0, 0, "Standard\\Strong",
+     "Standard: the program's own search. Strong: fewer sheets, searches longer"},
+    {22, 53, 2, Editor::kInteger, kFewestStrongSeconds, kMostStrongSeconds, nullptr,
+     "Seconds the strong search may take; Esc during a run keeps the best so far"},
 };
+
+constexpr int kSearchField = 14;
+constexpr int kSecondsField = 15;
 
 Field_Context_Record OperationDefaults() {
   Field_Context_Record d = EntryFieldDefaults();
@@ -60,8 +67,11 @@ Field_Context_Record OperationDefaults() {
 
 class OperationForm : public FixedEntryForm {
  public:
-  OperationForm(OperationParameters& operation, int left)
-      : FixedEntryForm(kOperationFields, OperationDefaults()), op_(operation), left_(left) {}
+  OperationForm(OperationParameters& operation, LayoutSearchChoice& search, int left)
+      : FixedEntryForm(kOperationFields, OperationDefaults()),
+        op_(operation),
+        search_(search),
+        left_(left) {}
 
   FieldPlace Place(int field) const override { return OperationFieldPlace(field, left_); }
 
@@ -135,13 +145,17 @@ class OperationForm : public FixedEntryForm {
 
   void RunChoice(int field, const char* choices) {
     Field_Context.Mask = choices;
-    std::int16_t value = field == 4 ? op_.PrinterMode() : op_.NumberFormat();
+    std::int16_t value = field == 4   ? op_.PrinterMode()
+                         : field == 5 ? op_.NumberFormat()
+                                      : static_cast<std::int16_t>(search_.Search());
     Pop_Up_Choice(value);
     if (!FieldEdited()) return;
     if (field == 4) {
       op_.SetPrinterMode(value);
-    } else {
+    } else if (field == 5) {
       op_.SetNumberFormat(value);
+    } else {
+      search_.SetSearch(value == 1 ? LayoutSearch::kStrong : LayoutSearch::kStandard);
     }
   }
 
@@ -154,13 +168,18 @@ class OperationForm : public FixedEntryForm {
     Field_Context.Lower_Bound = f.lower;
     Field_Context.Upper_Bound = f.upper;
     if (f.editor == Editor::kInteger) {
-      std::int16_t value = field == 11 ? op_.SizeVariation() : op_.Iterations();
+      // The limit shows what a run would use, also while Search.set holds none.
+      std::int16_t value = field == 11   ? op_.SizeVariation()
+                           : field == 12 ? op_.Iterations()
+                                         : static_cast<std::int16_t>(search_.StrongSecondsToUse());
       Edit_Integer(value);
       if (!FieldEdited()) return;
       if (field == 11) {
         op_.SetSizeVariation(value);
-      } else {
+      } else if (field == 12) {
         op_.SetIterations(value);
+      } else {
+        search_.SetStrongSeconds(value);
       }
       return;
     }
@@ -175,6 +194,7 @@ class OperationForm : public FixedEntryForm {
   }
 
   OperationParameters& op_;
+  LayoutSearchChoice& search_;
   int left_;
 };
 
@@ -185,8 +205,8 @@ FieldPlace OperationFieldPlace(int field, int left) {
   return {f.body_line, left + f.image_column, f.width};
 }
 
-bool EditOperationParameters(OperationParameters& operation, std::int16_t& current_field, int top,
-                             int left) {
+bool EditOperationParameters(OperationParameters& operation, LayoutSearchChoice& search,
+                             std::int16_t& current_field, int top, int left) {
   const EntryWindow window{.image_file = "Operatio.PIC",
                            .top = top + kHeaderLines,
                            .left = left,
@@ -199,12 +219,20 @@ bool EditOperationParameters(OperationParameters& operation, std::int16_t& curre
                            .status_highlight = PaletteColour(79)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
-  OperationForm form(operation, left);
+  OperationForm form(operation, search, left);
   const bool changed = screen.Edit(form, current_field);
   if (changed) {
+    // The search choice is kept and undone with the operation parameters.
     AskToSaveSettings(
-        kOperationParametersSaveName, [&] { return SaveOperationParameters(operation); },
-        [&] { LoadOperationParameters(operation); });
+        kOperationParametersSaveName,
+        [&] {
+          const int code = SaveOperationParameters(operation);
+          return code != 0 ? code : SaveLayoutSearchChoice(search);
+        },
+        [&] {
+          LoadOperationParameters(operation);
+          LoadLayoutSearchChoice(search);
+        });
   }
   return changed;
 }

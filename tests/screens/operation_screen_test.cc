@@ -19,6 +19,7 @@ class OperationScreenTest : public ScreenTest {
     op.SetEfficiencyTarget(90);
   }
   OperationParameters op;
+  LayoutSearchChoice search;
 };
 
 TEST_F(OperationScreenTest, NumbersOutsideTheirBoundsAreRefused) {
@@ -31,13 +32,14 @@ TEST_F(OperationScreenTest, NumbersOutsideTheirBoundsAreRefused) {
   const Case cases[] = {
       {11, "4", "Too Large -->", "3"},    {11, "0", "Too Small -->", "1"},
       {13, "99", "Too Large -->", "98"},  {13, "79", "Too Small -->", "80"},
-      {8, "151", "Too Large -->", "150"},
+      {8, "151", "Too Large -->", "150"}, {15, "61", "Too Large -->", "60"},
+      {15, "0", "Too Small -->", "1"},
   };
   for (const Case& c : cases) {
     terminal.screens.clear();
     std::int16_t field = c.field;
     Type({std::string(c.refused) + "\r", std::string(c.accepted) + "\r", "\x1b", "n"});
-    EXPECT_TRUE(EditOperationParameters(op, field));
+    EXPECT_TRUE(EditOperationParameters(op, search, field));
     EXPECT_TRUE(terminal.Showed(c.notice)) << c.field << " " << c.refused;
   }
 }
@@ -45,7 +47,7 @@ TEST_F(OperationScreenTest, NumbersOutsideTheirBoundsAreRefused) {
 TEST_F(OperationScreenTest, SpaceStepsAYesNoFieldAndLettersChoose) {
   std::int16_t field = 1;
   Type({" ", "\r", "y", "\x1b", "n"});
-  EXPECT_TRUE(EditOperationParameters(op, field));
+  EXPECT_TRUE(EditOperationParameters(op, search, field));
   EXPECT_EQ(Shown(4, 60, 3), "Yes");
   EXPECT_EQ(Shown(5, 60, 3), "Yes");
 }
@@ -55,7 +57,7 @@ TEST_F(OperationScreenTest, AChoiceFromTheAutomaticList) {
   std::int16_t field = 5;
   // The list opens at once; in field 6 Esc closes its list, a second Esc the field.
   Type({kDown, "\r", "\x1b", "\x1b", "y"});
-  EXPECT_TRUE(EditOperationParameters(op, field));
+  EXPECT_TRUE(EditOperationParameters(op, search, field));
   EXPECT_TRUE(terminal.Showed("Fractional"));
   EXPECT_EQ(op.NumberFormat(), 1);
   EXPECT_EQ(Shown(8, 51, 12), "Fractional  ");
@@ -64,7 +66,7 @@ TEST_F(OperationScreenTest, AChoiceFromTheAutomaticList) {
 TEST_F(OperationScreenTest, YesSavesToOpSet) {
   std::int16_t field = 12;
   Type({"5\r", "\x1b", "y"});
-  EXPECT_TRUE(EditOperationParameters(op, field));
+  EXPECT_TRUE(EditOperationParameters(op, search, field));
   OperationParameters saved;
   LoadOperationParameters(saved);
   EXPECT_EQ(saved.Iterations(), 5);
@@ -75,7 +77,7 @@ TEST_F(OperationScreenTest, AFailedSaveSaysSoAndKeepsTheChanges) {
   std::filesystem::create_directory(folder.path() + "/Op.set");
   std::int16_t field = 12;
   Type({"5\r", "\x1b", "y", "\x1b", "\x1b"});  // Esc closes the two error notices
-  EXPECT_TRUE(EditOperationParameters(op, field));
+  EXPECT_TRUE(EditOperationParameters(op, search, field));
   EXPECT_TRUE(terminal.Showed("OP.set was not saved. The changes stay in memory."));
   EXPECT_EQ(op.Iterations(), 5);
 }
@@ -84,21 +86,21 @@ TEST_F(OperationScreenTest, NoReadsOpSetBack) {
   ASSERT_EQ(SaveOperationParameters(op), 0);
   std::int16_t field = 12;
   Type({"5\r", "\x1b", "n"});
-  EXPECT_TRUE(EditOperationParameters(op, field));
+  EXPECT_TRUE(EditOperationParameters(op, search, field));
   EXPECT_EQ(op.Iterations(), 3);
 }
 
 TEST_F(OperationScreenTest, NoWithoutOpSetKeepsTheValueInMemory) {
   std::int16_t field = 12;
   Type({"5\r", "\x1b", "n"});
-  EXPECT_TRUE(EditOperationParameters(op, field));
+  EXPECT_TRUE(EditOperationParameters(op, search, field));
   EXPECT_EQ(op.Iterations(), 5);
 }
 
 TEST_F(OperationScreenTest, LeavingWithoutChangesAsksNothing) {
   std::int16_t field = 1;
   Type({"\x1b"});
-  EXPECT_FALSE(EditOperationParameters(op, field));
+  EXPECT_FALSE(EditOperationParameters(op, search, field));
   EXPECT_FALSE(terminal.Showed("Save data changes to disk?"));
 }
 
@@ -106,13 +108,52 @@ TEST_F(OperationScreenTest, AZeroRecordShowsNoAndZerosAndTheFirstChoices) {
   OperationParameters zero;
   std::int16_t field = 1;
   Type({"\x1b"});
-  EXPECT_FALSE(EditOperationParameters(zero, field));
+  EXPECT_FALSE(EditOperationParameters(zero, search, field));
   EXPECT_EQ(Shown(4, 60, 3), "No ");
   EXPECT_EQ(Shown(7, 51, 12), "Default     ");
   EXPECT_EQ(Shown(8, 51, 12), "Decimal     ");
   EXPECT_EQ(Shown(14, 60, 3), "  0");
   EXPECT_EQ(Shown(21, 62, 1), "0");
   EXPECT_EQ(Shown(22, 61, 2), " 0");
+}
+
+// The search choice sits in a file of its own beside Op.set, which keeps the
+// 27 bytes older copies of the program read.
+TEST_F(OperationScreenTest, StrongIsSavedBesideOpSetAndReadsBack) {
+  std::int16_t field = 14;
+  Type({" ", "\r", "30\r", "\x1b", "y"});
+  EXPECT_TRUE(EditOperationParameters(op, search, field));
+  EXPECT_EQ(Shown(23, 42, 8), "Strong  ");
+  EXPECT_EQ(Shown(23, 65, 2), "30");
+  EXPECT_EQ(test::ReadBytes(folder.path() + "/OP.set").size(), OperationParameters::kSize);
+  LayoutSearchChoice saved;
+  LoadLayoutSearchChoice(saved);
+  EXPECT_EQ(saved.Search(), LayoutSearch::kStrong);
+  EXPECT_EQ(saved.StrongSecondsToUse(), 30);
+  OperationParameters saved_op;
+  LoadOperationParameters(saved_op);
+  EXPECT_EQ(saved_op, op);
+}
+
+TEST_F(OperationScreenTest, AnOldOpSetAloneShowsTheStandardSearch) {
+  ASSERT_EQ(SaveOperationParameters(op), 0);
+  LayoutSearchChoice loaded;
+  LoadLayoutSearchChoice(loaded);
+  std::int16_t field = 1;
+  Type({"\x1b"});
+  EXPECT_FALSE(EditOperationParameters(op, loaded, field));
+  EXPECT_EQ(Shown(23, 42, 8), "Standard");
+  EXPECT_EQ(Shown(23, 65, 2), "10");
+  EXPECT_EQ(loaded.Search(), LayoutSearch::kStandard);
+}
+
+TEST_F(OperationScreenTest, NoReadsTheSearchChoiceBackToo) {
+  ASSERT_EQ(SaveOperationParameters(op), 0);
+  ASSERT_EQ(SaveLayoutSearchChoice(search), 0);
+  std::int16_t field = 14;
+  Type({" ", "\r", "\x1b", "n"});
+  EXPECT_TRUE(EditOperationParameters(op, search, field));
+  EXPECT_EQ(search.Search(), LayoutSearch::kStandard);
 }
 
 }  // namespace
