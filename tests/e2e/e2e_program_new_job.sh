@@ -38,9 +38,9 @@ enter_times 2         # pause, fixed orientation
 type_field 1          # size variation
 type_field 1          # trials per sheet
 type_field 90         # efficiency target
-e2e_wait_for "Efficiency target, 80 to 98 ................. 90 %"
-e2e_wait_for "│ Strong   │"  # the search's list opens by itself
+e2e_wait_for "│ Strong   │"  # the search's list opens by itself over the target
 e2e_keys Escape
+e2e_wait_for "Efficiency target, 80 to 98 ................. 90 %"
 leave_settings y
 pw_wait_file_size OP.set 27
 [ "$(od -An -tx1 -N3 OP.set | tr -d ' ')" = 010101 ] || e2e_fail "OP.set: $(od -An -tx1 OP.set)"
