@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "batch_commands.h"
-#include "csv_import.h"
+#include "cutlist/cut_list_import.h"
 #include "platform/dos_error.h"
 #include "platform/file_system.h"
 #include "shell/job_file.h"
@@ -52,7 +52,7 @@ int Unusable(const std::string& reason) {
 
 int RunImport(std::span<const std::string_view> args) {
   std::vector<std::string> files;
-  CutListOptions options;
+  cutlist::CutListOptions options;
   for (std::string_view a : args) {
     if (a == "--cut") options.cut_descriptions = true;
     else if (a.size() > 1 && a.starts_with('-')) return Unusable("unknown option " + std::string(a) + " (try --help)");
@@ -76,7 +76,7 @@ int RunImport(std::span<const std::string_view> args) {
       return Unusable("cannot read the existing job " + job_name + ": " + DosErrorText(code));
   }
 
-  const CutListImport imported = ImportCutList(
+  const cutlist::CutListImport imported = cutlist::ImportCutList(
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), options);
   for (const std::string& w : imported.warnings) std::fprintf(stderr, "%s: warning: %s\n", csv.c_str(), w.c_str());
   for (const std::string& e : imported.errors) std::fprintf(stderr, "%s: %s\n", csv.c_str(), e.c_str());

@@ -1,13 +1,13 @@
-#include "csv_export.h"
+#include "cutlist/cut_list_export.h"
 
 #include <initializer_list>
 
-#include "csv_columns.h"
-#include "csv_numbers.h"
-#include "csv_reader.h"
-#include "csv_text.h"
+#include "cutlist/csv_columns.h"
+#include "cutlist/csv_numbers.h"
+#include "cutlist/csv_reader.h"
+#include "cutlist/csv_text.h"
 
-namespace pw::batch {
+namespace pw::cutlist {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::optional<CutListExport> ExportCutList(const JobData& job, char separator, s
   return out;
 }
 
-}  // namespace pw::batch
+}  // namespace pw::cutlist

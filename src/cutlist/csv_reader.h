@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pw::batch {
+namespace pw::cutlist {
 
 // One record of a CSV file. `number` counts records from 1 (the header is
 // row 1), as a spreadsheet numbers its rows; a quoted field that spans lines
@@ -32,4 +32,4 @@ std::optional<std::string> ParseCsv(std::string_view text, char separator, std::
 // quote, a line end or blanks at either end.
 std::string CsvField(std::string_view text, char separator);
 
-}  // namespace pw::batch
+}  // namespace pw::cutlist

@@ -6,7 +6,7 @@
 
 #include "shell/records.h"
 
-namespace pw::batch {
+namespace pw::cutlist {
 
 // The job's stock, settings and pieces as a cut list that ImportCutList
 // reads back to the same job: UTF-8 with a byte order mark (so spreadsheets
@@ -22,4 +22,4 @@ struct CutListExport {
 // is neither of the two.
 std::optional<CutListExport> ExportCutList(const JobData& job, char separator, std::string& error);
 
-}  // namespace pw::batch
+}  // namespace pw::cutlist

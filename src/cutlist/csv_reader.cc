@@ -1,6 +1,6 @@
-#include "csv_reader.h"
+#include "cutlist/csv_reader.h"
 
-namespace pw::batch {
+namespace pw::cutlist {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::string CsvField(std::string_view text, char separator) {
   return out + "\"";
 }
 
-}  // namespace pw::batch
+}  // namespace pw::cutlist

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace pw::batch {
+namespace pw::cutlist {
 
 // The cut list's columns, as the header row names them (in any order, any
 // case) and as export writes them.
@@ -30,4 +30,4 @@ inline constexpr int kLargestQuantity = 999;
 // The layout cuts piece sizes 1 to 48 only; the job's 49th is never cut.
 inline constexpr int kImportedPieceSizes = 48;
 
-}  // namespace pw::batch
+}  // namespace pw::cutlist

@@ -1,18 +1,18 @@
-#include "csv_import.h"
+#include "cutlist/cut_list_import.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>
 
-#include "csv_columns.h"
-#include "csv_numbers.h"
-#include "csv_reader.h"
-#include "csv_text.h"
+#include "cutlist/csv_columns.h"
+#include "cutlist/csv_numbers.h"
+#include "cutlist/csv_reader.h"
+#include "cutlist/csv_text.h"
 #include "shell/piece_order.h"
 #include "shell/format.h"
 
-namespace pw::batch {
+namespace pw::cutlist {
 
 namespace {
 
@@ -295,4 +295,4 @@ CutListImport ImportCutList(std::string_view file_bytes, const CutListOptions& o
   return Importer(std::move(rows), encoding, separator, options).Run();
 }
 
-}  // namespace pw::batch
+}  // namespace pw::cutlist

@@ -6,7 +6,7 @@
 
 #include "shell/records.h"
 
-namespace pw::batch {
+namespace pw::cutlist {
 
 struct CutListOptions {
   // Descriptions longer than a job holds are cut (with a warning) rather
@@ -27,4 +27,4 @@ struct CutListImport {
 // or the PC code page; "," or ";" between fields).
 CutListImport ImportCutList(std::string_view file_bytes, const CutListOptions& options);
 
-}  // namespace pw::batch
+}  // namespace pw::cutlist

@@ -1,14 +1,14 @@
-#include "csv_import.h"
+#include "cutlist/cut_list_import.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "csv_export.h"
+#include "cutlist/cut_list_export.h"
 #include "support/temp_folder.h"
 
-namespace pw::batch {
+namespace pw::cutlist {
 namespace {
 
 constexpr char kHeader[] = "kind,length,height,quantity,description,value\n";
@@ -259,4 +259,4 @@ TEST(CsvExportTest, WritesReadableNumbersAndRefusesAnUnknownBasis) {
 }
 
 }  // namespace
-}  // namespace pw::batch
+}  // namespace pw::cutlist
