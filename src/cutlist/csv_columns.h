@@ -4,14 +4,14 @@
 
 namespace pw::cutlist {
 
-// The cut list's columns, as the header row names them (in any order, any
-// case) and as export writes them.
-inline constexpr std::string_view kKindColumn = "kind";
-inline constexpr std::string_view kLengthColumn = "length";
-inline constexpr std::string_view kHeightColumn = "height";
-inline constexpr std::string_view kQuantityColumn = "quantity";
-inline constexpr std::string_view kDescriptionColumn = "description";
-inline constexpr std::string_view kValueColumn = "value";
+// The columns as export writes them: the names other tools look for first,
+// then this tool's own.
+inline constexpr std::string_view kLengthColumn = "Length";
+inline constexpr std::string_view kWidthColumn = "Width";
+inline constexpr std::string_view kQuantityColumn = "Quantity";
+inline constexpr std::string_view kDescriptionColumn = "Description";
+inline constexpr std::string_view kKindColumn = "Kind";
+inline constexpr std::string_view kValueColumn = "Value";
 
 // The kinds of row.
 inline constexpr std::string_view kSheetKind = "sheet";

@@ -1,22 +1,40 @@
 #include "cutlist/csv_reader.h"
 
+#include <cctype>
+
 namespace pw::cutlist {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c, char separator) { return c == ' ' || (c == '\t' && separator != '\t'); }
 
-std::string Trimmed(std::string_view s) {
+std::string Trimmed(std::string_view s, char separator) {
   std::size_t b = 0, e = s.size();
-  while (b < e && IsBlank(s[b])) ++b;
-  while (e > b && IsBlank(s[e - 1])) --e;
+  while (b < e && IsBlank(s[b], separator)) ++b;
+  while (e > b && IsBlank(s[e - 1], separator)) --e;
   return std::string(s.substr(b, e - b));
+}
+
+// "sep=;" and the like (a spreadsheet that saves it again may add more of
+// the separator), with its line end; nothing when the text has none.
+std::optional<char> SeparatorLine(std::string_view text, std::size_t& line_length) {
+  if (text.size() < 5) return std::nullopt;
+  for (std::size_t k = 0; k < 4; ++k)
+    if (std::tolower(static_cast<unsigned char>(text[k])) != "sep="[k]) return std::nullopt;
+  const char named = text[4];
+  std::size_t end = 5;
+  while (end < text.size() && text[end] == named) ++end;
+  if (end < text.size() && text[end] != '\r' && text[end] != '\n') return std::nullopt;
+  if (end < text.size() && text[end] == '\r') ++end;
+  if (end < text.size() && text[end] == '\n') ++end;
+  line_length = end;
+  return named;
 }
 
 }  // namespace
 
 char DetectSeparator(std::string_view text) {
-  int commas = 0, semicolons = 0;
+  int commas = 0, semicolons = 0, tabs = 0;
   bool in_quotes = false;
   for (char c : text) {
     if (c == '"') in_quotes = !in_quotes;
@@ -24,20 +42,23 @@ char DetectSeparator(std::string_view text) {
     if (c == '\n' || c == '\r') break;
     if (c == ',') ++commas;
     if (c == ';') ++semicolons;
+    if (c == '\t') ++tabs;
   }
+  if (tabs > commas && tabs > semicolons) return '\t';
   return semicolons > commas ? ';' : ',';
 }
 
-std::optional<std::string> ParseCsv(std::string_view text, char separator, std::vector<CsvRow>& rows) {
+std::optional<std::string> ParseCsv(std::string_view text, char separator, std::vector<CsvRow>& rows,
+                                    int first_row) {
   std::vector<CsvRow> out;
-  CsvRow row{1, {}, {}};
+  CsvRow row{first_row, {}, {}};
   std::size_t i = 0;
   const std::size_t n = text.size();
   bool row_open = n > 0;
   while (row_open) {
     // One field, starting at i.
     std::size_t start = i;
-    while (i < n && IsBlank(text[i])) ++i;
+    while (i < n && IsBlank(text[i], separator)) ++i;
     if (i < n && text[i] == '"') {
       std::string value;
       ++i;
@@ -54,7 +75,7 @@ std::optional<std::string> ParseCsv(std::string_view text, char separator, std::
         }
         value += text[i++];
       }
-      while (i < n && IsBlank(text[i])) ++i;
+      while (i < n && IsBlank(text[i], separator)) ++i;
       if (i < n && text[i] != separator && text[i] != '\n' && text[i] != '\r')
         return "row " + std::to_string(row.number) + ": text after the closing quote of field " +
                std::to_string(row.fields.size() + 1);
@@ -63,7 +84,7 @@ std::optional<std::string> ParseCsv(std::string_view text, char separator, std::
     } else {
       i = start;
       while (i < n && text[i] != separator && text[i] != '\n' && text[i] != '\r') ++i;
-      row.fields.push_back(Trimmed(text.substr(start, i - start)));
+      row.fields.push_back(Trimmed(text.substr(start, i - start), separator));
       row.quoted.push_back(false);
     }
     if (i < n && text[i] == separator) {
@@ -86,8 +107,21 @@ std::optional<std::string> ParseCsv(std::string_view text, char separator, std::
   return std::nullopt;
 }
 
+std::optional<std::string> ParseCsvFile(std::string_view text, CsvFile& file) {
+  std::size_t skipped = 0;
+  if (const auto named = SeparatorLine(text, skipped)) {
+    if (*named == '"' || *named == '\r' || *named == '\n')
+      return std::string("row 1: the sep= line names no usable separator");
+    file.separator = *named;
+    return ParseCsv(text.substr(skipped), file.separator, file.rows, 2);
+  }
+  file.separator = DetectSeparator(text);
+  return ParseCsv(text, file.separator, file.rows);
+}
+
 std::string CsvField(std::string_view text, char separator) {
-  bool quote = !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()));
+  bool quote = !text.empty() && (text.front() == ' ' || text.front() == '\t' ||
+                                 text.back() == ' ' || text.back() == '\t');
   for (char c : text)
     if (c == separator || c == '"' || c == '\n' || c == '\r') quote = true;
   if (!quote) return std::string(text);

@@ -8,11 +8,13 @@
 
 namespace pw::cutlist {
 
-// The job's stock, settings and pieces as a cut list that ImportCutList
-// reads back to the same job: UTF-8 with a byte order mark (so spreadsheets
-// take it as UTF-8), `separator` between fields, LF line ends. Stock sizes
-// with any size or count are written in order, then the kerf, cost and
-// basis, then every piece size with a quantity.
+// The job's pieces, stock and settings as a cut list that ImportCutList
+// reads back to the same job and other tools read as a list of pieces:
+// UTF-8 with a byte order mark (so spreadsheets take it as UTF-8),
+// `separator` between fields, LF line ends. A header of plain names
+// (Length, Width, Quantity, Description, then Kind and Value), a row for
+// every piece size with a quantity, then the stock sizes with any size or
+// count in order, then the kerf, cost and basis.
 struct CutListExport {
   std::string text;
   std::vector<std::string> warnings;  // what a later import will refuse

@@ -1,47 +1,20 @@
 #include "cutlist/cut_list_import.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <optional>
+#include <cmath>
+#include <map>
 
 #include "cutlist/csv_columns.h"
 #include "cutlist/csv_numbers.h"
-#include "cutlist/csv_reader.h"
-#include "cutlist/csv_text.h"
-#include "shell/piece_order.h"
+#include "cutlist/cut_list_source.h"
+#include "cutlist/material_choice.h"
+#include "cutlist/row_lists.h"
 #include "shell/format.h"
+#include "shell/real48.h"
 
 namespace pw::cutlist {
 
 namespace {
-
-enum Column { kKind, kLength, kHeight, kQuantity, kDescription, kValue, kColumns };
-
-struct ColumnName {
-  std::string_view name;
-  Column column;
-};
-constexpr ColumnName kColumnNames[] = {
-    {kKindColumn, kKind},         {kLengthColumn, kLength},
-    {kHeightColumn, kHeight},     {kQuantityColumn, kQuantity},
-    {"qty", kQuantity},           {kDescriptionColumn, kDescription},
-    {kValueColumn, kValue},
-};
-constexpr std::string_view kCanonicalName[kColumns] = {kKindColumn,     kLengthColumn,
-                                                       kHeightColumn,   kQuantityColumn,
-                                                       kDescriptionColumn, kValueColumn};
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-// A refused row: the message already carries its row number.
-struct Refusal {
-  std::string text;
-};
 
 std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
@@ -50,173 +23,219 @@ std::string BoundText(double bound) {
   return t.ends_with(".00") ? t.substr(0, t.size() - 3) : t;
 }
 
+// A converted size keeps four decimals: enough for a saw, and 795 mm reads
+// 31.2992 in rather than a tail of binary noise.
+double Converted(double value, Unit from, Unit to) {
+  const double factor = UnitFactor(from, to);
+  if (factor == 1) return value;
+  return std::round(value * factor * 10000) / 10000;
+}
+
+// One piece size of the list, with the rows it came from.
+struct ListPiece {
+  PieceSize size;
+  std::vector<int> rows;
+  bool keeps_direction = false;
+};
+
 class Importer {
  public:
-  Importer(std::vector<CsvRow> rows, CsvEncoding encoding, char separator,
-           const CutListOptions& options)
-      : rows_(std::move(rows)), encoding_(encoding), decimal_comma_(separator == ';'),
-        options_(options) {}
+  Importer(CutListSource source, const CutListOptions& options)
+      : source_(std::move(source)), options_(options) {}
 
   CutListImport Run() {
-    if (rows_.empty()) {
-      result_.errors.push_back("row 1: the file is empty; it needs a header row naming the columns");
+    const std::vector<const CsvRow*> rows = ChosenRows();
+    CheckUnits(rows);
+    for (const CsvRow* row : rows) {
+      current_ = row;
+      ReadRow();
+    }
+    TakeStock();
+    if (pieces_.size() > static_cast<std::size_t>(kImportedPieceSizes))
+      Refuse(pieces_[kImportedPieceSizes].rows.front(),
+             "too many piece sizes: a layout cuts at most " + std::to_string(kImportedPieceSizes) +
+                 "; the list holds " + std::to_string(pieces_.size()));
+    if (!result_.problems.empty()) {
+      result_.notices.clear();
       return std::move(result_);
     }
-    if (!ReadHeader(rows_.front())) return std::move(result_);
-    for (std::size_t r = 1; r < rows_.size(); ++r) {
-      current_ = &rows_[r];
-      if (auto refusal = ReadRow()) result_.errors.push_back(refusal->text);
-    }
-    if (result_.errors.empty()) {
-      NormaliseSheet(result_.job);
-      OrderPiecesByArea(result_.job);
-    }
+    Notices();
+    for (const ListPiece& p : pieces_) change_.pieces.push_back(p.size);
+    result_.change = std::move(change_);
     return std::move(result_);
   }
 
  private:
-  bool ReadHeader(const CsvRow& header) {
-    column_of_.fill(-1);
-    for (std::size_t i = 0; i < header.fields.size(); ++i) {
-      const std::string name = Lower(header.fields[i]);
-      if (name.empty()) continue;
-      const auto* known = std::find_if(std::begin(kColumnNames), std::end(kColumnNames),
-                                       [&](const ColumnName& c) { return c.name == name; });
-      if (known == std::end(kColumnNames)) {
-        return HeaderError("unknown column " + Quoted(header.fields[i]) +
-                           " (the columns are kind, length, height, quantity, description, value)");
+  void Refuse(int row, std::string text) { result_.problems.push_back(Problem{row, std::move(text)}); }
+  void Refuse(std::string text) { Refuse(current_->number, std::move(text)); }
+
+  // The rows that take part: switched-off rows are left out, and so are
+  // the rows of the materials not chosen.
+  std::vector<const CsvRow*> ChosenRows() {
+    std::vector<const CsvRow*> live;
+    for (const CsvRow& row : source_.rows) {
+      const RowUse use = UseOf(source_, row);
+      if (use == RowUse::kSkipped) continue;
+      if (use == RowUse::kSwitchedOff) {
+        switched_off_.push_back(row.number);
+        continue;
       }
-      if (column_of_[known->column] >= 0)
-        return HeaderError("the column " + std::string(kCanonicalName[known->column]) +
-                           " is named twice");
-      column_of_[known->column] = static_cast<int>(i);
+      if (use == RowUse::kBadSwitch) {
+        Refuse(row.number, "the " + Named(Column::kEnabled) + " " +
+                               Quoted(source_.Field(row, Column::kEnabled)) +
+                               " is neither true nor false");
+        continue;
+      }
+      live.push_back(&row);
     }
-    if (column_of_[kKind] < 0)
-      return HeaderError("the header row names no 'kind' column (sheet, piece, kerf, cost or basis)");
-    header_width_ = header.fields.size();
-    return true;
+    MaterialPick pick = PickMaterial(source_, live, options_.material);
+    for (Problem& p : pick.problems) result_.problems.push_back(std::move(p));
+    if (pick.chosen) material_notice_ = "only the rows of " + *pick.chosen + " were read";
+    return pick.rows;
   }
 
-  bool HeaderError(const std::string& text) {
-    result_.errors.push_back("row 1: " + text);
-    return false;
+  // Without a unit to convert to, every size must be in one unit.
+  void CheckUnits(const std::vector<const CsvRow*>& rows) {
+    std::map<Unit, std::vector<int>> rows_of;
+    for (const CsvRow* row : rows)
+      for (Column c : {Column::kLength, Column::kWidth, Column::kValue})
+        if (const auto unit = UnitOf(source_, *row, c)) {
+          auto& list = rows_of[*unit];
+          if (list.empty() || list.back() != row->number) list.push_back(row->number);
+        }
+    if (rows_of.size() == 1) list_unit_ = rows_of.begin()->first;
+    if (options_.unit || rows_of.size() < 2) return;
+    std::string text = "the list mixes units:";
+    bool first = true;
+    for (const auto& [unit, numbers] : rows_of) {
+      text += std::string(first ? " " : "; ") + std::string(UnitName(unit)) + " on " + RowList(numbers);
+      first = false;
+    }
+    Refuse(0, text + "; choose the unit to convert them to");
   }
 
-  std::string Field(Column c) const {
-    const int i = column_of_[c];
-    if (i < 0 || static_cast<std::size_t>(i) >= current_->fields.size()) return {};
-    return current_->fields[i];
+  std::string Named(Column c) const {
+    const std::string& name = source_.header.name[static_cast<int>(c)];
+    return Folded(name);
   }
-  bool Given(Column c) const { return !Field(c).empty(); }
+  bool Given(Column c) const { return !source_.Field(*current_, c).empty(); }
 
-  Refusal Refuse(const std::string& text) const {
-    return Refusal{"row " + std::to_string(current_->number) + ": " + text};
-  }
-
-  std::optional<Refusal> ReadRow() {
+  void ReadRow() {
     const auto& f = current_->fields;
-    if (std::all_of(f.begin(), f.end(), [](const std::string& s) { return s.empty(); }))
-      return std::nullopt;
-    for (std::size_t i = header_width_; i < f.size(); ++i)
+    for (std::size_t i = source_.header.width; i < f.size(); ++i)
       if (!f[i].empty())
         return Refuse("the row has " + std::to_string(f.size()) + " fields; the header names " +
-                      std::to_string(header_width_) + " columns");
-    const std::string kind = Lower(Field(kKind));
-    if (kind.starts_with('#')) return std::nullopt;  // a comment row
-    if (kind == kSheetKind) return ReadSheet();
-    if (kind == kPieceKind) return ReadPiece();
-    if (kind == kKerfKind || kind == kCostKind || kind == kBasisKind) return ReadSetting(kind);
-    if (kind.empty()) return Refuse("the kind is blank (sheet, piece, kerf, cost or basis)");
-    return Refuse("unknown kind " + Quoted(Field(kKind)) + " (sheet, piece, kerf, cost or basis)");
+                      std::to_string(source_.header.width) + " columns");
+    switch (UseOf(source_, *current_)) {
+      case RowUse::kSheet: return ReadSheet();
+      case RowUse::kPiece: return ReadPiece();
+      case RowUse::kSetting: return ReadSetting(Folded(source_.Field(*current_, Column::kKind)));
+      default:
+        return Refuse("unknown kind " + Quoted(source_.Field(*current_, Column::kKind)) +
+                      " (sheet, piece, kerf, cost or basis; blank for a piece)");
+    }
   }
 
   // Only the columns in `allowed` may be filled on a row of this kind.
-  std::optional<Refusal> OnlyColumns(std::string_view kind, std::initializer_list<Column> allowed) {
-    for (int c = kLength; c < kColumns; ++c) {
+  bool OnlyColumns(std::string_view kind, std::initializer_list<Column> allowed) {
+    for (Column c : {Column::kLength, Column::kWidth, Column::kQuantity, Column::kDescription,
+                     Column::kValue}) {
       if (std::find(allowed.begin(), allowed.end(), c) != allowed.end()) continue;
-      if (!Given(static_cast<Column>(c))) continue;
-      const bool setting = allowed.size() == 1 && *allowed.begin() == kValue;
-      return Refuse("a " + std::string(kind) + " row has no " + std::string(kCanonicalName[c]) +
-                    "; leave that column blank" +
-                    (setting ? " (the " + std::string(kind) + " goes in the value column)" : ""));
+      if (!Given(c)) continue;
+      const bool setting = allowed.size() == 1 && *allowed.begin() == Column::kValue;
+      Refuse("a " + std::string(kind) + " row has no " + Named(c) + "; leave that column blank" +
+             (setting ? " (the " + std::string(kind) + " goes in the value column)" : ""));
+      return false;
     }
-    return std::nullopt;
+    return true;
   }
 
-  std::optional<double> Measure(Column c, double lowest, bool lowest_allowed,
-                                std::optional<Refusal>& refusal) {
-    const std::string name(kCanonicalName[c]);
-    const std::string text = Field(c);
-    if (column_of_[c] < 0) {
-      refusal = Refuse("the header row names no '" + name + "' column");
+  std::optional<double> Measure(Column c, double lowest, bool lowest_allowed, std::string_view what) {
+    const std::string name = source_.header.Has(c) ? Named(c) : std::string(what);
+    if (!source_.header.Has(c)) {
+      Refuse("the header row names no '" + name + "' column");
       return std::nullopt;
     }
+    const std::string& text = source_.Field(*current_, c);
     if (text.empty()) {
-      refusal = Refuse("the " + name + " is blank");
+      Refuse("the " + name + " is blank");
       return std::nullopt;
     }
-    const auto value = ParseMeasure(text, decimal_comma_);
-    const std::string range = (lowest_allowed ? "from " + BoundText(lowest) + " to "
-                                              : "greater than " + BoundText(lowest) + " and at most ") +
-                              BoundText(kLargestMeasure);
+    const SizeText split = SplitUnit(text);
+    auto value = ParseMeasure(split.number, source_.decimal_comma);
     if (!value) {
-      refusal = Refuse("the " + name + " " + Quoted(text) + " is not a number");
+      Refuse("the " + name + " " + Quoted(text) + " is not a number");
       return std::nullopt;
+    }
+    const std::optional<Unit> unit = UnitOf(source_, *current_, c);
+    if (options_.unit && unit && *unit != *options_.unit) {
+      value = Converted(*value, *unit, *options_.unit);
+      converted_ = true;
     }
     if (*value < lowest || (!lowest_allowed && *value == lowest) || *value > kLargestMeasure) {
-      refusal = Refuse("the " + name + " " + text + " is out of bounds: it must be " + range);
+      const std::string range = (lowest_allowed ? "from " + BoundText(lowest) + " to "
+                                                : "greater than " + BoundText(lowest) + " and at most ") +
+                                BoundText(kLargestMeasure);
+      Refuse("the " + name + " " + text + " is out of bounds: it must be " + range);
       return std::nullopt;
     }
     return value;
   }
 
-  std::optional<int> Quantity(int lowest, std::optional<Refusal>& refusal) {
-    const std::string text = Field(kQuantity);
-    if (column_of_[kQuantity] < 0) {
-      refusal = Refuse("the header row names no 'quantity' column");
+  std::optional<int> Quantity(int lowest, bool optional) {
+    if (!source_.header.Has(Column::kQuantity)) {
+      if (optional) return 1;  // one piece a row
+      Refuse("the header row names no 'quantity' column");
       return std::nullopt;
     }
+    const std::string& text = source_.Field(*current_, Column::kQuantity);
+    const std::string name = Named(Column::kQuantity);
     const std::string range = "a whole number from " + std::to_string(lowest) + " to " +
                               std::to_string(kLargestQuantity);
     if (text.empty()) {
-      refusal = Refuse("the quantity is blank; it must be " + range);
+      Refuse("the " + name + " is blank; it must be " + range);
       return std::nullopt;
     }
     const auto value = ParseWholeNumber(text);
     if (!value || *value < lowest || *value > kLargestQuantity) {
-      refusal = Refuse("the quantity " + text + " is out of bounds: it must be " + range);
+      Refuse("the " + name + " " + text + " is out of bounds: it must be " + range);
       return std::nullopt;
     }
     return value;
   }
 
-  std::optional<Refusal> ReadSheet() {
-    if (auto r = OnlyColumns(kSheetKind, {kLength, kHeight, kQuantity})) return r;
-    std::optional<Refusal> refusal;
-    const auto length = Measure(kLength, 0, false, refusal);
-    const auto height = length ? Measure(kHeight, 0, false, refusal) : std::nullopt;
+  void ReadSheet() {
+    if (!OnlyColumns(kSheetKind, {Column::kLength, Column::kWidth, Column::kQuantity})) return;
+    const auto length = Measure(Column::kLength, 0, false, "length");
+    const auto height = length ? Measure(Column::kWidth, 0, false, "height") : std::nullopt;
     // A job saved after a run may hold stock sizes used up to 0 sheets.
-    const auto quantity = height ? Quantity(0, refusal) : std::nullopt;
-    if (refusal) return refusal;
-    if (sheets_ == JobData::kSheetSizes)
-      return Refuse("too many stock sizes: a job holds at most " +
-                    std::to_string(JobData::kSheetSizes));
-    ++sheets_;
-    result_.job.SetSheetLength(sheets_, *length);
-    result_.job.SetSheetHeight(sheets_, *height);
-    result_.job.SetSheetQuantity(sheets_, static_cast<std::int16_t>(*quantity));
-    return std::nullopt;
+    const auto quantity = height ? Quantity(0, false) : std::nullopt;
+    if (!quantity) return;
+    if (stock_.size() == static_cast<std::size_t>(JobData::kSheetSizes))
+      return Refuse("too many stock sizes: a job holds at most " + std::to_string(JobData::kSheetSizes));
+    if (stock_.empty()) first_sheet_row_ = current_->number;
+    stock_.push_back(StockSize{*length, *height, *quantity});
   }
 
-  std::optional<Refusal> ReadPiece() {
-    if (auto r = OnlyColumns(kPieceKind, {kLength, kHeight, kQuantity, kDescription})) return r;
-    std::optional<Refusal> refusal;
-    const auto length = Measure(kLength, 0, false, refusal);
-    const auto height = length ? Measure(kHeight, 0, false, refusal) : std::nullopt;
-    const auto quantity = height ? Quantity(1, refusal) : std::nullopt;
-    if (refusal) return refusal;
+  // A grain or rotation column says the piece may not be turned.
+  bool KeepsDirection() {
+    const std::string grain = Folded(source_.Field(*current_, Column::kGrain));
+    if (!grain.empty() && grain != "no" && grain != "none" && grain != "false" && grain != "0" &&
+        grain != "n" && grain != "-")
+      return true;
+    const std::string rotate = Folded(source_.Field(*current_, Column::kCanRotate));
+    return rotate == "false" || rotate == "no" || rotate == "n" || rotate == "0";
+  }
+
+  void ReadPiece() {
+    if (!OnlyColumns(kPieceKind, {Column::kLength, Column::kWidth, Column::kQuantity, Column::kDescription}))
+      return;
+    const auto length = Measure(Column::kLength, 0, false, "length");
+    const auto height = length ? Measure(Column::kWidth, 0, false, "height") : std::nullopt;
+    const auto quantity = height ? Quantity(1, true) : std::nullopt;
+    if (!quantity) return;
     std::string refused;
-    auto description = ToCodePage(Field(kDescription), encoding_, refused);
+    auto description = ToCodePage(source_.Description(*current_), source_.encoding, refused);
     if (!description)
       return Refuse("the description holds " + refused + ", which the PC code page cannot hold");
     if (description->size() > JobData::kDescriptionLength) {
@@ -225,74 +244,136 @@ class Importer {
         return Refuse("the description is " + std::to_string(description->size()) +
                       " characters long; a job holds at most " + limit + " (--cut cuts it)");
       description->resize(JobData::kDescriptionLength);
-      result_.warnings.push_back("row " + std::to_string(current_->number) +
-                                 ": description cut to " + limit + " characters: " +
-                                 CodePageToUtf8(*description));
+      cut_notices_.push_back("row " + std::to_string(current_->number) + ": description cut to " + limit +
+                             " characters: " + CodePageToUtf8(*description));
     }
-    if (pieces_ == kImportedPieceSizes)
-      return Refuse("too many piece sizes: a layout cuts at most " +
-                    std::to_string(kImportedPieceSizes));
-    ++pieces_;
-    result_.job.SetPieceLength(pieces_, *length);
-    result_.job.SetPieceHeight(pieces_, *height);
-    result_.job.SetPieceQuantity(pieces_, static_cast<std::int16_t>(*quantity));
-    result_.job.SetPieceDescription(pieces_, *description);
-    return std::nullopt;
+    AddPiece(PieceSize{*length, *height, *quantity, *description});
   }
 
-  std::optional<Refusal> ReadSetting(const std::string& kind) {
-    if (auto r = OnlyColumns(kind, {kValue})) return r;
+  // Rows of one size and description are one piece size.
+  void AddPiece(const PieceSize& size) {
+    const auto same = std::find_if(pieces_.begin(), pieces_.end(), [&](const ListPiece& p) {
+      return Real48::FromDouble(p.size.length) == Real48::FromDouble(size.length) &&
+             Real48::FromDouble(p.size.height) == Real48::FromDouble(size.height) &&
+             p.size.description == size.description;
+    });
+    const bool keeps = KeepsDirection();
+    if (same == pieces_.end()) {
+      pieces_.push_back(ListPiece{size, {current_->number}, keeps});
+      return;
+    }
+    const int total = same->size.quantity + size.quantity;
+    if (total > kLargestQuantity)
+      return Refuse("with " + RowList(same->rows) + " (the same size and description) the quantity comes to " +
+                    std::to_string(total) + "; a job holds at most " + std::to_string(kLargestQuantity));
+    same->size.quantity = total;
+    same->rows.push_back(current_->number);
+    same->keeps_direction = same->keeps_direction || keeps;
+  }
+
+  void ReadSetting(const std::string& kind) {
+    if (!OnlyColumns(kind, {Column::kValue})) return;
     int& seen = kind == kKerfKind ? kerf_row_ : kind == kCostKind ? cost_row_ : basis_row_;
-    if (seen > 0)
-      return Refuse("the " + kind + " is given twice (first on row " + std::to_string(seen) + ")");
-    if (column_of_[kValue] < 0)
-      return Refuse("a " + kind + " row needs a 'value' column in the header row");
+    if (seen > 0) return Refuse("the " + kind + " is given twice (first on row " + std::to_string(seen) + ")");
+    if (!source_.header.Has(Column::kValue)) return Refuse("a " + kind + " row needs a 'value' column in the header row");
     if (kind == kBasisKind) {
-      const std::string value = Lower(Field(kValue));
+      const std::string value = Folded(source_.Field(*current_, Column::kValue));
       if (value == kActualAreaBasis || value == "area" || value == "0") {
-        result_.job.SetCostBasis(static_cast<std::int16_t>(CostBasisCode::kActualArea));
+        change_.cost_basis = CostBasisCode::kActualArea;
       } else if (value == kSheetsBasis || value == "# sheets" || value == "1") {
-        result_.job.SetCostBasis(static_cast<std::int16_t>(CostBasisCode::kSheets));
+        change_.cost_basis = CostBasisCode::kSheets;
       } else {
-        return Refuse("the basis " + Quoted(Field(kValue)) + " is neither 'actual area' nor 'sheets'");
+        return Refuse("the basis " + Quoted(source_.Field(*current_, Column::kValue)) +
+                      " is neither 'actual area' nor 'sheets'");
       }
     } else {
-      std::optional<Refusal> refusal;
-      const auto value = Measure(kValue, 0, true, refusal);
-      if (refusal) return refusal;
-      if (kind == kKerfKind) result_.job.SetSawKerf(*value);
-      else result_.job.SetMaterialCost(*value);
+      const auto value = Measure(Column::kValue, 0, true, "value");
+      if (!value) return;
+      if (kind == kKerfKind) change_.saw_kerf = *value;
+      else change_.material_cost = *value;
     }
     seen = current_->number;
-    return std::nullopt;
   }
 
-  std::vector<CsvRow> rows_;
-  CsvEncoding encoding_;
-  bool decimal_comma_;
+  // The list's own stock, or the one given beside it; else the job keeps its own.
+  void TakeStock() {
+    if (!stock_.empty() && options_.sheet)
+      return Refuse(first_sheet_row_, "the list has stock sheets of its own; a sheet given beside it would replace them");
+    if (!stock_.empty()) change_.stock = stock_;
+    else if (options_.sheet) change_.stock = std::vector<StockSize>{*options_.sheet};
+  }
+
+  void Notices() {
+    auto& n = result_.notices;
+    if (!source_.header.not_read.empty()) {
+      std::string names;
+      for (const std::string& s : source_.header.not_read) names += (names.empty() ? "" : ", ") + s;
+      n.push_back("columns not read: " + names);
+    }
+    if (!switched_off_.empty()) n.push_back(RowList(switched_off_) + " switched off: left out");
+    if (!material_notice_.empty()) n.push_back(material_notice_);
+    if (converted_)
+      n.push_back("sizes written with a unit are converted to " + std::string(UnitName(*options_.unit)));
+    else if (!options_.unit && list_unit_)
+      n.push_back("the sizes are in " + std::string(UnitName(*list_unit_)) + ", as the list writes them");
+    for (const ListPiece& p : pieces_)
+      if (p.rows.size() > 1)
+        n.push_back(RowList(p.rows) + " are one piece size (" + MeasureText(p.size.length) + " x " +
+                    MeasureText(p.size.height) +
+                    (p.size.description.empty() ? "" : ", " + CodePageToUtf8(p.size.description)) +
+                    "): quantity " + std::to_string(p.size.quantity));
+    for (std::string& s : cut_notices_) n.push_back(std::move(s));
+    DirectionNotice();
+  }
+
+  // A job has no grain of its own: only the one switch for every piece.
+  void DirectionNotice() {
+    std::vector<const ListPiece*> kept;
+    for (const ListPiece& p : pieces_)
+      if (p.keeps_direction) kept.push_back(&p);
+    if (kept.empty()) return;
+    const std::string where = "Fixed orientation (\"Fix part orientation\") on the Operation screen";
+    if (kept.size() == pieces_.size()) {
+      result_.notices.push_back("every piece keeps its grain direction: set " + where + " to Yes");
+      return;
+    }
+    std::vector<int> rows;
+    for (const ListPiece* p : kept) rows.insert(rows.end(), p->rows.begin(), p->rows.end());
+    std::sort(rows.begin(), rows.end());
+    result_.notices.push_back("the pieces of " + RowList(rows) + " keep their grain direction and the others may turn; " +
+                              "a job has no grain per piece: " + where + " keeps every piece as it lies");
+  }
+
+  CutListSource source_;
   CutListOptions options_;
-  std::array<int, kColumns> column_of_{};
-  std::size_t header_width_ = 0;
   const CsvRow* current_ = nullptr;
-  int sheets_ = 0;
-  int pieces_ = 0;
+  std::vector<StockSize> stock_;
+  int first_sheet_row_ = 0;
+  std::vector<ListPiece> pieces_;
   int kerf_row_ = 0, cost_row_ = 0, basis_row_ = 0;
-  CutListImport result_{};
+  std::vector<int> switched_off_;
+  std::string material_notice_;
+  std::optional<Unit> list_unit_;
+  bool converted_ = false;
+  std::vector<std::string> cut_notices_;
+  JobChange change_;
+  CutListImport result_;
 };
 
 }  // namespace
 
+std::string Problem::Message() const {
+  return row > 0 ? "row " + std::to_string(row) + ": " + text : text;
+}
+
 CutListImport ImportCutList(std::string_view file_bytes, const CutListOptions& options) {
-  const CsvEncoding encoding = DetectEncoding(file_bytes);
-  const std::string_view text = WithoutByteOrderMark(file_bytes);
-  const char separator = DetectSeparator(text);
-  std::vector<CsvRow> rows;
-  if (auto reason = ParseCsv(text, separator, rows)) {
+  CutListSource source;
+  if (auto problem = OpenCutList(file_bytes, source)) {
     CutListImport failed;
-    failed.errors.push_back(*reason);
+    failed.problems.push_back(std::move(*problem));
     return failed;
   }
-  return Importer(std::move(rows), encoding, separator, options).Run();
+  return Importer(std::move(source), options).Run();
 }
 
 }  // namespace pw::cutlist

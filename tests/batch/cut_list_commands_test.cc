@@ -89,7 +89,7 @@ TEST(CutListCommandsTest, ImportExportImportKeepsTheJobRecord) {
   ASSERT_EQ(RunCommand(kExportCommand, {"one.usr", "back.csv", "--separator", ";"}), kExitDone);
   ASSERT_EQ(RunCommand(kImportCommand, {"back.csv", "two.usr"}), kExitDone);
   EXPECT_EQ(test::ReadBytes("two.usr"), test::ReadBytes("one.usr"));
-  EXPECT_NE(ReadText("back.csv").find("piece;564.5;300;6;\"Shelf; adj.\";"), std::string::npos);
+  EXPECT_NE(ReadText("back.csv").find("564.5;300;6;\"Shelf; adj.\";piece;"), std::string::npos);
 }
 
 // A spreadsheet's cut list of 40 piece sizes on 3 stock sizes: imported,
