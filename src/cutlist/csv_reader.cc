@@ -48,7 +48,7 @@ char DetectSeparator(std::string_view text) {
   return semicolons > commas ? ';' : ',';
 }
 
-std::optional<std::string> ParseCsv(std::string_view text, char separator, std::vector<CsvRow>& rows,
+std::optional<CsvError> ParseCsv(std::string_view text, char separator, std::vector<CsvRow>& rows,
                                     int first_row) {
   std::vector<CsvRow> out;
   CsvRow row{first_row, {}, {}};
@@ -63,7 +63,7 @@ std::optional<std::string> ParseCsv(std::string_view text, char separator, std::
       std::string value;
       ++i;
       for (;;) {
-        if (i >= n) return "row " + std::to_string(row.number) + ": a quoted field is not closed";
+        if (i >= n) return CsvError{row.number, "a quoted field is not closed"};
         if (text[i] == '"') {
           if (i + 1 < n && text[i + 1] == '"') {
             value += '"';
@@ -77,8 +77,8 @@ std::optional<std::string> ParseCsv(std::string_view text, char separator, std::
       }
       while (i < n && IsBlank(text[i], separator)) ++i;
       if (i < n && text[i] != separator && text[i] != '\n' && text[i] != '\r')
-        return "row " + std::to_string(row.number) + ": text after the closing quote of field " +
-               std::to_string(row.fields.size() + 1);
+        return CsvError{row.number,
+                        "text after the closing quote of field " + std::to_string(row.fields.size() + 1)};
       row.fields.push_back(std::move(value));
       row.quoted.push_back(true);
     } else {
@@ -107,11 +107,11 @@ std::optional<std::string> ParseCsv(std::string_view text, char separator, std::
   return std::nullopt;
 }
 
-std::optional<std::string> ParseCsvFile(std::string_view text, CsvFile& file) {
+std::optional<CsvError> ParseCsvFile(std::string_view text, CsvFile& file) {
   std::size_t skipped = 0;
   if (const auto named = SeparatorLine(text, skipped)) {
     if (*named == '"' || *named == '\r' || *named == '\n')
-      return std::string("row 1: the sep= line names no usable separator");
+      return CsvError{1, "the sep= line names no usable separator"};
     file.separator = *named;
     return ParseCsv(text.substr(skipped), file.separator, file.rows, 2);
   }

@@ -17,6 +17,12 @@ struct CsvRow {
   std::vector<bool> quoted;
 };
 
+// Why text is not CSV, and the row where that shows.
+struct CsvError {
+  int row = 0;
+  std::string text;
+};
+
 // ",", ";" or a tab, whichever occurs most often outside quotes in the
 // first row; "," when none does.
 char DetectSeparator(std::string_view text);
@@ -27,7 +33,7 @@ char DetectSeparator(std::string_view text);
 // count as blanks unless they separate). Rows are numbered from
 // `first_row`. Returns the reason when the text is not CSV (an unclosed
 // quote, text after a closing quote), naming the row.
-std::optional<std::string> ParseCsv(std::string_view text, char separator, std::vector<CsvRow>& rows,
+std::optional<CsvError> ParseCsv(std::string_view text, char separator, std::vector<CsvRow>& rows,
                                     int first_row = 1);
 
 // A whole file's rows. A first line "sep=C", which spreadsheets write to
@@ -37,7 +43,7 @@ struct CsvFile {
   char separator = ',';
   std::vector<CsvRow> rows;  // the sep= line is not among them
 };
-std::optional<std::string> ParseCsvFile(std::string_view text, CsvFile& file);
+std::optional<CsvError> ParseCsvFile(std::string_view text, CsvFile& file);
 
 // A field as a CSV writer puts it: quoted when it holds the separator, a
 // quote, a line end or blanks at either end.

@@ -49,10 +49,7 @@ const std::string& CutListSource::Description(const CsvRow& row) const {
 std::optional<Problem> OpenCutList(std::string_view file_bytes, CutListSource& source) {
   source.encoding = DetectEncoding(file_bytes);
   CsvFile file;
-  if (auto reason = ParseCsvFile(WithoutByteOrderMark(file_bytes), file)) {
-    // The reader's reasons already carry their row.
-    return Problem{0, *reason};
-  }
+  if (auto error = ParseCsvFile(WithoutByteOrderMark(file_bytes), file)) return Problem{error->row, error->text};
   source.decimal_comma = file.separator == ';';
   auto first = std::find_if(file.rows.begin(), file.rows.end(), [](const CsvRow& r) {
     return std::any_of(r.fields.begin(), r.fields.end(), [](const std::string& f) { return !f.empty(); });
