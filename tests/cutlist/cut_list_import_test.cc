@@ -238,7 +238,9 @@ TEST(CsvImportTest, DamagedFilesAreRefusedOrReadWhole) {
     for (const std::string& input : {text, std::string(random.begin(), random.end())}) {
       const Imported r = Import(input);
       const CutListQuestions questions = SurveyCutList(input);
-      if (questions.unreadable) EXPECT_FALSE(r.errors.empty());
+      if (questions.unreadable) {
+        EXPECT_FALSE(r.errors.empty());
+      }
       for (const std::string& e : r.errors) EXPECT_FALSE(e.empty());
       if (r.errors.empty()) {
         std::string error;
