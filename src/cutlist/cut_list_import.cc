@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 #include "cutlist/csv_columns.h"
 #include "cutlist/csv_numbers.h"
@@ -220,9 +221,8 @@ class Importer {
   // A grain or rotation column says the piece may not be turned.
   bool KeepsDirection() {
     const std::string grain = Folded(source_.Field(*current_, Column::kGrain));
-    if (!grain.empty() && grain != "no" && grain != "none" && grain != "false" && grain != "0" &&
-        grain != "n" && grain != "-")
-      return true;
+    static constexpr std::string_view kFree[] = {"", "no", "none", "no grain", "false", "0", "n", "-", "any"};
+    if (std::find(std::begin(kFree), std::end(kFree), grain) == std::end(kFree)) return true;
     const std::string rotate = Folded(source_.Field(*current_, Column::kCanRotate));
     return rotate == "false" || rotate == "no" || rotate == "n" || rotate == "0";
   }
@@ -250,25 +250,32 @@ class Importer {
     AddPiece(PieceSize{*length, *height, *quantity, *description});
   }
 
-  // Rows of one size and description are one piece size.
+  // Rows of one size and description are one piece size. Sizes compare as
+  // the job stores them.
+  static std::string SameSizeKey(const PieceSize& size) {
+    std::string key;
+    for (double side : {size.length, size.height}) {
+      const Real48 stored = Real48::FromDouble(side);
+      for (std::uint8_t b : stored.Bytes()) key += static_cast<char>(b);
+    }
+    return key + size.description;
+  }
+
   void AddPiece(const PieceSize& size) {
-    const auto same = std::find_if(pieces_.begin(), pieces_.end(), [&](const ListPiece& p) {
-      return Real48::FromDouble(p.size.length) == Real48::FromDouble(size.length) &&
-             Real48::FromDouble(p.size.height) == Real48::FromDouble(size.height) &&
-             p.size.description == size.description;
-    });
     const bool keeps = KeepsDirection();
-    if (same == pieces_.end()) {
+    const auto [at, added] = piece_of_key_.try_emplace(SameSizeKey(size), pieces_.size());
+    if (added) {
       pieces_.push_back(ListPiece{size, {current_->number}, keeps});
       return;
     }
-    const int total = same->size.quantity + size.quantity;
+    ListPiece& same = pieces_[at->second];
+    const int total = same.size.quantity + size.quantity;
     if (total > kLargestQuantity)
-      return Refuse("with " + RowList(same->rows) + " (the same size and description) the quantity comes to " +
+      return Refuse("with " + RowList(same.rows) + " (the same size and description) the quantity comes to " +
                     std::to_string(total) + "; a job holds at most " + std::to_string(kLargestQuantity));
-    same->size.quantity = total;
-    same->rows.push_back(current_->number);
-    same->keeps_direction = same->keeps_direction || keeps;
+    same.size.quantity = total;
+    same.rows.push_back(current_->number);
+    same.keeps_direction = same.keeps_direction || keeps;
   }
 
   void ReadSetting(const std::string& kind) {
@@ -350,6 +357,7 @@ class Importer {
   std::vector<StockSize> stock_;
   int first_sheet_row_ = 0;
   std::vector<ListPiece> pieces_;
+  std::unordered_map<std::string, std::size_t> piece_of_key_;
   int kerf_row_ = 0, cost_row_ = 0, basis_row_ = 0;
   std::vector<int> switched_off_;
   std::string material_notice_;

@@ -1,6 +1,7 @@
 #include "cutlist/material_choice.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "cutlist/csv_numbers.h"
 
@@ -16,24 +17,28 @@ struct Group {
 std::vector<Group> Groups(const CutListSource& source, const std::vector<const CsvRow*>& rows) {
   std::vector<Group> groups;
   if (!source.header.Has(Column::kMaterial) && !source.header.Has(Column::kThickness)) return groups;
+  std::unordered_map<std::string, std::size_t> group_of_key;
   for (const CsvRow* row : rows) {
     if (UseOf(source, *row) != RowUse::kPiece) continue;
     MaterialOfRow m = MaterialOf(source, *row);
-    auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) { return x.material.key == m.key; });
-    if (g == groups.end()) {
-      groups.push_back(Group{m, MaterialCount{m.name, 0, 0}});
-      g = groups.end() - 1;
-    }
+    const auto [at, added] = group_of_key.try_emplace(m.key, groups.size());
+    if (added) groups.push_back(Group{m, MaterialCount{m.name, 0, 0}});
+    Group& g = groups[at->second];
     const auto quantity = ParseWholeNumber(source.Field(*row, Column::kQuantity));
-    g->count.pieces += source.header.Has(Column::kQuantity) ? quantity.value_or(0) : 1;
-    ++g->count.rows;
+    g.count.pieces += source.header.Has(Column::kQuantity) ? quantity.value_or(0) : 1;
+    ++g.count.rows;
   }
   return groups;
 }
 
+// Past this many materials a message counts the rest.
+constexpr std::size_t kLongestList = 12;
+
 std::string Listed(const std::vector<const Group*>& groups) {
   std::string out;
-  for (const Group* g : groups) {
+  for (std::size_t k = 0; k < groups.size(); ++k) {
+    const Group* g = groups[k];
+    if (k == kLongestList) return out + " and " + std::to_string(groups.size() - k) + " more";
     if (!out.empty()) out += ", ";
     out += (g->count.name.empty() ? std::string("no material") : g->count.name) + " (" +
            std::to_string(g->count.pieces) + (g->count.pieces == 1 ? " piece)" : " pieces)");

@@ -171,6 +171,13 @@ std::string ManySizes(int count) {
   return text + "101,50,1,p\n";  // merged with the first, so not a size of its own
 }
 
+// Thirty materials, each on one row; every other row in inches.
+std::string ManyMaterials() {
+  std::string text = "Length,Width,Material\n";
+  for (int i = 1; i <= 30; ++i) text += std::to_string(i) + (i % 2 ? " in" : " mm") + ",5,M" + std::to_string(i) + "\n";
+  return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Refusals, CutListRefusedTest,
     ::testing::Values(
@@ -184,6 +191,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Length,Width,Qty,Material\n720,560,2,Birch\n600,400,3,MDF\n500,500,1,birch\n400,400,9,Oak,\n",
                     Options(),
                     {"the list holds 3 materials; choose one: Birch (3 pieces), MDF (3 pieces), Oak (9 pieces)"}},
+        RefusedCase{"LongListsEndWithACount", ManyMaterials(), Options(),
+                    {"the list holds 30 materials; choose one: M1 (1 piece), M2 (1 piece), M3 (1 piece), "
+                     "M4 (1 piece), M5 (1 piece), M6 (1 piece), M7 (1 piece), M8 (1 piece), M9 (1 piece), "
+                     "M10 (1 piece), M11 (1 piece), M12 (1 piece) and 18 more",
+                     "the list mixes units: mm on rows 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25 and 3 more; "
+                     "in on rows 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24 and 3 more; "
+                     "choose the unit to convert them to"}},
         RefusedCase{"SeveralThicknesses",
                     "Length,Width,Qty,Material,Thick\n720,560,2,Birch,3/4\n600,400,1,Birch,1/2\n",
                     Options(),
