@@ -57,7 +57,9 @@ class Importer {
              "too many piece sizes: a layout cuts at most " + std::to_string(kImportedPieceSizes) +
                  "; the list holds " + std::to_string(pieces_.size()));
     if (!result_.problems.empty()) {
-      result_.notices.clear();
+      // In the file's order, what concerns the whole list first.
+      std::stable_sort(result_.problems.begin(), result_.problems.end(),
+                       [](const Problem& a, const Problem& b) { return a.row < b.row; });
       return std::move(result_);
     }
     Notices();
