@@ -89,7 +89,90 @@ TEST(CutListCommandsTest, ImportExportImportKeepsTheJobRecord) {
   ASSERT_EQ(RunCommand(kExportCommand, {"one.usr", "back.csv", "--separator", ";"}), kExitDone);
   ASSERT_EQ(RunCommand(kImportCommand, {"back.csv", "two.usr"}), kExitDone);
   EXPECT_EQ(test::ReadBytes("two.usr"), test::ReadBytes("one.usr"));
-  EXPECT_NE(ReadText("back.csv").find("piece;564.5;300;6;\"Shelf; adj.\";"), std::string::npos);
+  EXPECT_NE(ReadText("back.csv").find("564.5;300;6;\"Shelf; adj.\";piece;"), std::string::npos);
+}
+
+// A list another tool wrote: its material, unit and stock chosen on the
+// command line, into a job that keeps its customer and, without --sheet, its stock.
+TEST(CutListCommandsTest, ForeignListWithMaterialUnitAndSheet) {
+  test::TempFolder folder;
+  CustomerInfo customer;
+  customer.SetName1("Acme Cabinets");
+  JobData old_job;
+  old_job.SetSheetLength(1, 2800);
+  old_job.SetSheetHeight(1, 2070);
+  old_job.SetSheetQuantity(1, 7);
+  old_job.SetSawKerf(4);
+  MessageSet messages;
+  ASSERT_EQ(WriteJobFile("job.usr", customer, old_job, messages), 0);
+  WriteText("list.csv",
+            "Sep=,\r\n\"Name\",\"Material\",\"Length\",\"Width\",\"Quantity\",\"Notes\"\r\n"
+            "\"Door\",\"Oak\",\"795 mm\",\"39.6 cm\",\"2\",\"\"\r\n"
+            "\"Back\",\"MDF\",\"31 1/4 in\",\"30\",\"1\",\"\"\r\n"
+            "\"Door\",\"oak\",\"795 mm\",\"396 mm\",\"1\",\"spare\"\r\n");
+  ASSERT_EQ(RunCommand(kImportCommand, {"list.csv", "job.usr", "--material", "OAK", "--unit", "mm"}), kExitDone);
+  CustomerInfo c;
+  JobData j;
+  MessageSet m;
+  ASSERT_EQ(ReadJobFile("job.usr", c, j, m), 0);
+  EXPECT_EQ(c.Name1(), "Acme Cabinets");
+  EXPECT_EQ(j.PieceDescription(1), "Door");
+  EXPECT_EQ(j.PieceLength(1), 795);
+  EXPECT_EQ(j.PieceHeight(1), 396);
+  EXPECT_EQ(j.PieceQuantity(1), 3);
+  EXPECT_EQ(j.PieceQuantity(2), 0);
+  EXPECT_EQ(j.SheetQuantity(1), 7);
+  EXPECT_EQ(j.SawKerf(), 4);
+
+  ASSERT_EQ(RunCommand(kImportCommand, {"list.csv", "job.usr", "--material", "mdf", "--unit", "in",
+                                        "--sheet", "96x48"}),
+            kExitDone);
+  ASSERT_EQ(ReadJobFile("job.usr", c, j, m), 0);
+  EXPECT_EQ(j.PieceDescription(1), "Back");
+  EXPECT_EQ(j.PieceLength(1), 31.25);
+  EXPECT_EQ(j.PieceHeight(1), 30);
+  EXPECT_EQ(j.SheetLength(1), 96);
+  EXPECT_EQ(j.SheetHeight(1), 48);
+  EXPECT_EQ(j.SheetQuantity(1), 999);
+}
+
+// Whatever is refused, an existing job stays as it was, byte for byte.
+TEST(CutListCommandsTest, RefusedListsAndOptionsLeaveTheJobAlone) {
+  struct Case {
+    std::string list;
+    std::vector<std::string_view> options;
+    int exit;
+  };
+  const std::string two_materials = "Length,Width,Material\n700,400,Oak\n700,400,MDF\n";
+  const Case cases[] = {
+      {two_materials, {}, kExitRefused},
+      {two_materials, {"--material", "Birch"}, kExitRefused},
+      {"Length,Width\n795 mm,400\n31 in,12\n", {}, kExitRefused},
+      {"kind,length,height,quantity\nsheet,96,48,1\npiece,1,1,1\n", {"--sheet", "96x48x2"}, kExitRefused},
+      {"Length,Width,Enabled\n1,1,perhaps\n", {}, kExitRefused},
+      {"Length,Width\n1,1\n", {"--unit", "ft"}, kExitUnusable},
+      {"Length,Width\n1,1\n", {"--unit"}, kExitUnusable},
+      {"Length,Width\n1,1\n", {"--sheet", "96x"}, kExitUnusable},
+      {"Length,Width\n1,1\n", {"--sheet", "0x48x2"}, kExitUnusable},
+      {"Length,Width\n1,1\n", {"--sheet", "96x48x1000"}, kExitUnusable},
+  };
+  test::TempFolder folder;
+  CustomerInfo customer;
+  customer.SetName1("Acme Cabinets");
+  JobData job;
+  job.SetPieceQuantity(1, 3);
+  job.SetSheetQuantity(1, 5);
+  MessageSet messages;
+  ASSERT_EQ(WriteJobFile("job.usr", customer, job, messages), 0);
+  const auto before = test::ReadBytes("job.usr");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    WriteText("list.csv", c.list);
+    std::vector<std::string_view> args = {"list.csv", "job.usr"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    EXPECT_EQ(RunCommand(kImportCommand, args), c.exit);
+    EXPECT_EQ(test::ReadBytes("job.usr"), before);
+  }
 }
 
 // A spreadsheet's cut list of 40 piece sizes on 3 stock sizes: imported,

@@ -14,7 +14,7 @@ seconds=${2:-10}
 work=${3:-$build/../fuzz-work}
 shift $(( $# < 3 ? $# : 3 ))
 seeds=$(cd "$(dirname "$0")/corpus" && pwd)
-targets=${*:-"job_file_fuzz settings_fuzz placement_file_fuzz screen_image_fuzz keys_fuzz key_decoder_fuzz"}
+targets=${*:-"job_file_fuzz settings_fuzz placement_file_fuzz screen_image_fuzz keys_fuzz key_decoder_fuzz cut_list_fuzz"}
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 

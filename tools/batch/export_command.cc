@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "batch_commands.h"
-#include "csv_export.h"
+#include "cutlist/cut_list_export.h"
 #include "platform/dos_error.h"
 #include "platform/file_system.h"
 #include "records/job_file.h"
@@ -53,7 +53,7 @@ int RunExport(std::span<const std::string_view> args) {
   if (const int code = ReadJobFile(files[0], customer, job, messages))
     return Unusable("cannot read " + files[0] + ": " + DosErrorText(code));
   std::string error;
-  const auto exported = ExportCutList(job, separator, error);
+  const auto exported = cutlist::ExportCutList(job, separator, error);
   if (!exported) return Unusable(files[0] + ": " + error);
   for (const std::string& w : exported->warnings)
     std::fprintf(stderr, "panelwise-batch export: warning: %s\n", w.c_str());

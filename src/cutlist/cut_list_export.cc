@@ -1,13 +1,13 @@
-#include "csv_export.h"
+#include "cutlist/cut_list_export.h"
 
 #include <initializer_list>
 
-#include "csv_columns.h"
-#include "csv_numbers.h"
-#include "csv_reader.h"
-#include "csv_text.h"
+#include "cutlist/csv_columns.h"
+#include "cutlist/csv_numbers.h"
+#include "cutlist/csv_reader.h"
+#include "cutlist/csv_text.h"
 
-namespace pw::batch {
+namespace pw::cutlist {
 
 namespace {
 
@@ -42,28 +42,29 @@ std::optional<CutListExport> ExportCutList(const JobData& job, char separator, s
   }
   CutListExport out;
   RowWriter w(separator);
-  const std::string kind(kKindColumn), length(kLengthColumn), height(kHeightColumn),
-      quantity(kQuantityColumn), description(kDescriptionColumn), value(kValueColumn);
-  w.Row({kind, length, height, quantity, description, value});
-  for (int k = 1; k <= JobData::kSheetSizes; ++k) {
-    if (job.SheetLength(k) == 0 && job.SheetHeight(k) == 0 && job.SheetQuantity(k) == 0) continue;
-    w.Row({std::string(kSheetKind), MeasureText(job.SheetLength(k)), MeasureText(job.SheetHeight(k)),
-           std::to_string(job.SheetQuantity(k)), "", ""});
-  }
-  w.Row({std::string(kKerfKind), "", "", "", "", MeasureText(job.SawKerf())});
-  w.Row({std::string(kCostKind), "", "", "", "", MeasureText(job.MaterialCost())});
-  w.Row({std::string(kBasisKind), "", "", "", "",
-         std::string(basis == CostBasisCode::kSheets ? kSheetsBasis : kActualAreaBasis)});
+  const std::string length(kLengthColumn), width(kWidthColumn), quantity(kQuantityColumn),
+      description(kDescriptionColumn), kind(kKindColumn), value(kValueColumn);
+  w.Row({length, width, quantity, description, kind, value});
   for (int i = 1; i <= JobData::kPieceSizes; ++i) {
     if (job.PieceQuantity(i) <= 0) continue;
     if (i > kImportedPieceSizes)
       out.warnings.push_back("piece size " + std::to_string(i) +
                              " is never laid out; importing the list refuses it");
-    w.Row({std::string(kPieceKind), MeasureText(job.PieceLength(i)), MeasureText(job.PieceHeight(i)),
-           std::to_string(job.PieceQuantity(i)), CodePageToUtf8(job.PieceDescription(i)), ""});
+    w.Row({MeasureText(job.PieceLength(i)), MeasureText(job.PieceHeight(i)),
+           std::to_string(job.PieceQuantity(i)), CodePageToUtf8(job.PieceDescription(i)),
+           std::string(kPieceKind), ""});
   }
+  for (int k = 1; k <= JobData::kSheetSizes; ++k) {
+    if (job.SheetLength(k) == 0 && job.SheetHeight(k) == 0 && job.SheetQuantity(k) == 0) continue;
+    w.Row({MeasureText(job.SheetLength(k)), MeasureText(job.SheetHeight(k)),
+           std::to_string(job.SheetQuantity(k)), "", std::string(kSheetKind), ""});
+  }
+  w.Row({"", "", "", "", std::string(kKerfKind), MeasureText(job.SawKerf())});
+  w.Row({"", "", "", "", std::string(kCostKind), MeasureText(job.MaterialCost())});
+  w.Row({"", "", "", "", std::string(kBasisKind),
+         std::string(basis == CostBasisCode::kSheets ? kSheetsBasis : kActualAreaBasis)});
   out.text = std::move(w.Text());
   return out;
 }
 
-}  // namespace pw::batch
+}  // namespace pw::cutlist

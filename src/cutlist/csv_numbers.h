@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace pw::batch {
+namespace pw::cutlist {
 
 // A measurement as a cut list writes it: a decimal number ("23.5", with a
 // decimal comma "23,5" when `decimal_comma`), a whole number and a fraction
@@ -18,4 +18,4 @@ std::optional<int> ParseWholeNumber(std::string_view text);
 // The shortest decimal text that reads back as the same 6-byte real.
 std::string MeasureText(double value);
 
-}  // namespace pw::batch
+}  // namespace pw::cutlist

@@ -1,11 +1,11 @@
-#include "csv_text.h"
+#include "cutlist/csv_text.h"
 
 #include <cstdint>
 #include <cstdio>
 
 #include "platform/cp437.h"
 
-namespace pw::batch {
+namespace pw::cutlist {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::string CodePageToUtf8(std::string_view text) {
   return out;
 }
 
-}  // namespace pw::batch
+}  // namespace pw::cutlist

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace pw::batch {
+namespace pw::cutlist {
 
 // How a cut list file's characters are written.
 enum class CsvEncoding { kUtf8, kCodePage };
@@ -26,4 +26,4 @@ std::optional<std::string> ToCodePage(std::string_view text, CsvEncoding encodin
 // PC code page text as UTF-8.
 std::string CodePageToUtf8(std::string_view text);
 
-}  // namespace pw::batch
+}  // namespace pw::cutlist

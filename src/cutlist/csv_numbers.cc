@@ -1,4 +1,4 @@
-#include "csv_numbers.h"
+#include "cutlist/csv_numbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "numbers/real48.h"
 
-namespace pw::batch {
+namespace pw::cutlist {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::string MeasureText(double value) {
   return buf;
 }
 
-}  // namespace pw::batch
+}  // namespace pw::cutlist

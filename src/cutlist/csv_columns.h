@@ -2,16 +2,16 @@
 
 #include <string_view>
 
-namespace pw::batch {
+namespace pw::cutlist {
 
-// The cut list's columns, as the header row names them (in any order, any
-// case) and as export writes them.
-inline constexpr std::string_view kKindColumn = "kind";
-inline constexpr std::string_view kLengthColumn = "length";
-inline constexpr std::string_view kHeightColumn = "height";
-inline constexpr std::string_view kQuantityColumn = "quantity";
-inline constexpr std::string_view kDescriptionColumn = "description";
-inline constexpr std::string_view kValueColumn = "value";
+// The columns as export writes them: the names other tools look for first,
+// then this tool's own.
+inline constexpr std::string_view kLengthColumn = "Length";
+inline constexpr std::string_view kWidthColumn = "Width";
+inline constexpr std::string_view kQuantityColumn = "Quantity";
+inline constexpr std::string_view kDescriptionColumn = "Description";
+inline constexpr std::string_view kKindColumn = "Kind";
+inline constexpr std::string_view kValueColumn = "Value";
 
 // The kinds of row.
 inline constexpr std::string_view kSheetKind = "sheet";
@@ -30,4 +30,4 @@ inline constexpr int kLargestQuantity = 999;
 // The layout cuts piece sizes 1 to 48 only; the job's 49th is never cut.
 inline constexpr int kImportedPieceSizes = 48;
 
-}  // namespace pw::batch
+}  // namespace pw::cutlist

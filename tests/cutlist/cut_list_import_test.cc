@@ -1,24 +1,39 @@
-#include "csv_import.h"
+#include "cutlist/cut_list_import.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "csv_export.h"
+#include "cutlist/cut_list_export.h"
 #include "support/temp_folder.h"
 
-namespace pw::batch {
+namespace pw::cutlist {
 namespace {
 
 constexpr char kHeader[] = "kind,length,height,quantity,description,value\n";
 
-CutListImport Import(const std::string& text, bool cut = false) {
-  return ImportCutList(text, CutListOptions{cut});
+// The job an import makes from an empty one, and its messages.
+struct Imported {
+  JobData job;
+  std::vector<std::string> errors;
+  std::vector<std::string> notices;
+};
+
+Imported Import(const std::string& text, bool cut = false) {
+  CutListOptions options;
+  options.cut_descriptions = cut;
+  const CutListImport r = ImportCutList(text, options);
+  Imported out;
+  for (const Problem& p : r.problems) out.errors.push_back(p.Message());
+  out.notices = r.notices;
+  EXPECT_NE(r.change.has_value(), !r.problems.empty());
+  if (r.change) ApplyJobChange(*r.change, out.job);
+  return out;
 }
 
 TEST(CsvImportTest, ReadsStockSettingsAndPieces) {
-  const CutListImport r = Import(std::string(kHeader) +
+  const Imported r = Import(std::string(kHeader) +
                                  "sheet,96,48,10,,\n"
                                  "sheet,120,60,2,,\n"
                                  "kerf,,,,,0.125\n"
@@ -47,7 +62,7 @@ TEST(CsvImportTest, ReadsStockSettingsAndPieces) {
 }
 
 TEST(CsvImportTest, HeaderNamesColumnsInAnyOrderAndCase) {
-  const CutListImport r = Import(" Description ;QTY;Height;LENGTH;Kind\n"
+  const Imported r = Import(" Description ;QTY;Height;LENGTH;Kind\n"
                                  "\"Top; left\";3;12,5;40;PIECE\n");
   ASSERT_TRUE(r.errors.empty()) << r.errors.front();
   EXPECT_EQ(r.job.PieceDescription(1), "Top; left");
@@ -58,7 +73,7 @@ TEST(CsvImportTest, HeaderNamesColumnsInAnyOrderAndCase) {
 
 TEST(CsvImportTest, OrdersPiecesAsThePartSizesScreen) {
   // Areas 10, 10 and 20: the 20 first, then the second 10, then the first.
-  const CutListImport r = Import(std::string(kHeader) +
+  const Imported r = Import(std::string(kHeader) +
                                  "piece,5,2,1,first ten,\n"
                                  "piece,2,5,1,second ten,\n"
                                  "piece,4,5,1,twenty,\n"
@@ -80,7 +95,7 @@ struct BadRow {
 class CsvBadRowTest : public ::testing::TestWithParam<BadRow> {};
 
 TEST_P(CsvBadRowTest, RefusesTheRowWithOneMessage) {
-  const CutListImport r = Import(std::string(kHeader) + GetParam().row + "\npiece,1,1,1,fine,\n");
+  const Imported r = Import(std::string(kHeader) + GetParam().row + "\npiece,1,1,1,fine,\n");
   ASSERT_EQ(r.errors.size(), 1u);
   EXPECT_TRUE(r.errors[0].starts_with("row 2: ")) << r.errors[0];
   EXPECT_NE(r.errors[0].find(GetParam().message), std::string::npos) << r.errors[0];
@@ -105,11 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRow{"kerf,,,,,-1", "from 0 to 999999.99"},
                       BadRow{"basis,,,,,whole", "neither 'actual area' nor 'sheets'"},
                       BadRow{"board,1,1,1,,", "unknown kind 'board'"},
-                      BadRow{",1,1,1,,", "the kind is blank"},
                       BadRow{"piece,1,1,1,x,,extra", "the row has 7 fields; the header names 6"}));
 
 TEST(CsvImportTest, EveryBadRowIsNamedAndGoodRowsAreNot) {
-  const CutListImport r = Import(std::string(kHeader) +
+  const Imported r = Import(std::string(kHeader) +
                                  "piece,1,1,1,a,\n"
                                  "piece,0,1,1,b,\n"
                                  "\n"
@@ -127,31 +141,30 @@ TEST(CsvImportTest, HoldsAtMostSixStockSizesAndFortyEightPieces) {
   std::string text = kHeader;
   for (int k = 1; k <= 7; ++k) text += "sheet,96," + std::to_string(k) + ",1,,\n";
   for (int i = 1; i <= 49; ++i) text += "piece," + std::to_string(i) + ",2,1,p" + std::to_string(i) + ",\n";
-  const CutListImport r = Import(text);
+  const Imported r = Import(text);
   ASSERT_EQ(r.errors.size(), 2u);
   EXPECT_EQ(r.errors[0], "row 8: too many stock sizes: a job holds at most 6");
-  EXPECT_EQ(r.errors[1], "row 57: too many piece sizes: a layout cuts at most 48");
+  EXPECT_EQ(r.errors[1], "row 57: too many piece sizes: a layout cuts at most 48; the list holds 49");
 }
 
 TEST(CsvImportTest, CutOptionShortensLongDescriptionsWithAWarning) {
-  const CutListImport r = Import(std::string(kHeader) + "piece,3,3,1,Left side panel with groove,\n", true);
+  const Imported r = Import(std::string(kHeader) + "piece,3,3,1,Left side panel with groove,\n", true);
   ASSERT_TRUE(r.errors.empty());
   EXPECT_EQ(r.job.PieceDescription(1), "Left side panel with");
-  ASSERT_EQ(r.warnings.size(), 1u);
-  EXPECT_EQ(r.warnings[0], "row 2: description cut to 20 characters: Left side panel with");
+  EXPECT_EQ(r.notices, std::vector<std::string>{"row 2: description cut to 20 characters: Left side panel with"});
 }
 
 TEST(CsvImportTest, HeaderFaultsAreRowOne) {
-  for (const std::string text : {"kind,length,width,quantity\n", "length,height,quantity\n",
-                                 "kind,length,length\n", ""}) {
-    const CutListImport r = Import(text);
+  for (const std::string text : {"Length,Qty\n", "Width,Quantity\n", "kind,length,length\n",
+                                 "Length,Width,Height\n", "Length (ft),Width\n", ""}) {
+    const Imported r = Import(text);
     ASSERT_EQ(r.errors.size(), 1u) << text;
     EXPECT_TRUE(r.errors[0].starts_with("row 1: ")) << r.errors[0];
   }
 }
 
 TEST(CsvImportTest, QuotedFieldsKeepSeparatorsQuotesLineEndsAndBlanks) {
-  const CutListImport r = Import(std::string(kHeader) +
+  const Imported r = Import(std::string(kHeader) +
                                  "piece,3,3,1,\"say \"\"hi\"\", ok\",\r\n"
                                  "piece,2,2,1,\"two\r\nlines\",\r\n"
                                  "piece,1,1,1,\" padded \",\r\n"
@@ -161,7 +174,7 @@ TEST(CsvImportTest, QuotedFieldsKeepSeparatorsQuotesLineEndsAndBlanks) {
   EXPECT_NE(r.errors[0].find("row 3: the description holds the control character U+000D"), std::string::npos)
       << r.errors[0];
   EXPECT_TRUE(r.errors[1].starts_with("row 5: ")) << r.errors[1];
-  const CutListImport good = Import(std::string(kHeader) + "piece,3,3,1,\"say \"\"hi\"\", ok\",\n"
+  const Imported good = Import(std::string(kHeader) + "piece,3,3,1,\"say \"\"hi\"\", ok\",\n"
                                                            "piece,1,1,1,\" padded \",\n");
   ASSERT_TRUE(good.errors.empty());
   EXPECT_EQ(good.job.PieceDescription(1), "say \"hi\", ok");
@@ -177,9 +190,9 @@ TEST(CsvImportTest, BrokenQuotingIsRefusedWithItsRow) {
 
 TEST(CsvImportTest, Utf8WithOrWithoutMarkAndCodePageGiveTheSameJob) {
   const std::string rows = "piece,3,3,1,Caf\xC3\xA9 \xC2\xBD,\n";  // é and ½
-  const CutListImport plain = Import(std::string(kHeader) + rows);
-  const CutListImport marked = Import("\xEF\xBB\xBF" + std::string(kHeader) + rows);
-  const CutListImport code_page = Import(std::string(kHeader) + "piece,3,3,1,Caf\x82 \xAB,\n");
+  const Imported plain = Import(std::string(kHeader) + rows);
+  const Imported marked = Import("\xEF\xBB\xBF" + std::string(kHeader) + rows);
+  const Imported code_page = Import(std::string(kHeader) + "piece,3,3,1,Caf\x82 \xAB,\n");
   ASSERT_TRUE(plain.errors.empty());
   EXPECT_EQ(plain.job.PieceDescription(1), "Caf\x82 \xAB");
   EXPECT_EQ(marked.job.Bytes(), plain.job.Bytes());
@@ -187,7 +200,7 @@ TEST(CsvImportTest, Utf8WithOrWithoutMarkAndCodePageGiveTheSameJob) {
 }
 
 TEST(CsvImportTest, MarkedFileWithBrokenUtf8IsRefused) {
-  const CutListImport r = Import("\xEF\xBB\xBF" + std::string(kHeader) + "piece,3,3,1,Caf\x82,\n");
+  const Imported r = Import("\xEF\xBB\xBF" + std::string(kHeader) + "piece,3,3,1,Caf\x82,\n");
   ASSERT_EQ(r.errors.size(), 1u);
   EXPECT_EQ(r.errors[0],
             "row 2: the description holds a broken UTF-8 sequence (byte 82), which the PC code page cannot hold");
@@ -196,7 +209,7 @@ TEST(CsvImportTest, MarkedFileWithBrokenUtf8IsRefused) {
 // import -> export -> import gives the same job record, for awkward values.
 TEST(CsvImportTest, ExportReadsBackToTheSameJob) {
   for (const char separator : {',', ';'}) {
-    const CutListImport first = Import(std::string(kHeader) +
+    const Imported first = Import(std::string(kHeader) +
                                        "sheet,96.1,48.3,10,,\n"
                                        "sheet,2440,1220,0,,\n"
                                        "kerf,,,,,0.0001\n"
@@ -208,7 +221,7 @@ TEST(CsvImportTest, ExportReadsBackToTheSameJob) {
     std::string error;
     const auto exported = ExportCutList(first.job, separator, error);
     ASSERT_TRUE(exported.has_value()) << error;
-    const CutListImport second = Import(exported->text);
+    const Imported second = Import(exported->text);
     ASSERT_TRUE(second.errors.empty()) << second.errors.front() << "\n" << exported->text;
     EXPECT_EQ(second.job.Bytes(), first.job.Bytes()) << exported->text;
   }
@@ -223,8 +236,12 @@ TEST(CsvImportTest, DamagedFilesAreRefusedOrReadWhole) {
     for (std::size_t k = 0; k + 1 < noise.size(); k += 2) text[noise[k] % text.size()] = static_cast<char>(noise[k + 1]);
     const auto random = test::RandomBytes(seed % 64, seed);
     for (const std::string& input : {text, std::string(random.begin(), random.end())}) {
-      const CutListImport r = Import(input);
-      for (const std::string& e : r.errors) EXPECT_TRUE(e.starts_with("row ")) << e;
+      const Imported r = Import(input);
+      const CutListQuestions questions = SurveyCutList(input);
+      if (questions.unreadable) {
+        EXPECT_FALSE(r.errors.empty());
+      }
+      for (const std::string& e : r.errors) EXPECT_FALSE(e.empty());
       if (r.errors.empty()) {
         std::string error;
         EXPECT_TRUE(ExportCutList(r.job, ',', error).has_value()) << error;
@@ -247,16 +264,16 @@ TEST(CsvExportTest, WritesReadableNumbersAndRefusesAnUnknownBasis) {
   const auto out = ExportCutList(job, ',', error);
   ASSERT_TRUE(out.has_value());
   EXPECT_EQ(out->text,
-            "\xEF\xBB\xBFkind,length,height,quantity,description,value\n"
-            "sheet,96,48,3,,\n"
-            "kerf,,,,,0.125\n"
-            "cost,,,,,0\n"
-            "basis,,,,,actual area\n"
-            "piece,23.1,10,2,Shelf,\n");
+            "\xEF\xBB\xBFLength,Width,Quantity,Description,Kind,Value\n"
+            "23.1,10,2,Shelf,piece,\n"
+            "96,48,3,,sheet,\n"
+            ",,,,kerf,0.125\n"
+            ",,,,cost,0\n"
+            ",,,,basis,actual area\n");
   job.SetCostBasis(7);
   EXPECT_FALSE(ExportCutList(job, ',', error).has_value());
   EXPECT_NE(error.find("cost basis code 7"), std::string::npos);
 }
 
 }  // namespace
-}  // namespace pw::batch
+}  // namespace pw::cutlist

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/records.h"
+
+namespace pw::cutlist {
+
+struct StockSize {
+  double length = 0;
+  double height = 0;
+  int quantity = 0;
+};
+
+struct PieceSize {
+  double length = 0;
+  double height = 0;
+  int quantity = 0;
+  std::string description;  // PC code page, at most JobData::kDescriptionLength
+};
+
+// What a cut list changes in a job. The pieces always replace the job's;
+// the stock and the settings only when the list (or the user) gave them.
+struct JobChange {
+  std::vector<PieceSize> pieces;  // at most 48, in the list's order
+  std::optional<std::vector<StockSize>> stock;  // at most 6; replaces all six
+  std::optional<double> saw_kerf;
+  std::optional<double> material_cost;
+  std::optional<CostBasisCode> cost_basis;
+};
+
+// Makes the change in `job`, leaving its pieces ordered by decreasing area
+// and stock size 1 with its longer side first, as the part sizes screen
+// leaves them.
+void ApplyJobChange(const JobChange& change, JobData& job);
+
+}  // namespace pw::cutlist
