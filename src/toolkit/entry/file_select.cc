@@ -1,6 +1,7 @@
 #include "toolkit/entry/file_select.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/folder_listing.h"
@@ -31,15 +32,29 @@ bool ListOrder(const std::string& a, const std::string& b) {
   return a < b;
 }
 
+// Folders and "../" before names, so that the user can always walk on; among
+// each the list's own order.
+bool KeepOrder(const std::string& a, const std::string& b) {
+  if (IsFolderEntry(a) != IsFolderEntry(b)) return IsFolderEntry(a);
+  return ListOrder(a, b);
+}
+
 int ReadList(const std::string& path, FileList& list) {
   std::vector<FolderEntry> found;
   bool more = false;
-  const int code = ListFolder(Folder_Part(path, false), Last_Name(path), kMaxFileListEntries, found, more);
+  const int code = ListFolder(Folder_Part(path, false), Last_Name(path), SIZE_MAX, found, more);
   list.entries.clear();
-  list.footer = more ? "Too Many Files" : "";
+  list.footer.clear();
   if (code != 0) return code;
   for (const FolderEntry& entry : found) {
     list.entries.push_back(Upper_Case_Text(entry.name) + (entry.is_folder ? "/" : ""));
+  }
+  // The folder gives its names in no particular order: what a full list
+  // leaves out is its end.
+  if (list.entries.size() > kMaxFileListEntries) {
+    std::sort(list.entries.begin(), list.entries.end(), KeepOrder);
+    list.entries.resize(kMaxFileListEntries);
+    list.footer = "Too Many Files";
   }
   return 0;
 }

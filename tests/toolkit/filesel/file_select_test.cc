@@ -170,6 +170,41 @@ TEST_F(FileSelectTest, MoreThan128EntriesListsTheFirst128WithTooManyFiles) {
   }
 }
 
+// Of more entries than the list holds, it keeps the folders, so that the
+// user can always walk on, then the names that sort first: what is left out
+// is the end of the list, whatever order the folder gives its names in.
+TEST_F(FileSelectTest, AFullListKeepsItsFoldersAndItsFirstNames) {
+  char name[16];
+  for (int i = 1; i <= 140; ++i) {
+    std::snprintf(name, sizeof name, "many/J%03d.usr", i);
+    MakeFile(name, "x");
+  }
+  std::filesystem::create_directory(folder.path() + "/many/A1");
+  MakeFile("many/Z9/inside.usr", "x");
+  // Kept: "../", A1/, Z9/ and J001 to J125, listed as ../ A1/ J001 ... J125 Z9/.
+  std::vector<std::string> candidates{"Z9/"};
+  for (int i = 100; i <= 140; ++i) candidates.push_back("J" + std::to_string(i) + ".USR");
+  std::vector<std::string> last_page{};
+  for (int i = 107; i <= 125; ++i) last_page.push_back("J" + std::to_string(i) + ".USR");
+  last_page.push_back("Z9/");
+
+  std::string path = "many/", chosen;
+  bool error = false;
+  for (int page = 2; page <= 4; ++page) terminal.PushExtended(kPgDn);
+  terminal.PushKeys("\x1b");
+  Select_File(true, path, chosen, error);
+  EXPECT_TRUE(terminal.Showed("Too Many Files"));
+  const auto shown = std::find_if(terminal.screens.rbegin(), terminal.screens.rend(),
+                                  [](const std::string& s) { return s.find("Too Many Files") != std::string::npos; });
+  ASSERT_NE(shown, terminal.screens.rend());
+  EXPECT_EQ(ListedNames(*shown, candidates), last_page);
+
+  path = "many/";
+  terminal.PushKeys("J\r");
+  Select_File(true, path, chosen, error);
+  EXPECT_EQ(chosen, "J001.USR");
+}
+
 TEST(ShortenPath, KeepsTheTailFromAFolderOn) {
   struct Case {
     std::string path;
