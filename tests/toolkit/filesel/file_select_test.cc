@@ -225,15 +225,38 @@ TEST(ShortenPath, KeepsTheTailFromAFolderOn) {
   }
 }
 
-TEST_F(FileSelectTest, LongPathIsShortenedInTheListTitle) {
-  const std::string deep = "a-rather-long-folder-name/another-long-folder-name/third";
+// The title shows the path in the case of the names on disk and typed, and
+// is shortened from its start to the room the list leaves for it.
+TEST_F(FileSelectTest, TheTitleShowsThePathAsItIsWithinTheBox) {
+  const std::string deep = "a-rather-long-folder-name/another-long-folder-name/Third";
   for (const char* name : {"/w.txt", "/x.txt", "/y.txt", "/z.txt"}) MakeFile(deep + name, "x");
-  std::string path = deep + "/", chosen;
-  bool error = false;
-  terminal.PushKeys("\x1b");
-  Select_File(true, path, chosen, error);
-  ASSERT_FALSE(terminal.screens.empty());
-  EXPECT_NE(terminal.screens.front().find(" .../ANOTHER-LONG-FOLDER-NAME/THIRD/*.* "), std::string::npos);
+  MakeFile("Trial/one.usr", "x");
+  MakeFile("Trial/two.usr", "x");
+  MakeFile("Only/only.usr", "x");
+  struct Case {
+    std::string path;
+    const char* keys;
+    const char* title;
+  };
+  const Case cases[] = {
+      {deep + "/", "\x1b", ".../another-long-folder-name/Third/*.*"},
+      {"Trial/*.usr", "\x1b", ".../Trial/*.usr"},  // two entries side by side
+      {"Only/*.usr", "\x1b", ".../*.usr"},         // one entry: the narrowest list
+      {"", "S\r\x1b", "/sub/*.*"},                // into a folder from the list
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    terminal.screens.clear();
+    terminal.PushKeys(c.keys);
+    std::string path = c.path, chosen;
+    bool error = false;
+    Select_File(true, path, chosen, error);
+    // On the list's top edge: the title ends before a frame character.
+    const std::string edge = std::string(c.title) + " \xC4";
+    EXPECT_TRUE(std::any_of(terminal.screens.begin(), terminal.screens.end(),
+                            [&](const std::string& s) { return s.find(edge) != std::string::npos; }))
+        << terminal.screens.back();
+  }
 }
 
 }  // namespace
