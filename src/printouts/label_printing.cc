@@ -34,7 +34,7 @@ int PrintLabelRange(Session& session, PrinterLineWriter& out, MessageSink& messa
   }
   if (session.LabelLastSheet == kToTheEnd) session.LabelLastSheet = static_cast<std::int16_t>(records);
   if (session.LabelLastSheet > records) {
-    Notice(messages, "Invalid number. The last sheet will be printed");
+    Notice(messages, "Invalid number. The last sheet will be printed.");
     session.LabelLastSheet = static_cast<std::int16_t>(records);
     session.LabelFirstSheet = static_cast<std::int16_t>(records);
   }

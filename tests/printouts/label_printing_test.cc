@@ -113,7 +113,7 @@ TEST_F(LabelPrintingTest, RangesAsTheMenuSetsThem) {
     EXPECT_EQ(SheetsOnLabels(), c.sheets);
     const auto notices = Notices();
     const bool invalid = std::find(notices.begin(), notices.end(),
-                                   "Invalid number. The last sheet will be printed") != notices.end();
+                                   "Invalid number. The last sheet will be printed.") != notices.end();
     EXPECT_EQ(invalid, c.invalid_notice);
   }
   EXPECT_EQ(session_.LabelFirstSheet, 6);
