@@ -152,6 +152,35 @@ TEST_F(LabelSetupTest, AFormatWiderThanThePrinterIsQuestionedBeforeTheSample) {
   }
 }
 
+// The list of setups opens above its field, and the shadow under the list
+// must leave the field in sight.
+TEST_F(LabelSetupTest, TheOpenListOfSetupsLeavesItsFieldInSight) {
+  Automatic_Menus = true;
+  std::int16_t field = 1;
+  Type({"\x1b", "\x1b"});  // closes the list, then leaves the screen
+  EXPECT_FALSE(Edit(field));
+  const auto open = std::find_if(terminal.screens.begin(), terminal.screens.end(),
+                                 [](const std::string& s) { return s.find("Setup 4") != std::string::npos; });
+  ASSERT_NE(open, terminal.screens.end());
+  std::vector<std::string> rows;  // columns 62 to 73 of rows 12 to 19
+  std::size_t at = 0;
+  for (int row = 1; row <= 19; ++row) {
+    if (row >= 12) rows.push_back(open->substr(at + 61, 12));
+    at = open->find('\n', at) + 1;
+  }
+  const std::string rule(9, '\xC4');
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "\xDA" + rule + "\xBF ",
+                      "\xB3 Setup 1 \xB3 ",
+                      "\xB3 Setup 2 \xB3 ",
+                      "\xB3 Setup 3 \xB3 ",
+                      "\xB3 Setup 4 \xB3 ",
+                      "\xC0" + rule + "\xD9 ",
+                      "            ",  // the list's shadow
+                      "Setup 1     ",  // the field
+                  }));
+}
+
 // A damaged Labl.set may hold any selection; it is taken as the choice
 // field shows it, never as a setup outside the four.
 TEST_F(LabelSetupTest, ASelectionOutsideTheFourSetupsIsTakenAsShown) {
