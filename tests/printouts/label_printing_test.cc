@@ -161,6 +161,7 @@ TEST_F(LabelPrintingTest, UnsetLabelFormatIsReportedNotPrinted) {
   session_.label_setup.Clear();
   Print(1, 999);
   ASSERT_EQ(Notices().size(), 2u);
+  EXPECT_EQ(Notices()[1], kLabelFormatNotSetUpText);
   EXPECT_EQ(printer_.sends, 0);
 }
 
