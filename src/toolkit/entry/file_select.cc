@@ -44,13 +44,14 @@ bool KeepOrder(const ListEntry& a, const ListEntry& b) {
   return ListOrder(a, b);
 }
 
-// Room for the title on the list's top edge: the list is as wide as its
-// columns (at most 4) of items at least 13 wide with a blank either side.
-int TitleRoom(const std::vector<std::string>& shown) {
-  std::size_t longest = 13;
-  for (const std::string& item : shown) longest = std::max(longest, item.size());
-  const int columns = std::min(4, static_cast<int>(shown.size()));
-  return columns * (static_cast<int>(longest) + 2) - 2;
+// Room for the title on the list's top edge, which a longer title would
+// leave blank: the list is as wide as its columns of items, each at least
+// the menu's minimum wide with a blank either side, and the frame.
+int TitleRoom(const std::vector<std::string>& shown, const MenuRequest& request) {
+  int widest = request.minimum_width;
+  for (const std::string& item : shown) widest = std::max(widest, static_cast<int>(item.size()));
+  const int columns = std::min(request.columns, static_cast<int>(shown.size()));
+  return columns * (widest + 2) - 2;
 }
 
 int ReadList(const std::string& path, FileList& list) {
@@ -81,7 +82,7 @@ int ChooseEntry(const FileList& list, const std::string& title, MenuRequest& req
   if (shown.empty()) shown.push_back("No Files");
   request.items = shown;
   request.item_count = static_cast<int>(shown.size());
-  request.top_title = Shorten_Path(title, std::min(50, TitleRoom(shown)));
+  request.top_title = Shorten_Path(title, std::min(50, TitleRoom(shown, request)));
   request.bottom_title = list.footer;
   if (first_pass) request.row = request.column = 0;
   RunMenu(request);
