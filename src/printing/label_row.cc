@@ -10,7 +10,6 @@ namespace pw {
 namespace {
 
 constexpr int kLabelSlots = 100;
-constexpr int kPaperWidth = 80;
 
 std::string DropLeadingBlanks(std::string text, std::size_t at_most) {
   std::size_t n = 0;
@@ -29,10 +28,15 @@ bool LabelFormatUsable(const LabelFormat& f) {
   return f.labels_across >= 1 && f.labels_across <= kMaxLabelsAcross;
 }
 
+int LabelRowWidth(const LabelFormat& f) {
+  const int across = f.labels_across;
+  return (across - 1) * f.label_spacing + f.chars_per_line * across + f.first_label_spaces;
+}
+
 void PrintLabelRow(LineWriter& out, const LabelFormat& f, const LabelRowTexts& row) {
   if (!LabelFormatUsable(f)) return;
   const int across = f.labels_across;
-  const int width = (across - 1) * f.label_spacing + f.chars_per_line * across + f.first_label_spaces;
+  const int width = LabelRowWidth(f);
   for (int k = 0; k < 5; ++k) {
     out.Write(Blanks(f.first_label_spaces));
     for (int p = 0; p < across; ++p) {
@@ -41,7 +45,7 @@ void PrintLabelRow(LineWriter& out, const LabelFormat& f, const LabelRowTexts& r
       out.Write(text);
       if (p + 1 < across) out.Write(Blanks(f.label_spacing));
     }
-    if (k < 4 && width != kPaperWidth) out.EndLine();
+    if (k < 4 && width != kLabelPaperWidth) out.EndLine();
   }
   out.EmptyLines(f.lines_between + f.label_height - 4);
 }

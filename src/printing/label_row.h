@@ -9,6 +9,7 @@
 namespace pw {
 
 inline constexpr int kMaxLabelsAcross = 4;
+inline constexpr int kLabelPaperWidth = 80;
 
 // The texts of one row of labels: four lines for each position and the
 // company line that every position carries as its fifth line.
@@ -20,6 +21,10 @@ struct LabelRowTexts {
 // Whether labels can be laid out in this format at all (a never saved
 // Labl.set holds zeros).
 bool LabelFormatUsable(const LabelFormat& format);
+
+// The characters of a printed row of labels: the spaces before the first,
+// the labels and the spaces between them.
+int LabelRowWidth(const LabelFormat& format);
 
 // One row of format.labels_across labels. A row exactly 80 characters wide
 // gets no line ends between its text lines: the printer wraps by itself.

@@ -20,6 +20,10 @@ void Notice(MessageSink& messages, std::string_view text) {
 
 }  // namespace
 
+std::string SheetLayoutUnreadableText(int sheet, int dos_code) {
+  return "Sheet layout " + std::to_string(sheet) + " could not be read: " + DosErrorText(dos_code);
+}
+
 int PrintLabelRange(Session& session, PrinterLineWriter& out, MessageSink& messages,
                     LabelScreen& screen, std::string_view placement_file) {
   const int records = CountPlacementRecords(placement_file);
@@ -29,12 +33,12 @@ int PrintLabelRange(Session& session, PrinterLineWriter& out, MessageSink& messa
   }
   const LabelFormat format = session.label_setup.Current();
   if (!LabelFormatUsable(format)) {
-    Notice(messages, "The label format is not set up. Enter it under Configuration, Labels.");
+    Notice(messages, kLabelFormatNotSetUpText);
     return 0;
   }
   if (session.LabelLastSheet == kToTheEnd) session.LabelLastSheet = static_cast<std::int16_t>(records);
   if (session.LabelLastSheet > records) {
-    Notice(messages, "Invalid number. The last sheet will be printed");
+    Notice(messages, "Invalid number. The last sheet will be printed.");
     session.LabelLastSheet = static_cast<std::int16_t>(records);
     session.LabelFirstSheet = static_cast<std::int16_t>(records);
   }
@@ -43,7 +47,7 @@ int PrintLabelRange(Session& session, PrinterLineWriter& out, MessageSink& messa
     screen.WriteLine("Printing Labels for Sheet Layout # " + IntField(s, 2));
     PlacementRecord layout;
     if (const int err = ReadPlacementRecord(placement_file, std::max(s, 1), layout); err != 0) {
-      Notice(messages, "Sheet layout " + std::to_string(s) + " could not be read: " + DosErrorText(err));
+      Notice(messages, SheetLayoutUnreadableText(s, err));
       break;
     }
     PrintSheetLabels(out, layout, s, session.job, session.customer, session.company, format,

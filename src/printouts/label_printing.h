@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "printing/line_writer.h"
@@ -22,6 +23,13 @@ class LabelScreen {
 // The notice when there is nothing to label.
 inline constexpr std::string_view kNoSheetLayoutsText =
     "There are no sheet layouts to label yet. Run a sheet layout first.";
+
+// The notice when Labl.set holds no usable format.
+inline constexpr std::string_view kLabelFormatNotSetUpText =
+    "No label format is set up. Enter one under Configuration, Labels.";
+
+// The notice when a sheet layout's placements cannot be read.
+std::string SheetLayoutUnreadableText(int sheet, int dos_code);
 
 // Labels of sheet layouts LabelFirstSheet..LabelLastSheet of the session, as
 // the main menu's label items print them: asks to go on, to position the

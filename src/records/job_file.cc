@@ -10,8 +10,9 @@ namespace pw {
 
 int ReadJobFile(std::string_view name, CustomerInfo& customer, JobData& job, MessageSet& messages) {
   std::vector<std::uint8_t> bytes;
-  if (const int code = ReadFileBytes(name, bytes, kJobFileRecordSize)) return code;
-  if (bytes.size() < kJobFileRecordSize) return kDosReadError;
+  // One byte more than a record tells a longer file, which is not a job file.
+  if (const int code = ReadFileBytes(name, bytes, kJobFileRecordSize + 1)) return code;
+  if (bytes.size() != kJobFileRecordSize) return kDosReadError;
 
   auto from = bytes.begin();
   std::copy_n(from, CustomerInfo::kSize, customer.Bytes().begin());

@@ -11,8 +11,8 @@ namespace pw {
 // back, no header.
 inline constexpr std::size_t kJobFileRecordSize = CustomerInfo::kSize + JobData::kSize + MessageSet::kSize;
 
-// Reads the first record; a file shorter than one record is a read error
-// (100) and bytes past it are ignored. The records change only on success.
+// Reads the file's one record; a file of any other size is not a job file
+// and is a read error (100). The records change only on success.
 // Returns 0 or the DOS error code.
 int ReadJobFile(std::string_view name, CustomerInfo& customer, JobData& job, MessageSet& messages);
 

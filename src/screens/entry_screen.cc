@@ -32,6 +32,10 @@ bool Fits(const ScreenImageHeader& h, const EntryWindow& window) {
 
 }  // namespace
 
+std::string FormDoesNotFitText(std::string_view image_file) {
+  return std::string(image_file) + " does not fit its screen. Form not available.";
+}
+
 ColourCodeMap EntryScreenColourMap() {
   ColourCodeMap map = IdentityColourCodeMap();
   for (const MappedCode& m : kMappedCodes) map[m.code] = PaletteColour(m.palette_colour);
@@ -58,8 +62,7 @@ bool EntryScreen::Load(const EntryWindow& window) {
   if (!Load_Image(window.image_file, 1, ImageKind::kForm, image_, messages)) return false;
   if (!Fits(image_.header, window)) {
     // A picture of another shape would put the fields outside it.
-    Tk()._Message =
-        std::string(window.image_file) + " does not fit its screen. Form not available.";
+    Tk()._Message = FormDoesNotFitText(window.image_file);
     Display_Message(msg::kErrorNotice);
     image_ = ScreenImage{};
     return false;

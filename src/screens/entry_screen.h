@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/terminal.h"
@@ -38,6 +39,9 @@ ColourCodeMap EntryScreenColourMap();
 // What every entry screen does around its fields: keeps the form window
 // record and the whole screen, sets up its window and loads its picture,
 // and puts the screen and the record back when it goes.
+// The notice when a form's picture has another shape than its screen.
+std::string FormDoesNotFitText(std::string_view image_file);
+
 class EntryScreen {
  public:
   explicit EntryScreen(const EntryWindow& window);

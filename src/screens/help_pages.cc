@@ -86,14 +86,17 @@ void ShowHelpFile(std::string_view file_name, const PageLayout& page, MessageSin
       ShowAttached(image, page, at, wait);
     } else {
       tk.current_command = 0;
-      messages.Display_Message(MessageKind::kErrorNotice,
-                               std::string(file_name) + " does not fit its page. Help not available.");
+      messages.Display_Message(MessageKind::kErrorNotice, HelpDoesNotFitText(file_name));
     }
   }
   tk.form_window = saved_window;
 }
 
 }  // namespace
+
+std::string HelpDoesNotFitText(std::string_view image_file) {
+  return std::string(image_file) + " does not fit its page. Help not available.";
+}
 
 void ShowIntroduction(MessageSink& messages, BoxPosition at, bool wait) {
   ShowHelpFile("PDINTRO.PIC", kIntroduction, messages, at, wait);

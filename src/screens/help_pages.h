@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "toolkit/display/message_sink.h"
 #include "toolkit/display/frame_box.h"
 
@@ -15,6 +18,9 @@ namespace pw {
 
 // Start-up: the introduction stays on the screen for the start-up to write
 // over; nothing is saved or waited for unless wait is set.
+// The notice when a help page's picture has another shape than its window.
+std::string HelpDoesNotFitText(std::string_view image_file);
+
 void ShowIntroduction(MessageSink& messages, BoxPosition at = {1, 7}, bool wait = false);
 
 void ShowFileHelp(MessageSink& messages, BoxPosition at = {2, 1}, bool wait = true);

@@ -59,8 +59,18 @@ void ShowSample(const LabelFormat& format) {
 
 }  // namespace
 
+std::string LabelsTooWideQuestion(int width) {
+  return "The labels are " + std::to_string(width) + " columns wide; the printer has " +
+         std::to_string(kLabelPaperWidth) + ". Try the sample";
+}
+
 void PrintSampleLabels(const LabelFormat& format, PrinterPort& printer, bool& print_to_printer) {
   Toolkit& tk = Tk();
+  if (const int width = LabelRowWidth(format); width > kLabelPaperWidth) {
+    tk._Message = LabelsTooWideQuestion(width);
+    Display_Message(msg::kYesNo);
+    if (tk.answer != 'Y') return;
+  }
   ClearScreen(kSampleColour);
   tk._Message = "Print Labels to Printer ";
   Display_Message(msg::kYesNo);

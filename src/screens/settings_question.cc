@@ -8,6 +8,10 @@
 
 namespace pw {
 
+std::string SettingsNotSavedText(std::string_view file_name) {
+  return std::string(file_name) + " was not saved. The changes stay in memory.";
+}
+
 void AskToSaveSettings(std::string_view file_name, const std::function<int()>& save,
                        const std::function<void()>& reload) {
   Toolkit& tk = Tk();
@@ -20,7 +24,7 @@ void AskToSaveSettings(std::string_view file_name, const std::function<int()>& s
   const int error = save();
   if (error == 0) return;
   ShowIOError(error);
-  tk._Message = std::string(file_name) + " was not saved. The changes stay in memory.";
+  tk._Message = SettingsNotSavedText(file_name);
   Display_Message(msg::kErrorNotice);
 }
 

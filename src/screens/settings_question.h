@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace pw {
@@ -10,6 +11,9 @@ inline constexpr std::string_view kSaveChangesQuestion = "Save data changes to d
 // Asks whether to save a settings screen's changes. On "Y" save runs; a save
 // that fails is reported with the reason and the changes stay in memory. On
 // any other answer reload reads the file back, which undoes the changes.
+// The notice after the reason why a settings file could not be saved.
+std::string SettingsNotSavedText(std::string_view file_name);
+
 void AskToSaveSettings(std::string_view file_name, const std::function<int()>& save,
                        const std::function<void()>& reload);
 

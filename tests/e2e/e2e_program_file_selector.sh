@@ -42,11 +42,11 @@ e2e_wait_for "│ SUB/           ZETA/                                       │
 
 # Down into SUB/, up by "../", down again and the job picked.
 e2e_keys S Enter
-e2e_wait_for "/SUB/*.* ─"
+e2e_wait_for "/Sub/*.* ─"
 e2e_wait_for "│ ../            CABINET.USR   │"
 e2e_keys Home Enter
 e2e_wait_for "$top_row"
-! e2e_screen | grep -qF "/SUB/" || e2e_fail "\"../\" did not go up"
+! e2e_screen | grep -qF "/Sub/" || e2e_fail "\"../\" did not go up"
 e2e_keys S Enter
 e2e_wait_for "│ ../            CABINET.USR   │"
 e2e_keys C Enter
@@ -77,7 +77,7 @@ pw_wait_menu "Retreive Data Files"
 pw_menu pfr
 pw_file_name many/
 e2e_wait_for "─ Too Many Files ─"
-e2e_wait_for "/MANY/*.* ─"
+e2e_wait_for "/many/*.* ─"
 page1=$(first_row)
 turn_page C-c
 [[ "$(first_row)" == "│ F1"* ]] || e2e_fail "the second page starts \"$(first_row)\""

@@ -113,7 +113,7 @@ TEST_F(LabelPrintingTest, RangesAsTheMenuSetsThem) {
     EXPECT_EQ(SheetsOnLabels(), c.sheets);
     const auto notices = Notices();
     const bool invalid = std::find(notices.begin(), notices.end(),
-                                   "Invalid number. The last sheet will be printed") != notices.end();
+                                   "Invalid number. The last sheet will be printed.") != notices.end();
     EXPECT_EQ(invalid, c.invalid_notice);
   }
   EXPECT_EQ(session_.LabelFirstSheet, 6);
@@ -161,6 +161,7 @@ TEST_F(LabelPrintingTest, UnsetLabelFormatIsReportedNotPrinted) {
   session_.label_setup.Clear();
   Print(1, 999);
   ASSERT_EQ(Notices().size(), 2u);
+  EXPECT_EQ(Notices()[1], kLabelFormatNotSetUpText);
   EXPECT_EQ(printer_.sends, 0);
 }
 

@@ -171,6 +171,8 @@ TEST_F(JobCommandsTest, RetrieveWithoutCompanionLeavesThePlacementsAlone) {
 TEST_F(JobCommandsTest, RetrieveThatDoesNotHappenChangesNothing) {
   SaveOnDisk("JOB1.usr", SampleJob());
   WriteBytes(At("SHORT.usr"), std::vector<std::uint8_t>(2602, 1));
+  WriteBytes(At("JOB3.LbL"), PlacementBytes(1));
+  WriteBytes(At("BF.lbl"), PlacementBytes(2));
   session = Session{};
   session.customer.SetName1("In memory");
   const Session before = session;
@@ -184,6 +186,7 @@ TEST_F(JobCommandsTest, RetrieveThatDoesNotHappenChangesNothing) {
       {"answer N", {"job1\r", "N"}, "Replace Current Data"},
       {"missing file", {"nothing\r", "\x1b"}, "File not Found"},
       {"short file", {"short\r", "Y", "\x1b"}, "Error Reading the Data File"},
+      {"placements, not a job", {"job3.lbl\r", "Y", "\x1b"}, "Error Reading the Data File"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,7 +199,8 @@ TEST_F(JobCommandsTest, RetrieveThatDoesNotHappenChangesNothing) {
     EXPECT_EQ(terminal.PendingEvents(), 0u);
     ExpectSameJob(session, before);
   }
-  EXPECT_EQ(Files(), (std::vector<std::string>{"JOB1.usr", "SHORT.usr"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"BF.lbl", "JOB1.usr", "JOB3.LbL", "SHORT.usr"}));
+  EXPECT_EQ(ReadBytes(At("BF.lbl")), PlacementBytes(2));
 }
 
 TEST_F(JobCommandsTest, EraseRemovesTheJobAndItsCompanion) {

@@ -53,22 +53,17 @@ TEST_F(JobFileTest, RandomImagesSurviveLoadThenSaveByteForByte) {
   }
 }
 
-TEST_F(JobFileTest, LongerFileIsReadAsItsFirstRecord) {
-  auto image = test::RandomBytes(kJobFileRecordSize + 500, 7);
-  WriteBytes("JOB1.usr", image);
-  Job loaded;
-  ASSERT_EQ(loaded.Read("JOB1.usr"), 0);
-  image.resize(kJobFileRecordSize);
-  EXPECT_EQ(loaded, Job::FromImage(image));
-}
-
 TEST_F(JobFileTest, FailedReadsLeaveTheRecords) {
   const Job before = Job::FromImage(test::RandomBytes(kJobFileRecordSize, 8));
   std::filesystem::create_directory("Folder.usr");
   WriteBytes("Short.usr", test::RandomBytes(kJobFileRecordSize - 1, 9));
   WriteBytes("Empty.usr", {});
+  // A job file is exactly one record: a longer file is something else, such
+  // as the placements of a job (5200-byte records).
+  WriteBytes("Long.usr", test::RandomBytes(kJobFileRecordSize + 1, 10));
+  WriteBytes("JOB3.LbL", test::RandomBytes(5200, 11));
   const std::pair<const char*, int> cases[] = {
-      {"SHORT.usr", 100}, {"empty.usr", 100}, {"Missing.usr", 2},
+      {"SHORT.usr", 100}, {"empty.usr", 100}, {"long.usr", 100}, {"job3.lbl", 100}, {"Missing.usr", 2},
       {"Gone/JOB1.usr", 3}, {"folder.usr", 5},
   };
   for (const auto& [name, code] : cases) {

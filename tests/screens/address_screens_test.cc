@@ -27,7 +27,7 @@ TEST_F(CustomerScreenTest, TypingThroughEveryField) {
   EXPECT_EQ(customer.PaymentDueDate(), "080193");
   // As the form shows them, at the places of the field table.
   EXPECT_EQ(Shown(5, 29, 13), "Example Works");
-  EXPECT_EQ(Shown(10, 60, 2), "NY");
+  EXPECT_EQ(Shown(10, 17, 45), " City       Springfield                St. NY");
   EXPECT_EQ(Shown(12, 48, 14), "(000) 111-2222");
   EXPECT_EQ(Shown(18, 42, 8), "07/04/93");
   EXPECT_TRUE(terminal.Showed("Enter your customer's telephone number"));
@@ -77,6 +77,14 @@ TEST_F(CompanyScreenTest, YesSavesToCoSet) {
   EXPECT_TRUE(terminal.Showed("Save data changes to disk?"));
   EXPECT_EQ(SavedCompany().Name1(), "Our Shop");
   EXPECT_EQ(Shown(9, 29, 8), "Our Shop");
+}
+
+TEST_F(CompanyScreenTest, TheStateStandsApartFromItsLabel) {
+  CompanyInfo company;
+  std::int16_t field = 5;
+  Type({"il", "\x1b", "n"});
+  EditCompanyInfo(company, field);
+  EXPECT_EQ(Shown(14, 18, 44), " City                                 St. IL");
 }
 
 TEST_F(CompanyScreenTest, NoReadsCoSetBack) {

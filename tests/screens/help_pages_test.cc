@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "screens/order_form_image.h"
 #include "support/recording_messages.h"
@@ -163,6 +164,57 @@ TEST_F(HelpPagesTest, F10AlsoLeavesAPage) {
   ShowSupport(messages_);
   EXPECT_EQ(term_.InputWaits(), 1u);
   ExpectScreenAndWindowPutBack();
+}
+
+// What the pages tell the shop about the settings and about their files,
+// printing and fault reports, as it shows inside the pages' frames.
+TEST_F(HelpPagesTest, TheLayoutAndSupportPagesSayWhatTheShopNeedsToKnow) {
+  struct Case {
+    const char* name;
+    std::function<void(MessageSink&)> show;
+    int row, column, width;  // the first golden line inside the frame
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"layout settings", [](MessageSink& m) { ShowLayoutHelp(m); }, 20, 5, 72,
+       {" One layout per page  each cutting pattern starts a new printed page.",
+        " Pause after sheet  waits for a key after each sheet is laid out.",
+        " Cross hatch, Square adjust  change the on-screen sheet view only, not",
+        "   the printed pages: pieces hatched; height to width, 100 = true."}},
+      {"support", [](MessageSink& m) { ShowSupport(m); }, 4, 7, 68,
+       {" YOUR FILES are in the folder you start the program from:",
+        "  - NAME.usr: a saved job; beside it NAME.LbL, its placements;",
+        "  - Op.set, Co.set, Labl.set: the operation, company and label",
+        "    settings, each saved from its screen under Configuration;",
+        "  - BF.lbl: the placements of the last layout, read for the labels;",
+        "  - LPT1: the printer (below). Copy the folder to keep a backup.",
+        "",
+        " PRINTING  Everything printed goes to LPT1 in that folder:",
+        "  - as a plain file, made at the first printout, to print later;",
+        "  - to a printer when LPT1 is a link to its device, for example",
+        "      ln -s /dev/usb/lp0 LPT1",
+        "  - to a print queue when LPT1 is a named pipe passed on to it:",
+        "      mkfifo LPT1; while true; do lp -o raw - < LPT1; done &",
+        "",
+        " REPORTING A FAULT  Write down the steps that lead to it, one by",
+        " one, and each message word for word. Send with it the job file",
+        " (NAME.usr and its NAME.LbL), the settings files Op.set, Co.set and",
+        " Labl.set, and BF.lbl when labels are wrong.",
+        ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t waits = term_.InputWaits();
+    term_.PushKeys("\x1b");
+    c.show(messages_);
+    ASSERT_EQ(term_.InputWaits(), waits + 1);
+    const ScreenBytes& shown = term_.ScreenAtWait(waits);
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      std::string expected = c.lines[i];
+      expected.resize(static_cast<std::size_t>(c.width), ' ');
+      EXPECT_EQ(ScreenText(shown, c.row + static_cast<int>(i), c.column, c.width), expected);
+    }
+  }
 }
 
 TEST_F(HelpPagesTest, TwoPageHelpTurnsWithPgDnAndPgUp) {

@@ -2,6 +2,7 @@
 #include "screens/label_setup_screen.h"
 
 #include "screen_fixture.h"
+#include "printing/label_row.h"
 #include "records/settings_files.h"
 #include "support/fake_printer.h"
 #include "support/temp_folder.h"
@@ -114,6 +115,70 @@ TEST_F(LabelSetupTest, YesInTheSampleFieldShowsTheSampleAndGoesBackToTheChoice) 
     EXPECT_EQ(printer.received.find("Mfg by My company") != std::string::npos, c.printed)
         << c.to_printer;
   }
+}
+
+// Rows wider than the printer's line would wrap into each other: the screen
+// says so before the sample and tries it only when asked to.
+TEST_F(LabelSetupTest, AFormatWiderThanThePrinterIsQuestionedBeforeTheSample) {
+  struct Case {
+    LabelFormat format;  // spaces first, between, across, lines between, height, characters
+    const char* question;  // nullptr: none
+    const char* answer;
+    bool sample;
+  };
+  const Case cases[] = {
+      {{0, 0, 2, 1, 6, 40}, nullptr, "", true},  // exactly the 80 columns
+      {{1, 0, 2, 1, 6, 40}, "The labels are 81 columns wide; the printer has 80. Try the sample", "n", false},
+      {{2, 3, 3, 1, 8, 30}, "The labels are 98 columns wide; the printer has 80. Try the sample", "y", true},
+      {{25, 25, 4, 0, 5, 40}, "The labels are 260 columns wide; the printer has 80. Try the sample", "n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(LabelRowWidth(c.format));
+    setup.SetCurrent(c.format);
+    terminal.screens.clear();
+    terminal.hide_typeahead = true;
+    std::int16_t field = 2;
+    std::vector<Key> keys{"y"};
+    if (c.question != nullptr) keys.emplace_back(c.answer);
+    if (c.sample) keys.insert(keys.end(), {"n", " "});  // not to the printer, a key after the sample
+    keys.insert(keys.end(), {"\x1b", "n"});
+    Type(keys);
+    EXPECT_TRUE(Edit(field));
+    EXPECT_EQ(terminal.Showed("columns wide"), c.question != nullptr);
+    if (c.question != nullptr) EXPECT_TRUE(terminal.Showed(c.question));
+    EXPECT_EQ(terminal.Showed("Print Labels to Printer"), c.sample);
+    EXPECT_EQ(setup.PrintSample(), 0);
+    EXPECT_EQ(field, 1);
+  }
+}
+
+// The list of setups opens above its field, and the shadow under the list
+// must leave the field in sight.
+TEST_F(LabelSetupTest, TheOpenListOfSetupsLeavesItsFieldInSight) {
+  Automatic_Menus = true;
+  std::int16_t field = 1;
+  Type({"\x1b", "\x1b"});  // closes the list, then leaves the screen
+  EXPECT_FALSE(Edit(field));
+  const auto open = std::find_if(terminal.screens.begin(), terminal.screens.end(),
+                                 [](const std::string& s) { return s.find("Setup 4") != std::string::npos; });
+  ASSERT_NE(open, terminal.screens.end());
+  std::vector<std::string> rows;  // columns 62 to 73 of rows 12 to 19
+  std::size_t at = 0;
+  for (int row = 1; row <= 19; ++row) {
+    if (row >= 12) rows.push_back(open->substr(at + 61, 12));
+    at = open->find('\n', at) + 1;
+  }
+  const std::string rule(9, '\xC4');
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "\xDA" + rule + "\xBF ",
+                      "\xB3 Setup 1 \xB3 ",
+                      "\xB3 Setup 2 \xB3 ",
+                      "\xB3 Setup 3 \xB3 ",
+                      "\xB3 Setup 4 \xB3 ",
+                      "\xC0" + rule + "\xD9 ",
+                      "            ",  // the list's shadow
+                      "Setup 1     ",  // the field
+                  }));
 }
 
 // A damaged Labl.set may hold any selection; it is taken as the choice

@@ -182,6 +182,9 @@ TEST_F(PartSizesTest, EveryFieldShowsItsValueAtItsPlace) {
   EXPECT_EQ(Shown(14, 37, 2), " 2");
   EXPECT_EQ(Shown(14, 40, 20), "Side panel          ");
   EXPECT_EQ(Shown(15, 40, 5), "Shelf");
+  // The heading over the piece rows, divided as the rows are.
+  EXPECT_EQ(Shown(12, 15, 46), "\xB3Row \xB3Length \xB3Height \xB3 #\xB3" "Description (labels)\xB3");
+  EXPECT_EQ(Shown(14, 15, 46), "\xB3 1. \xB3  30.00\xB3  20.00\xB3 2\xB3Side panel          \xB3");
   EXPECT_TRUE(terminal.Showed("Enter the length of the Raw Material Sheet"));
   EXPECT_TRUE(terminal.Showed("consistent material units, i.e., inches etc."));
 }

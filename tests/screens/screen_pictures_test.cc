@@ -5,6 +5,7 @@
 // redirects.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -70,6 +71,23 @@ TEST_P(ScreenPictureTest, EveryFieldLiesInsideThePictureOnBlankCells) {
     for (int c = first; c < first + p.width; ++c) {
       EXPECT_EQ(image.cells[static_cast<std::size_t>((line * s.width + c) * 2)], ' ')
           << "field " << field << " cell " << c - first + 1;
+    }
+  }
+}
+
+// A label that touches its field reads as one word with the value ("StateIL").
+TEST_P(ScreenPictureTest, NoFieldTouchesALetterOrDigitOfThePicture) {
+  const Screen& s = GetParam();
+  const ScreenImage image = Load();
+  ASSERT_EQ(image.Size(), static_cast<std::size_t>(2 * s.width * (s.header + s.visible + s.footer)));
+  const auto cell = [&](int line, int c) { return image.cells[static_cast<std::size_t>((line * s.width + c) * 2)]; };
+  for (int field = 1; field <= s.fields; ++field) {
+    const FieldPlace p = s.place(field);
+    const int first = p.column - s.left;
+    const int line = s.header + p.body_line - 1;
+    for (const int c : {first - 1, first + p.width}) {
+      if (c < 0 || c >= s.width) continue;
+      EXPECT_EQ(std::isalnum(cell(line, c)), 0) << "field " << field << " beside '" << cell(line, c) << "'";
     }
   }
 }

@@ -230,6 +230,11 @@ void ListMenu::BuildPageBox() {
     if (r_.row == 0 || r_.centre) {
       BoxPosition at = PlaceBox(r_.centre, box_.rows, box_.width, 24, 80, 1, 1, r_.reference_row,
                                 r_.reference_column, r_.gap);
+      // A box put right above its reference (the field being edited) goes
+      // one row higher when it has a shadow, which would fall on the field.
+      if (!r_.centre && Tk().form_window.shadow && at.row + box_.rows == r_.reference_row && at.row > 1) {
+        --at.row;
+      }
       r_.row = at.row;
       r_.column = at.column;
     }

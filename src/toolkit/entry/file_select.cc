@@ -1,6 +1,7 @@
 #include "toolkit/entry/file_select.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/folder_listing.h"
@@ -18,40 +19,70 @@ constexpr const char* kParentEntry = "../";
 // Longer names are cut on the screen only, so the box stays within the screen.
 constexpr std::size_t kLongestShownName = 74;
 
+struct ListEntry {
+  std::string name;       // upper case, as the list shows it; folders end in '/'
+  std::string disk_name;  // as spelled on disk, for the list's title
+};
+
 struct FileList {
-  std::vector<std::string> entries;  // upper case, folders ending in '/'
+  std::vector<ListEntry> entries;
   std::string footer;
 };
 
 bool IsFolderEntry(const std::string& entry) { return !entry.empty() && entry.back() == '/'; }
 
 // Byte order, except that the parent entry always leads.
-bool ListOrder(const std::string& a, const std::string& b) {
-  if (a == kParentEntry || b == kParentEntry) return a == kParentEntry && b != kParentEntry;
-  return a < b;
+bool ListOrder(const ListEntry& a, const ListEntry& b) {
+  if (a.name == kParentEntry || b.name == kParentEntry) return a.name == kParentEntry && b.name != kParentEntry;
+  return a.name < b.name;
+}
+
+// Folders and "../" before names, so that the user can always walk on; among
+// each the list's own order.
+bool KeepOrder(const ListEntry& a, const ListEntry& b) {
+  if (IsFolderEntry(a.name) != IsFolderEntry(b.name)) return IsFolderEntry(a.name);
+  return ListOrder(a, b);
+}
+
+// Room for the title on the list's top edge, which a longer title would
+// leave blank: the list is as wide as its columns of items, each at least
+// the menu's minimum wide with a blank either side, and the frame.
+int TitleRoom(const std::vector<std::string>& shown, const MenuRequest& request) {
+  int widest = request.minimum_width;
+  for (const std::string& item : shown) widest = std::max(widest, static_cast<int>(item.size()));
+  const int columns = std::min(request.columns, static_cast<int>(shown.size()));
+  return columns * (widest + 2) - 2;
 }
 
 int ReadList(const std::string& path, FileList& list) {
   std::vector<FolderEntry> found;
   bool more = false;
-  const int code = ListFolder(Folder_Part(path, false), Last_Name(path), kMaxFileListEntries, found, more);
+  const int code = ListFolder(Folder_Part(path, false), Last_Name(path), SIZE_MAX, found, more);
   list.entries.clear();
-  list.footer = more ? "Too Many Files" : "";
+  list.footer.clear();
   if (code != 0) return code;
   for (const FolderEntry& entry : found) {
-    list.entries.push_back(Upper_Case_Text(entry.name) + (entry.is_folder ? "/" : ""));
+    const std::string ending = entry.is_folder ? "/" : "";
+    list.entries.push_back({Upper_Case_Text(entry.name) + ending, entry.name + ending});
+  }
+  // The folder gives its names in no particular order: what a full list
+  // leaves out is its end.
+  if (list.entries.size() > kMaxFileListEntries) {
+    std::sort(list.entries.begin(), list.entries.end(), KeepOrder);
+    list.entries.resize(kMaxFileListEntries);
+    list.footer = "Too Many Files";
   }
   return 0;
 }
 
 // The list shows and the user picks; the chosen entry number, 0 for none.
-int ChooseEntry(const FileList& list, const std::string& path, MenuRequest& request, bool first_pass) {
+int ChooseEntry(const FileList& list, const std::string& title, MenuRequest& request, bool first_pass) {
   std::vector<std::string> shown;
-  for (const std::string& entry : list.entries) shown.push_back(entry.substr(0, kLongestShownName));
+  for (const ListEntry& entry : list.entries) shown.push_back(entry.name.substr(0, kLongestShownName));
   if (shown.empty()) shown.push_back("No Files");
   request.items = shown;
   request.item_count = static_cast<int>(shown.size());
-  request.top_title = Shorten_Path(path, 50);
+  request.top_title = Shorten_Path(title, std::min(50, TitleRoom(shown, request)));
   request.bottom_title = list.footer;
   if (first_pass) request.row = request.column = 0;
   RunMenu(request);
@@ -80,8 +111,8 @@ MenuRequest FileMenu() {
 }
 
 // Walks the folders until a file is chosen or the list is left; the chosen
-// entry, or empty.
-std::string Browse(std::string& path, bool& error) {
+// entry, or empty. The title follows the path in the case of the names on disk.
+std::string Browse(std::string& path, std::string& title, bool& error) {
   Toolkit& tk = Tk();
   MenuRequest request = FileMenu();
   FileList list;
@@ -96,10 +127,12 @@ std::string Browse(std::string& path, bool& error) {
         error = true;
         return "";
       }
-      if (list.entries.size() == 1 && IsFolderEntry(list.entries[0]) && list.entries[0] != kParentEntry &&
-          path.back() != '.' && Last_Name(path).find_first_of("*?") == std::string_view::npos) {
+      const ListEntry* only = list.entries.size() == 1 ? &list.entries[0] : nullptr;
+      if (only != nullptr && IsFolderEntry(only->name) && only->name != kParentEntry && path.back() != '.' &&
+          Last_Name(path).find_first_of("*?") == std::string_view::npos) {
         // The path named a folder: list what is in it.
-        path = Folder_Part(path, false) + list.entries[0] + "*.*";
+        path = Folder_Part(path, false) + only->name + "*.*";
+        title = Folder_Part(title, false) + only->disk_name + "*.*";
         continue;
       }
       std::sort(list.entries.begin(), list.entries.end(), ListOrder);
@@ -107,14 +140,16 @@ std::string Browse(std::string& path, bool& error) {
     }
     request.selection = std::max(selected, 1);
     request.first_shown = 0;
-    const int e = ChooseEntry(list, path, request, first_pass);
+    const int e = ChooseEntry(list, title, request, first_pass);
     first_pass = false;
     if (e == 0) return "";
-    const std::string& entry = list.entries[static_cast<std::size_t>(e - 1)];
-    const bool parent = entry == kParentEntry;
+    const ListEntry& entry = list.entries[static_cast<std::size_t>(e - 1)];
+    const bool parent = entry.name == kParentEntry;
     path = Folder_Part(path, parent);
-    if (!IsFolderEntry(entry)) return entry;
-    path += (parent ? std::string() : entry) + "*.*";
+    title = Folder_Part(title, parent);
+    if (!IsFolderEntry(entry.name)) return entry.name;
+    path += (parent ? std::string() : entry.name) + "*.*";
+    title += (parent ? std::string() : entry.disk_name) + "*.*";
     selected = 0;
     rescan = true;
   }
@@ -135,8 +170,9 @@ void Select_File(bool restore, std::string& path, std::string& chosen, bool& err
     ShowIOError(code);
     error = true;
   } else {
+    std::string title = With_List_Pattern(absolute);
     path = With_List_Pattern(Upper_Case_Text(absolute));
-    chosen = Browse(path, error);
+    chosen = Browse(path, title, error);
   }
 
   SetCursorShape(shape);

@@ -170,6 +170,41 @@ TEST_F(FileSelectTest, MoreThan128EntriesListsTheFirst128WithTooManyFiles) {
   }
 }
 
+// Of more entries than the list holds, it keeps the folders, so that the
+// user can always walk on, then the names that sort first: what is left out
+// is the end of the list, whatever order the folder gives its names in.
+TEST_F(FileSelectTest, AFullListKeepsItsFoldersAndItsFirstNames) {
+  char name[16];
+  for (int i = 1; i <= 140; ++i) {
+    std::snprintf(name, sizeof name, "many/J%03d.usr", i);
+    MakeFile(name, "x");
+  }
+  std::filesystem::create_directory(folder.path() + "/many/A1");
+  MakeFile("many/Z9/inside.usr", "x");
+  // Kept: "../", A1/, Z9/ and J001 to J125, listed as ../ A1/ J001 ... J125 Z9/.
+  std::vector<std::string> candidates{"Z9/"};
+  for (int i = 100; i <= 140; ++i) candidates.push_back("J" + std::to_string(i) + ".USR");
+  std::vector<std::string> last_page{};
+  for (int i = 107; i <= 125; ++i) last_page.push_back("J" + std::to_string(i) + ".USR");
+  last_page.push_back("Z9/");
+
+  std::string path = "many/", chosen;
+  bool error = false;
+  for (int page = 2; page <= 4; ++page) terminal.PushExtended(kPgDn);
+  terminal.PushKeys("\x1b");
+  Select_File(true, path, chosen, error);
+  EXPECT_TRUE(terminal.Showed("Too Many Files"));
+  const auto shown = std::find_if(terminal.screens.rbegin(), terminal.screens.rend(),
+                                  [](const std::string& s) { return s.find("Too Many Files") != std::string::npos; });
+  ASSERT_NE(shown, terminal.screens.rend());
+  EXPECT_EQ(ListedNames(*shown, candidates), last_page);
+
+  path = "many/";
+  terminal.PushKeys("J\r");
+  Select_File(true, path, chosen, error);
+  EXPECT_EQ(chosen, "J001.USR");
+}
+
 TEST(ShortenPath, KeepsTheTailFromAFolderOn) {
   struct Case {
     std::string path;
@@ -190,15 +225,38 @@ TEST(ShortenPath, KeepsTheTailFromAFolderOn) {
   }
 }
 
-TEST_F(FileSelectTest, LongPathIsShortenedInTheListTitle) {
-  const std::string deep = "a-rather-long-folder-name/another-long-folder-name/third";
+// The title shows the path in the case of the names on disk and typed, and
+// is shortened from its start to the room the list leaves for it.
+TEST_F(FileSelectTest, TheTitleShowsThePathAsItIsWithinTheBox) {
+  const std::string deep = "a-rather-long-folder-name/another-long-folder-name/Third";
   for (const char* name : {"/w.txt", "/x.txt", "/y.txt", "/z.txt"}) MakeFile(deep + name, "x");
-  std::string path = deep + "/", chosen;
-  bool error = false;
-  terminal.PushKeys("\x1b");
-  Select_File(true, path, chosen, error);
-  ASSERT_FALSE(terminal.screens.empty());
-  EXPECT_NE(terminal.screens.front().find(" .../ANOTHER-LONG-FOLDER-NAME/THIRD/*.* "), std::string::npos);
+  MakeFile("Trial/one.usr", "x");
+  MakeFile("Trial/two.usr", "x");
+  MakeFile("Only/only.usr", "x");
+  struct Case {
+    std::string path;
+    const char* keys;
+    const char* title;
+  };
+  const Case cases[] = {
+      {deep + "/", "\x1b", ".../another-long-folder-name/Third/*.*"},
+      {"Trial/*.usr", "\x1b", ".../Trial/*.usr"},  // two entries side by side
+      {"Only/*.usr", "\x1b", ".../*.usr"},         // one entry: the narrowest list
+      {"", "S\r\x1b", "/sub/*.*"},                // into a folder from the list
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    terminal.screens.clear();
+    terminal.PushKeys(c.keys);
+    std::string path = c.path, chosen;
+    bool error = false;
+    Select_File(true, path, chosen, error);
+    // On the list's top edge: the title ends before a frame character.
+    const std::string edge = std::string(c.title) + " \xC4";
+    EXPECT_TRUE(std::any_of(terminal.screens.begin(), terminal.screens.end(),
+                            [&](const std::string& s) { return s.find(edge) != std::string::npos; }))
+        << terminal.screens.back();
+  }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace pw::filesel_test {
 
 using test::SnapshotTerminal;
 
-constexpr std::uint8_t kHome = 71;
+constexpr std::uint8_t kHome = 71, kPgDn = 81;
 
 // A temporary current folder with a few files and folders in mixed case.
 class FileSelectTest : public ::testing::Test {
