@@ -145,7 +145,9 @@ TEST_F(LabelSetupTest, AFormatWiderThanThePrinterIsQuestionedBeforeTheSample) {
     Type(keys);
     EXPECT_TRUE(Edit(field));
     EXPECT_EQ(terminal.Showed("columns wide"), c.question != nullptr);
-    if (c.question != nullptr) EXPECT_TRUE(terminal.Showed(c.question));
+    if (c.question != nullptr) {
+      EXPECT_TRUE(terminal.Showed(c.question));
+    }
     EXPECT_EQ(terminal.Showed("Print Labels to Printer"), c.sample);
     EXPECT_EQ(setup.PrintSample(), 0);
     EXPECT_EQ(field, 1);
