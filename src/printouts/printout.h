@@ -13,7 +13,8 @@ namespace pw {
 // rest of the printout is dropped.
 class Printout {
  public:
-  Printout(PrinterPort& printer, MessageSink& messages) : printer_(printer), messages_(messages), out_(printer) {}
+  Printout(PrinterPort& printer, MessageSink& messages)
+      : printer_(printer), messages_(messages), out_(printer) {}
   // A printout given up before it printed anything ends here, unreported.
   ~Printout();
   Printout(const Printout&) = delete;

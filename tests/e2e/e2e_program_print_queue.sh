@@ -89,7 +89,8 @@ queue_reader 4 dd bs=1 count=100
 start_labels pla
 e2e_wait_for "Printing stopped, the printer took no more text"
 job_done 4
-[ "$(stat -c %s "$jobs_dir/4")" -eq 100 ] || e2e_fail "the leaving reader took $(stat -c %s "$jobs_dir/4") bytes"
+taken=$(stat -c %s "$jobs_dir/4")
+[ "$taken" -eq 100 ] || e2e_fail "the leaving reader took $taken bytes"
 pw_esc
 pw_wait_menu "labels"
 # The next job is the whole label run again, nothing of the broken one in it.
@@ -97,7 +98,7 @@ queue_reader 5
 start_labels pla
 pw_wait_menu "labels"
 job_done 5
-cmp -s "$jobs_dir/2" "$jobs_dir/5" || e2e_fail "the labels after the broken job differ from the first ones"
+cmp -s "$jobs_dir/2" "$jobs_dir/5" || e2e_fail "the labels after the broken job differ from the first"
 
 pw_exit
 e2e_wait_exit 0

@@ -160,7 +160,8 @@ TEST(TtyTerminalTest, TheTerminationHandlerRunsToItsEnd) {
   close(saved[0]);
   ASSERT_TRUE(WIFSIGNALED(run.status)) << "status " << run.status;
   EXPECT_EQ(WTERMSIG(run.status), SIGTERM);
-  EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0), "saved " + std::to_string(SIGTERM));
+  EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0),
+            "saved " + std::to_string(SIGTERM));
   const std::string leave = LeaveProgramModes(TerminalKind::kXtermLike);
   ASSERT_GE(run.output.size(), leave.size());
   EXPECT_EQ(run.output.substr(run.output.size() - leave.size()), leave);
