@@ -32,6 +32,16 @@ class PrinterPort {
   // did not take all of them; LastError() then says why.
   virtual bool Send(std::string_view bytes) = 0;
 
+  // The printout is over: the printer is let go, so that a print queue
+  // reading it sees the job end here. False, with LastError(), when not all
+  // of the printout reached the printer (its reader went away first).
+  virtual bool EndPrintout() = 0;
+
+  // The last Send or EndPrintout failed because whoever read the text went
+  // away (a print queue's pipe): what was sent is lost with it, and the
+  // printout cannot go on where it stopped.
+  virtual bool ReaderGone() const { return false; }
+
   virtual std::string LastError() const = 0;
 };
 

@@ -23,6 +23,8 @@ class FilePrinter : public PrinterPort {
   // Ready while the file is open.
   std::uint8_t Status() override;
   bool Send(std::string_view bytes) override;
+  // The file keeps every printout of the run, one after the other.
+  bool EndPrintout() override { return true; }
   std::string LastError() const override { return error_; }
 
  private:

@@ -85,11 +85,13 @@ Lpt1Printer::~Lpt1Printer() { Close(); }
 
 std::uint8_t Lpt1Printer::Status() {
   constexpr std::uint8_t kReady = kPrinterSelected | kPrinterNotBusy;
+  if (reader_left_) return kPrinterTimeOut;
   if (!EnsureOpen(false)) {
     // A missing LPT1 is created by the first output; the folder must allow it.
     if (fd_ < 0 && FindPortFile(folder_).empty() &&
         access(folder_.c_str(), W_OK | X_OK) == 0) {
       error_.clear();
+      reader_gone_ = false;
       return kReady;
     }
     return kPrinterTimeOut;
@@ -102,11 +104,13 @@ std::uint8_t Lpt1Printer::Status() {
 }
 
 bool Lpt1Printer::Send(std::string_view bytes) {
+  if (reader_left_) return false;
   if (!EnsureOpen(true)) return false;
   return WriteAll(bytes);
 }
 
 bool Lpt1Printer::EnsureOpen(bool create_if_missing) {
+  if (fd_ >= 0 && kind_ == Kind::kPipe) return ReaderStillThere();
   if (fd_ >= 0 && StillUsable()) return true;
   Close();
   const std::string path = FindPortFile(folder_);
@@ -117,13 +121,19 @@ bool Lpt1Printer::EnsureOpen(bool create_if_missing) {
   return OpenPath(path, false);
 }
 
-// An open pipe whose reader has left, or a file LPT1 that was removed or
-// replaced, is given up so that the next use looks at LPT1 afresh.
+// A pipe whose reader left in the middle of a printout is not opened again
+// for the rest of it: a print queue's next reader would take that as a job.
+bool Lpt1Printer::ReaderStillThere() {
+  pollfd p{fd_, POLLOUT, 0};
+  if (poll(&p, 1, 0) >= 0 && !(p.revents & (POLLERR | POLLHUP | POLLNVAL))) return true;
+  const std::string where = path_;
+  Close();
+  return ReaderLeft(where);
+}
+
+// A file LPT1 that was removed or replaced is given up so that the next use
+// looks at LPT1 afresh.
 bool Lpt1Printer::StillUsable() {
-  if (kind_ == Kind::kPipe) {
-    pollfd p{fd_, POLLOUT, 0};
-    return poll(&p, 1, 0) >= 0 && !(p.revents & (POLLERR | POLLHUP | POLLNVAL));
-  }
   if (kind_ == Kind::kFile) {
     struct stat open_file {}, named {};
     if (fstat(fd_, &open_file) != 0) return false;
@@ -160,6 +170,7 @@ bool Lpt1Printer::OpenPath(const std::string& path, bool create) {
   }
   path_ = path;
   error_.clear();
+  reader_gone_ = false;
   return true;
 }
 
@@ -189,7 +200,7 @@ bool Lpt1Printer::WriteAll(std::string_view bytes) {
       if (ready > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
         const std::string where = path_;
         Close();
-        return Fail(where + ": nobody is reading", 0);
+        return ReaderLeft(where);
       }
       // Some printer drivers report writable at once even when they are not;
       // a short rest keeps that from spinning.
@@ -199,10 +210,43 @@ bool Lpt1Printer::WriteAll(std::string_view bytes) {
     const int err = n < 0 ? errno : EIO;
     const std::string where = path_;
     Close();
-    if (err == EPIPE) return Fail(where + ": nobody is reading", 0);
+    if (err == EPIPE) return ReaderLeft(where);
     return Fail(where, err);
   }
   return true;
+}
+
+bool Lpt1Printer::EndPrintout() {
+  const bool whole = !reader_left_ && (fd_ < 0 || kind_ != Kind::kPipe || WaitUntilRead());
+  Close();
+  reader_left_ = false;
+  return whole;
+}
+
+// The pipe took the text into its buffer before anyone read it: the printout
+// has reached the reader only once the buffer is empty. The wait ends when
+// the reader stops taking text for the write time-out.
+bool Lpt1Printer::WaitUntilRead() {
+  using Clock = std::chrono::steady_clock;
+  auto deadline = Clock::now() + std::chrono::milliseconds(write_timeout_ms_);
+  int last_unread = -1;
+  for (;;) {
+    int unread = 0;
+    if (ioctl(fd_, FIONREAD, &unread) != 0 || unread == 0) return true;
+    pollfd p{fd_, POLLOUT, 0};
+    if (poll(&p, 1, 0) > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
+      const std::string where = path_;
+      Close();
+      return ReaderLeft(where);
+    }
+    if (unread != last_unread) {
+      last_unread = unread;
+      deadline = Clock::now() + std::chrono::milliseconds(write_timeout_ms_);
+    } else if (Clock::now() >= deadline) {
+      return Fail(path_ + ": printer timed out", 0);
+    }
+    usleep(2000);
+  }
 }
 
 void Lpt1Printer::Close() {
@@ -212,6 +256,14 @@ void Lpt1Printer::Close() {
 
 bool Lpt1Printer::Fail(const std::string& what, int err) {
   error_ = err == 0 ? what : what + ": " + std::strerror(err);
+  reader_gone_ = false;
+  return false;
+}
+
+bool Lpt1Printer::ReaderLeft(const std::string& where) {
+  Fail(where + ": nobody is reading", 0);
+  reader_gone_ = true;
+  reader_left_ = true;
   return false;
 }
 

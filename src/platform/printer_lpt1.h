@@ -21,7 +21,9 @@ std::uint8_t BiosStatusFromLp(int lp_status);
 //  - anything that cannot be opened for writing without blocking (a pipe with
 //    no reader, a dangling link, no permission, a busy device): not ready,
 //    status time-out.
-// Pipes and devices stay open between printouts, so a reader sees one stream.
+// LPT1 is held open from the first status request or output of a printout
+// to its end, and let go then: a print queue reading a pipe gets each
+// printout as a job of its own, once it is over.
 class Lpt1Printer : public PrinterPort {
  public:
   // write_timeout_ms: how long a device or a reader may refuse more text
@@ -33,6 +35,10 @@ class Lpt1Printer : public PrinterPort {
 
   std::uint8_t Status() override;
   bool Send(std::string_view bytes) override;
+  // For a pipe, waits until the reader has taken everything (a pipe holds
+  // text nobody has read yet), then closes LPT1.
+  bool EndPrintout() override;
+  bool ReaderGone() const override { return reader_gone_; }
   std::string LastError() const override { return error_; }
 
  private:
@@ -40,8 +46,11 @@ class Lpt1Printer : public PrinterPort {
 
   bool EnsureOpen(bool create_if_missing);
   bool StillUsable();
+  bool ReaderStillThere();
   bool OpenPath(const std::string& path, bool create);
   bool WriteAll(std::string_view bytes);
+  bool WaitUntilRead();
+  bool ReaderLeft(const std::string& where);
   void Close();
   bool Fail(const std::string& what, int err);
 
@@ -51,6 +60,8 @@ class Lpt1Printer : public PrinterPort {
   Kind kind_ = Kind::kFile;
   std::string path_;
   std::string error_;
+  bool reader_gone_ = false;  // the last failure's reason
+  bool reader_left_ = false;  // in this printout: nothing more goes out
 };
 
 }  // namespace pw

@@ -61,12 +61,11 @@ void OnResize(int) {
   Wake();
 }
 
+// The first one is kept: a hang-up brings more (the kernel's SIGHUP after the
+// read that saw it, the shell's, SIGTERM from a session manager), and none
+// of them may end the program before the main loop has saved the job.
 void OnTermination(int signal_number) {
-  if (g_termination != 0) {
-    DieBy(signal_number);
-    return;
-  }
-  g_termination = signal_number;
+  if (g_termination == 0) g_termination = signal_number;
   Wake();
 }
 
@@ -173,6 +172,26 @@ bool TakeContinued() {
 void Rearm() { g_armed = g_fd >= 0; }
 
 int PendingTermination() { return g_termination; }
+
+void HoldSignalsForTheEnd() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int s : kTerminationSignals) sigaddset(&held, s);
+  // A dead terminal answers writes and tcsetattr with these or with EIO.
+  for (int s : {SIGCONT, SIGPIPE, SIGTSTP, SIGTTOU, SIGTTIN}) sigaddset(&held, s);
+  sigprocmask(SIG_BLOCK, &held, nullptr);
+}
+
+void EndBy(int signal_number) {
+  RestoreNow();
+  signal(signal_number, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal_number);
+  raise(signal_number);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);  // the pending one ends the program here
+  std::_Exit(128 + signal_number);
+}
 
 void NoteHangup() {
   if (g_termination == 0) g_termination = SIGHUP;

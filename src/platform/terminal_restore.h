@@ -36,9 +36,16 @@ bool TakeContinued();
 // Arms the restore again with the settings of the last Arm.
 void Rearm();
 
-// SIGINT, SIGTERM or SIGHUP that arrived, 0 if none. A second one while the
-// first is pending ends the program at once (after restoring).
+// SIGINT, SIGTERM or SIGHUP that arrived first, 0 if none. Later ones
+// change nothing: the program ends when the main loop gets to it.
 int PendingTermination();
+// From here on the termination, stop and continue signals, SIGPIPE and the
+// terminal's SIGTTOU/SIGTTIN wait: the work before the end (the emergency
+// save, the restore) is not cut short.
+void HoldSignalsForTheEnd();
+// Restores the terminal and ends the program by `signal_number` (status
+// 128 + signal_number if it does not kill).
+[[noreturn]] void EndBy(int signal_number);
 // The terminal has hung up (read gave end of file): as if SIGHUP came.
 void NoteHangup();
 

@@ -87,11 +87,9 @@ void TtyTerminal::OnTermination(std::function<void(int)> handler) {
 void TtyTerminal::CheckTermination() {
   int signal_number = terminal_restore::PendingTermination();
   if (signal_number == 0) return;
+  terminal_restore::HoldSignalsForTheEnd();
   if (termination_handler_) termination_handler_(signal_number);
-  terminal_restore::RestoreNow();
-  signal(signal_number, SIG_DFL);
-  raise(signal_number);
-  std::_Exit(128 + signal_number);
+  terminal_restore::EndBy(signal_number);
 }
 
 void TtyTerminal::Write(const std::string& bytes) {

@@ -33,7 +33,8 @@ class TtyTerminal : public Terminal {
   // Run from the main loop (never from a signal handler) when SIGINT,
   // SIGTERM or SIGHUP has come, or the terminal hung up, before the terminal
   // is put back and the program ends by that signal (status 128 + signal):
-  // the place to save an emergency job file. Do not touch the terminal in it.
+  // the place to save an emergency job file. Signals that come meanwhile
+  // wait until it is done. Do not touch the terminal in it.
   void OnTermination(std::function<void(int signal)> handler);
   // Ends the program as above if a termination is pending. Every Terminal
   // call checks; a long computation may call it too.

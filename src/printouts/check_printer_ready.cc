@@ -14,12 +14,4 @@ bool CheckPrinterReady(PrinterPort& printer, MessageSink& messages, bool& print_
   return not_ready;
 }
 
-std::string PrinterStoppedText(const std::string& reason) {
-  // A notice box holds 76 characters, " Press ESC" included.
-  constexpr std::size_t kBoxText = 66;
-  std::string text = "Printing stopped, the printer took no more text: " + reason;
-  if (text.size() > kBoxText) text.resize(kBoxText);
-  return text;
-}
-
 }  // namespace pw

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "platform/printer.h"
 #include "toolkit/display/message_sink.h"
+#include "toolkit/display/printer_notice.h"
 
 namespace pw {
 
@@ -12,9 +11,5 @@ namespace pw {
 // clears print_to_printer and stops asking. Returns true when the printer is
 // still not ready, that is when printing is to be given up.
 bool CheckPrinterReady(PrinterPort& printer, MessageSink& messages, bool& print_to_printer);
-
-// The notice for a printer that stopped taking text in the middle of a
-// printout, short enough for a message box.
-std::string PrinterStoppedText(const std::string& reason);
 
 }  // namespace pw

@@ -24,7 +24,7 @@ std::string SheetLayoutUnreadableText(int sheet, int dos_code) {
   return "Sheet layout " + std::to_string(sheet) + " could not be read: " + DosErrorText(dos_code);
 }
 
-int PrintLabelRange(Session& session, PrinterLineWriter& out, MessageSink& messages,
+int PrintLabelRange(Session& session, Printout& printout, MessageSink& messages,
                     LabelScreen& screen, std::string_view placement_file) {
   const int records = CountPlacementRecords(placement_file);
   if (records <= 0) {
@@ -50,13 +50,9 @@ int PrintLabelRange(Session& session, PrinterLineWriter& out, MessageSink& messa
       Notice(messages, SheetLayoutUnreadableText(s, err));
       break;
     }
-    PrintSheetLabels(out, layout, s, session.job, session.customer, session.company, format,
+    PrintSheetLabels(printout.Out(), layout, s, session.job, session.customer, session.company, format,
                      session.FractionalFormat);
-    out.Flush();
-    if (out.Failed()) {
-      Notice(messages, PrinterStoppedText(out.Error()));
-      break;
-    }
+    if (!printout.Going()) break;
     ++printed;
   }
   return printed;
@@ -71,9 +67,10 @@ void PrintLabels(Session& session, PrinterPort& printer, MessageSink& messages,
   }
   if (messages.Display_Message(MessageKind::kYesNo, "Ready to print labels.  Continue? ") != 'Y') return;
   Notice(messages, "Is the printer positioned at the first label. ");
+  Printout printout(printer, messages);
   if (CheckPrinterReady(printer, messages, session.PrintToPrinter)) return;
-  PrinterLineWriter out(printer);
-  PrintLabelRange(session, out, messages, screen, placement_file);
+  PrintLabelRange(session, printout, messages, screen, placement_file);
+  printout.Finish();
 }
 
 }  // namespace pw

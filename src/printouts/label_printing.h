@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "printing/line_writer.h"
 #include "platform/printer.h"
+#include "printouts/printout.h"
 #include "toolkit/display/message_sink.h"
 #include "records/placement_file.h"
 #include "records/program_state.h"
@@ -40,8 +40,9 @@ void PrintLabels(Session& session, PrinterPort& printer, MessageSink& messages,
 // The range and the printing without the questions before them: a last
 // sheet of 999 means the end; a last sheet past the end prints only the last
 // sheet, after saying so. Stops at a read or printer failure, with a notice.
-// Returns the number of sheet layouts whose labels were printed.
-int PrintLabelRange(Session& session, PrinterLineWriter& out, MessageSink& messages,
+// Returns the number of sheet layouts whose labels were printed; the caller
+// finishes the printout.
+int PrintLabelRange(Session& session, Printout& printout, MessageSink& messages,
                     LabelScreen& screen, std::string_view placement_file = kPlacementFileName);
 
 }  // namespace pw

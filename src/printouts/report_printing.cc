@@ -2,7 +2,7 @@
 
 #include "engine/layout_run.h"
 #include "printouts/check_printer_ready.h"
-#include "printing/line_writer.h"
+#include "printouts/printout.h"
 #include "printing/printed_layout_output.h"
 #include "printing/cover_page.h"
 #include "printing/label_row.h"
@@ -10,51 +10,46 @@
 
 namespace pw {
 
-namespace {
-
-// Sends what is left and reports a printer that gave up on the way.
-bool Finish(PrinterLineWriter& out, MessageSink& messages) {
-  out.Flush();
-  if (!out.Failed()) return true;
-  messages.Display_Message(MessageKind::kErrorNotice, PrinterStoppedText(out.Error()));
-  return false;
-}
-
-}  // namespace
-
-bool PrintCoverReport(const Session& session, PrinterPort& printer, MessageSink& messages,
+bool PrintCoverReport(const Session& session, Printout& printout, MessageSink& messages,
                       const DateTime& now) {
   messages.Display_Message(MessageKind::kStatusLine, "   Printing Report   ");
-  PrinterLineWriter out(printer);
-  PrintCover(out, session.company, session.customer, session.job, session.messages,
+  PrintCover(printout.Out(), session.company, session.customer, session.job, session.messages,
              session.FractionalFormat, now);
-  return Finish(out, messages);
+  return printout.Going();
 }
 
 void PrintSampleLabelsOnPrinter(Session& session, PrinterPort& printer, MessageSink& messages) {
+  Printout printout(printer, messages);
   if (CheckPrinterReady(printer, messages, session.PrintToPrinter)) return;
-  PrinterLineWriter out(printer);
-  PrintSampleLabelRows(out, session.label_setup.Current());
-  Finish(out, messages);
+  PrintSampleLabelRows(printout.Out(), session.label_setup.Current());
+  printout.Finish();
 }
 
 void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messages,
                       const PrintedRunPorts& ports) {
   session.PrintToPrinter = true;
+  // The cover pages, the sheet pages and the summary are one printout.
+  Printout printout(printer, messages);
   if (!CheckPrinterReady(printer, messages, session.PrintToPrinter) && session.PrintToPrinter &&
       session.operation.PrintCoverReport()) {
-    PrintCoverReport(session, printer, messages, ports.clock.Now());
+    // A printer lost on the cover pages gets no sheet pages after them.
+    if (!PrintCoverReport(session, printout, messages, ports.clock.Now())) return;
   }
-  if (!CheckJobInput(session.job, messages)) return;
+  if (!CheckJobInput(session.job, messages)) {
+    printout.Finish();
+    return;
+  }
   // A No to the first question gives the run up; it is not asked again.
-  if (!session.PrintToPrinter || CheckPrinterReady(printer, messages, session.PrintToPrinter)) return;
+  if (!session.PrintToPrinter || CheckPrinterReady(printer, messages, session.PrintToPrinter)) {
+    printout.Finish();
+    return;
+  }
 
-  PrinterLineWriter out(printer);
-  PrintedLayoutOutput pages(out, session.FractionalFormat);
+  PrintedLayoutOutput pages(printout.Out(), session.FractionalFormat);
   LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation, session.PrintToPrinter},
                 LayoutRunPorts{pages, ports.placements, ports.interaction, ports.random});
   run.RunLayout();
-  Finish(out, messages);
+  printout.Finish();
 }
 
 }  // namespace pw

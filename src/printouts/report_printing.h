@@ -3,15 +3,16 @@
 #include "engine/layout_ports.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
+#include "printouts/printout.h"
 #include "toolkit/display/message_sink.h"
 #include "records/program_state.h"
 
 namespace pw {
 
-// The cover pages on the printer, with "   Printing Report   " on the
+// The cover pages into a printout, with "   Printing Report   " on the
 // status line. A printer that stops taking text is reported; the job stays
 // as it is. False when the printout failed.
-bool PrintCoverReport(const Session& session, PrinterPort& printer, MessageSink& messages,
+bool PrintCoverReport(const Session& session, Printout& printout, MessageSink& messages,
                       const DateTime& now);
 
 // The printer half of the label setup's sample print: asks whether the
@@ -29,7 +30,8 @@ struct PrintedRunPorts {
 // "Printer & Screen Output": sets PrintToPrinter; asks whether the printer is
 // ready and prints the cover pages when they are wanted; checks the job's
 // sizes; asks again and, when the printer is ready, runs the layout with its
-// sheet pages and summary on the printer.
+// sheet pages and summary on the printer. All of it is one printout; when
+// the printer is lost on the cover pages, the layout is not run.
 void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messages,
                       const PrintedRunPorts& ports);
 

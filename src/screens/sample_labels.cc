@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "printouts/check_printer_ready.h"
-#include "printing/line_writer.h"
+#include "printouts/printout.h"
 #include "printing/label_row.h"
 #include "toolkit/display/commands.h"
 #include "toolkit/display/message_box.h"
@@ -83,12 +83,10 @@ void PrintSampleLabels(const LabelFormat& format, PrinterPort& printer, bool& pr
 
   if (!to_printer) return;
   ToolkitMessages messages;
+  Printout printout(printer, messages);
   if (CheckPrinterReady(printer, messages, print_to_printer)) return;
-  PrinterLineWriter out(printer);
-  PrintSampleLabelRows(out, format);
-  out.Flush();
-  if (out.Failed())
-    messages.Display_Message(MessageKind::kErrorNotice, PrinterStoppedText(out.Error()));
+  PrintSampleLabelRows(printout.Out(), format);
+  printout.Finish();
 }
 
 }  // namespace pw

@@ -60,6 +60,17 @@ stty -a >$meta/stty.after 2>&1; echo \"[exit status \$status]\"; exec sleep 1000
   [ "$size" = "80x$rows" ] || e2e_fail "pane is $size, not 80x$rows"
 }
 
+# e2e_start_line LINE: runs the shell command LINE in $E2E_DIR, 80 x 25, with
+# nothing waiting behind it: the pane dies with it. For tests of what happens
+# when the terminal goes away (e2e_hang_up).
+e2e_start_line() {
+  _e2e_tmux new-session -d -s e2e -x 80 -y 25 -c "$E2E_DIR" "$1" || e2e_fail "tmux did not start"
+}
+
+# e2e_hang_up: closes the terminal under whatever runs in it, as closing the
+# window does.
+e2e_hang_up() { _e2e_tmux kill-session -t e2e; }
+
 e2e_format() { _e2e_tmux display-message -p -t "$E2E_TARGET" "$1"; }
 e2e_keys() { _e2e_tmux send-keys -t "$E2E_TARGET" "$@"; }
 # -- lets the text start with a minus sign.

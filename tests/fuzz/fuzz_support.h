@@ -77,6 +77,7 @@ class CountingPrinter final : public PrinterPort {
     bytes_ += bytes.size();
     return true;
   }
+  bool EndPrintout() override { return true; }
   std::string LastError() const override { return {}; }
   std::size_t Bytes() const { return bytes_; }
 

@@ -62,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::CountingPrinter printer;
   {
     const DateTime now{};
-    PrintCoverReport(session, printer, messages, now);
+    Printout cover(printer, messages);
+    PrintCoverReport(session, cover, messages, now);
+    cover.Finish();
   }
   const JobData job_before = session.job;
   PrinterLineWriter out(printer);
@@ -87,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.LabelFirstSheet = static_cast<std::int16_t>(std::max(1, sheet_count - (choices >> 4)));
   session.LabelLastSheet = 999;
   pw::test::NullLabelScreen screen;
-  PrinterLineWriter label_out(printer);
-  const int labelled = PrintLabelRange(session, label_out, messages, screen);
+  Printout labels(printer, messages);
+  const int labelled = PrintLabelRange(session, labels, messages, screen);
   const int wanted = sheet_count == 0 ? 0 : sheet_count - session.LabelFirstSheet + 1;
   if (labelled != wanted) fuzz::Fail("labels not printed for every sheet of the range");
   return 0;

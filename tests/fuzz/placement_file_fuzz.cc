@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FakePrinter printer;
   pw::test::NullLabelScreen screen;
   {
-    PrinterLineWriter out(printer);
-    const int printed = PrintLabelRange(session, out, messages, screen);
+    Printout labels(printer, messages);
+    const int printed = PrintLabelRange(session, labels, messages, screen);
     if (printed < 0 || static_cast<std::size_t>(printed) > whole / PlacementRecord::kSize) {
       fuzz::Fail("labels printed for sheets the file does not hold");
     }

@@ -161,7 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   session.FractionalFormat = session.operation.NumberFormat() != 0;
   test::RecordingMessages messages;
-  PrintCoverReport(session, printer, messages, DateTime{});
+  {
+    Printout cover(printer, messages);
+    PrintCoverReport(session, cover, messages, DateTime{});
+  }
 
   const JobData job_before = session.job;
   {
@@ -182,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.LabelFirstSheet = 1;
   session.LabelLastSheet = 999;
   pw::test::NullLabelScreen screen;
-  PrinterLineWriter label_out(printer);
-  PrintLabelRange(session, label_out, messages, screen);
+  Printout labels(printer, messages);
+  PrintLabelRange(session, labels, messages, screen);
   return 0;
 }

@@ -1,10 +1,12 @@
 #include "platform/printer_lpt1.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <linux/lp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -150,17 +152,100 @@ TEST_F(Lpt1PrinterTest, PipeReaderGetsEveryByte) {
   EXPECT_EQ(reader.get(), sent);
 }
 
-TEST_F(Lpt1PrinterTest, PipeReaderLeavingMidPrintIsReportedNotFatal) {
+// Waits until a reader has the pipe open (it opens at its own pace).
+bool WaitReady(Lpt1Printer& printer) {
+  for (int i = 0; i < 400 && PrinterNotReady(printer.Status()); ++i) usleep(5000);
+  return !PrinterNotReady(printer.Status());
+}
+
+// The print queue of the README reads LPT1 to its end, once per job: each
+// printout must reach it whole and end there, while the program runs on.
+TEST_F(Lpt1PrinterTest, EachPrintoutReachesAPipeReaderAsAJobOfItsOwn) {
   const fs::path fifo = dir_ / "LPT1";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
-  Lpt1Printer printer(dir_);
-  ASSERT_TRUE(printer.Send("seen\r\n"));
-  close(reader);
-  EXPECT_FALSE(printer.Send("into the void\r\n"));
-  EXPECT_FALSE(printer.LastError().empty());
-  EXPECT_TRUE(PrinterNotReady(printer.Status()));
+  std::future<std::string> job = ReadPipe(fifo);
+  Lpt1Printer printer(dir_);  // let go before the readers are waited for
+  for (const std::string text : {"labels of the first run\r\n", "labels of the second run\r\n"}) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(WaitReady(printer));
+    ASSERT_TRUE(printer.Send(text)) << printer.LastError();
+    EXPECT_TRUE(printer.EndPrintout()) << printer.LastError();
+    ASSERT_EQ(job.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the job did not end";
+    EXPECT_EQ(job.get(), text);
+    job = ReadPipe(fifo);
+  }
+  ASSERT_TRUE(WaitReady(printer));
+  EXPECT_TRUE(printer.EndPrintout());  // a printout with nothing in it
+  EXPECT_EQ(job.get(), "");
+}
+
+// A reader that leaves before it has taken the whole printout: with the text
+// still in the pipe (found at the end of the printout or at its next line),
+// or in the middle of a text larger than a pipe holds (the write meets a
+// closed pipe; SIGPIPE must not end the process). The printout fails with
+// the reader named, nothing more of it goes out, not even to a new reader,
+// and the next printout goes to that one.
+TEST_F(Lpt1PrinterTest, AReaderLeavingMidPrintoutFailsItAndOnlyIt) {
+  struct Case {
+    const char* name;
+    bool long_text;
+    bool found_at_end;
+  };
+  const Case cases[] = {
+      {"text left in the pipe, found at the end", false, true},
+      {"text left in the pipe, found at the next line", false, false},
+      {"in the middle of a long text", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path fifo = dir_ / "LPT1";
+    fs::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    Lpt1Printer printer(dir_);
+    ASSERT_FALSE(PrinterNotReady(printer.Status()));
+    if (c.long_text) {
+      std::future<void> leaving = std::async(std::launch::async, [reader] {
+        char buffer[3000];
+        std::size_t got = 0;
+        while (got < sizeof buffer) {
+          pollfd p{reader, POLLIN, 0};
+          poll(&p, 1, 1000);
+          const ssize_t n = read(reader, buffer, sizeof buffer - got);
+          if (n > 0) got += static_cast<std::size_t>(n);
+        }
+        close(reader);
+      });
+      EXPECT_FALSE(printer.Send(std::string(1 << 20, 'x')));
+      leaving.get();
+    } else {
+      ASSERT_TRUE(printer.Send("a label row\r\n")) << printer.LastError();
+      close(reader);
+      if (c.found_at_end) {
+        EXPECT_FALSE(printer.EndPrintout());
+      } else {
+        EXPECT_FALSE(printer.Send("the next\r\n"));
+      }
+    }
+    EXPECT_TRUE(printer.ReaderGone());
+    EXPECT_NE(printer.LastError().find("nobody is reading"), std::string::npos) << printer.LastError();
+
+    const int next_reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(next_reader, 0);
+    if (!c.found_at_end) {
+      EXPECT_TRUE(PrinterNotReady(printer.Status()));
+      EXPECT_FALSE(printer.Send("rest of the broken printout\r\n"));
+      EXPECT_FALSE(printer.EndPrintout());
+    }
+    ASSERT_FALSE(PrinterNotReady(printer.Status()));
+    ASSERT_TRUE(printer.Send("next\r\n")) << printer.LastError();
+    char buffer[64] = {};
+    const ssize_t got = read(next_reader, buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0), "next\r\n");
+    EXPECT_TRUE(printer.EndPrintout());  // the reader has it all
+    close(next_reader);
+  }
 }
 
 TEST_F(Lpt1PrinterTest, StalledReaderTimesOut) {

@@ -92,26 +92,35 @@ TEST(TerminalRestoreTest, CrashSignalsRestoreThenKill) {
   }
 }
 
-// SIGTERM only raises a flag for the main loop; a second one ends the
-// program at once, terminal restored.
-TEST(TerminalRestoreTest, TerminationSignalsSetAFlagThenASecondOneKills) {
-  ChildResult flagged = RunOnPty([] {
-    raise(SIGTERM);
-    _exit(terminal_restore::PendingTermination() == SIGTERM ? 42 : 1);
-  });
-  ASSERT_TRUE(WIFEXITED(flagged.status));
-  EXPECT_EQ(WEXITSTATUS(flagged.status), 42);
-  EXPECT_EQ(flagged.output, "");  // untouched until the main loop acts
-
-  ChildResult twice = RunOnPty([] {
-    raise(SIGHUP);
-    raise(SIGTERM);
-    _exit(1);
-  });
-  ASSERT_TRUE(WIFSIGNALED(twice.status));
-  EXPECT_EQ(WTERMSIG(twice.status), SIGTERM);
-  EXPECT_EQ(twice.output, kLeave);
-  EXPECT_TRUE(twice.canonical_again);
+// A termination signal only raises a flag for the main loop, which saves the
+// job before it ends; what follows it (the hang-up's SIGHUP after the closed
+// terminal was noticed, a SIGTERM, the kernel's SIGHUP and SIGCONT) must not
+// end the program before that. The first one is the one it ends by.
+TEST(TerminalRestoreTest, TerminationSignalsSetAFlagThatLaterOnesLeaveAlone) {
+  struct Case {
+    const char* name;
+    void (*events)();
+    int first;
+  };
+  const Case cases[] = {
+      {"SIGTERM", [] { raise(SIGTERM); }, SIGTERM},
+      {"SIGHUP then SIGTERM", [] { raise(SIGHUP); raise(SIGTERM); }, SIGHUP},
+      {"hang-up noted, then SIGHUP", [] { terminal_restore::NoteHangup(); raise(SIGHUP); }, SIGHUP},
+      {"SIGINT, SIGHUP, SIGCONT, SIGINT",
+       [] { raise(SIGINT); raise(SIGHUP); raise(SIGCONT); raise(SIGINT); }, SIGINT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int first = c.first;
+    void (*events)() = c.events;
+    ChildResult r = RunOnPty([events, first] {
+      events();
+      _exit(terminal_restore::PendingTermination() == first ? 42 : 1);
+    });
+    ASSERT_TRUE(WIFEXITED(r.status)) << "ended by signal " << WTERMSIG(r.status);
+    EXPECT_EQ(WEXITSTATUS(r.status), 42);
+    EXPECT_EQ(r.output, "");  // untouched until the main loop acts
+  }
 }
 
 TEST(TerminalRestoreTest, ResizeWakesThePoller) {

@@ -136,5 +136,36 @@ TEST(TtyTerminalTest, PresentSendsOnlyTheChange) {
   EXPECT_EQ(run.output.find('Q'), at + change.find('Q'));
 }
 
+// The termination handler (the emergency save) runs to its end whatever
+// arrives meanwhile: the hang-up's SIGHUP and SIGCONT, a SIGTERM, a SIGPIPE
+// or SIGTTOU from the dead terminal. Then the terminal is given back and the
+// program ends by the signal that came first.
+TEST(TtyTerminalTest, TheTerminationHandlerRunsToItsEnd) {
+  int saved[2];
+  ASSERT_EQ(pipe(saved), 0);
+  PtyRun run = RunOnTerminal(25, 80, "", [&saved](TtyTerminal& terminal) {
+    close(saved[0]);
+    terminal.OnTermination([&saved](int signal_number) {
+      for (int later : {SIGHUP, SIGCONT, SIGTERM, SIGPIPE, SIGTTOU, SIGINT}) kill(getpid(), later);
+      const std::string done = "saved " + std::to_string(signal_number);
+      if (write(saved[1], done.data(), done.size()) < 0) _exit(98);
+    });
+    raise(SIGTERM);
+    terminal.CheckTermination();
+    return 1;
+  });
+  close(saved[1]);
+  char buffer[64] = {};
+  const ssize_t got = read(saved[0], buffer, sizeof buffer - 1);
+  close(saved[0]);
+  ASSERT_TRUE(WIFSIGNALED(run.status)) << "status " << run.status;
+  EXPECT_EQ(WTERMSIG(run.status), SIGTERM);
+  EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0),
+            "saved " + std::to_string(SIGTERM));
+  const std::string leave = LeaveProgramModes(TerminalKind::kXtermLike);
+  ASSERT_GE(run.output.size(), leave.size());
+  EXPECT_EQ(run.output.substr(run.output.size() - leave.size()), leave);
+}
+
 }  // namespace
 }  // namespace pw

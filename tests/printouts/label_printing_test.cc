@@ -151,9 +151,38 @@ TEST_F(LabelPrintingTest, PrinterFailureMidwayStopsWithANotice) {
   printer_.accept_limit = 30;
   Print(1, 999);
   const auto notices = Notices();
-  ASSERT_FALSE(notices.empty());
+  ASSERT_EQ(notices.size(), 2u);  // the paper question and one printer notice
   EXPECT_EQ(notices.back().rfind("Printing stopped", 0), 0u) << notices.back();
   EXPECT_EQ(screen_.lines.size(), 1u);
+  EXPECT_EQ(printer_.printout_ends, (std::vector<std::size_t>{30}));
+}
+
+// Each label run is a printout of its own, so a print queue has it as a job
+// when it is over; when the printer finds at the end that not all of it was
+// taken, that is reported and the run is not taken for done.
+TEST_F(LabelPrintingTest, EachLabelRunEndsItsPrintout) {
+  Layout(3);
+  Print(1, 999);
+  const std::size_t first_run = printer_.received.size();
+  Print(2, 2);
+  EXPECT_EQ(printer_.printout_ends, (std::vector<std::size_t>{first_run, printer_.received.size()}));
+  EXPECT_EQ(Notices().size(), 2u);  // the paper questions only
+
+  messages_.shown.clear();
+  printer_.end_accepted = false;
+  Print(3, 3);
+  const auto notices = Notices();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices.back(), "Printing stopped, the printer took no more text: paper jam");
+  EXPECT_EQ(printer_.printout_ends.size(), 3u);
+
+  // A printer left off at the question is let go as well.
+  printer_.statuses = {kPrinterOutOfPaper};
+  session_.LabelFirstSheet = 1;
+  session_.LabelLastSheet = 1;
+  messages_.answers = {'Y', 0, 'N'};
+  PrintLabels(session_, printer_, messages_, screen_);
+  EXPECT_EQ(printer_.printout_ends.size(), 4u);
 }
 
 TEST_F(LabelPrintingTest, UnsetLabelFormatIsReportedNotPrinted) {

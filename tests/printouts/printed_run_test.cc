@@ -164,6 +164,8 @@ TEST_F(PrintedRunTest, CoverSheetPageAndSummaryOnePatternPerPage) {
   EXPECT_EQ(session_.job.SheetQuantity(1), 0);
   EXPECT_EQ(pause_.notices, (std::vector<std::string>{
                                 "Insufficient sheets available or they are not large enough."}));
+  // Cover, sheet pages and summary are one printout: one job for a queue.
+  EXPECT_EQ(printer_.printout_ends, (std::vector<std::size_t>{printer_.received.size()}));
 }
 
 TEST_F(PrintedRunTest, RunOnPagesFractionalAndPieceCost) {
@@ -193,6 +195,7 @@ TEST_F(PrintedRunTest, PrinterLeftOffPrintsNothingAndRunsNothing) {
   EXPECT_TRUE(placements_.records.empty());
   EXPECT_EQ(session_.job.SheetQuantity(1), 2);
   EXPECT_FALSE(session_.PrintToPrinter);
+  EXPECT_EQ(printer_.printout_ends, (std::vector<std::size_t>{0}));  // let go all the same
 }
 
 TEST_F(PrintedRunTest, RefusedJobStillHasItsCoverPrinted) {
@@ -201,6 +204,7 @@ TEST_F(PrintedRunTest, RefusedJobStillHasItsCoverPrinted) {
   EXPECT_NE(printer_.received.find("PANELWISE"), std::string::npos);
   EXPECT_EQ(printer_.received.find("This is the piece layout"), std::string::npos);
   EXPECT_TRUE(placements_.records.empty());
+  EXPECT_EQ(printer_.printout_ends, (std::vector<std::size_t>{printer_.received.size()}));
 }
 
 TEST_F(PrintedRunTest, PrinterFailingMidRunIsReportedAndTheRunCompletes) {
@@ -211,6 +215,41 @@ TEST_F(PrintedRunTest, PrinterFailingMidRunIsReportedAndTheRunCompletes) {
   ASSERT_FALSE(messages_.shown.empty());
   EXPECT_EQ(messages_.shown.back().kind, MessageKind::kErrorNotice);
   EXPECT_EQ(messages_.shown.back().text.rfind("Printing stopped", 0), 0u);
+  EXPECT_EQ(printer_.printout_ends, (std::vector<std::size_t>{200}));
+}
+
+// The printer lost while the cover pages print, or found at the end not to
+// have taken the whole printout: one printer notice, never two, and the run
+// is not taken for printed. Lost on the cover pages, it is not run at all:
+// its pages would follow a broken cover, or reach a queue as a job apart.
+TEST_F(PrintedRunTest, APrinterLostIsReportedOnce) {
+  struct Case {
+    const char* name;
+    std::size_t accept_limit;
+    bool end_accepted;
+    std::size_t records;
+  };
+  const Case cases[] = {
+      {"on the cover pages", 100, true, 0},
+      {"at the end", static_cast<std::size_t>(-1), false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    printer_ = FakePrinter();
+    messages_.shown.clear();
+    placements_.records.clear();
+    printer_.accept_limit = c.accept_limit;
+    printer_.end_accepted = c.end_accepted;
+    Run();
+    EXPECT_EQ(placements_.records.size(), c.records);
+    std::vector<std::string> stopped;
+    for (const auto& m : messages_.shown) {
+      if (m.text.rfind("Printing stopped", 0) == 0) stopped.push_back(m.text);
+    }
+    EXPECT_EQ(stopped.size(), 1u);
+    EXPECT_EQ(printer_.printout_ends.size(), 1u);
+  }
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ TEST_F(LabelSetupTest, YesInTheSampleFieldShowsTheSampleAndGoesBackToTheChoice) 
   for (const Case& c : {Case{"y", true}, Case{"n", false}}) {
     setup.SetCurrent({2, 3, 2, 1, 6, 20});
     printer.received.clear();
+    printer.printout_ends.clear();
     terminal.screens.clear();
     terminal.hide_typeahead = true;
     std::int16_t field = 2;
@@ -113,6 +114,10 @@ TEST_F(LabelSetupTest, YesInTheSampleFieldShowsTheSampleAndGoesBackToTheChoice) 
     EXPECT_EQ(setup.PrintSample(), 0);
     EXPECT_EQ(field, 1);
     EXPECT_EQ(printer.received.find("Mfg by My company") != std::string::npos, c.printed)
+        << c.to_printer;
+    // The sample is a printout of its own.
+    EXPECT_EQ(printer.printout_ends,
+              c.printed ? std::vector<std::size_t>{printer.received.size()} : std::vector<std::size_t>{})
         << c.to_printer;
   }
 }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/printer.h"
 
@@ -35,13 +36,23 @@ class FakePrinter : public PrinterPort {
     return true;
   }
 
-  std::string LastError() const override { return "paper jam"; }
+  // Where each printout ended: the number of bytes received by then.
+  bool EndPrintout() override {
+    printout_ends.push_back(received.size());
+    return end_accepted;
+  }
+
+  bool ReaderGone() const override { return reader_gone && received.size() >= accept_limit; }
+  std::string LastError() const override { return reader_gone ? "nobody is reading" : "paper jam"; }
 
   std::deque<std::uint8_t> statuses;
   std::size_t accept_limit = static_cast<std::size_t>(-1);
   std::string received;
   int status_requests = 0;
   int sends = 0;
+  std::vector<std::size_t> printout_ends;
+  bool end_accepted = true;  // false: the end finds the printout not taken whole
+  bool reader_gone = false;  // what stops at accept_limit is a pipe's reader leaving
 };
 
 }  // namespace pw

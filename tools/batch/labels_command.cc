@@ -8,7 +8,7 @@
 
 #include "batch_commands.h"
 #include "job_arguments.h"
-#include "printing/line_writer.h"
+#include "printouts/printout.h"
 #include "platform/dos_error.h"
 #include "platform/printer_file.h"
 #include "platform/printer_lpt1.h"
@@ -134,10 +134,9 @@ int RunLabelsCommand(std::span<const std::string_view> raw) {
 
   StderrNotices notices;
   NoScreen screen;
-  PrinterLineWriter out(*printer);
-  const int printed = PrintLabelRange(session, out, notices, screen, args.placements);
-  out.Flush();
-  if (out.Failed()) return kExitUnusable;
+  Printout printout(*printer, notices);
+  const int printed = PrintLabelRange(session, printout, notices, screen, args.placements);
+  if (!printout.Finish()) return kExitUnusable;
   if (printed == 0 && CountPlacementRecords(args.placements) <= 0) return kExitRefused;
   return kExitDone;
 }

@@ -135,6 +135,10 @@ void Print_Current_Form(bool ask_form_feed) {
     const bool feed = ask_form_feed ? AskedYes("Form Feed") : s.form_feed;
     if (feed) Send_To_Printer(s.form_feed_text);
   }
+  // Each form is a job of its own for a print queue.
+  if (to_printer && s.printer != nullptr && !s.printer->EndPrintout() && !s.abort_printing) {
+    Show_Printer_Stopped();
+  }
   Set_Destination_Screen();
   RestoreLines(status_row);
 }

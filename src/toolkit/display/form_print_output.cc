@@ -7,6 +7,7 @@
 #include "toolkit/display/form_print_settings.h"
 #include "toolkit/display/io_error.h"
 #include "toolkit/display/message_box.h"
+#include "toolkit/display/printer_notice.h"
 #include "toolkit/display/toolkit_state.h"
 
 namespace pw {
@@ -27,12 +28,18 @@ void CloseDestinationFile() {
   }
 }
 
-// True once the printer took the character; false when the user gave up.
+// True once the printer took the character; false when the user gave up or
+// the printer's reader went away.
 bool SendOne(char c) {
   Print_Settings_Record& s = Print_Settings();
   for (;;) {
     const std::uint8_t status = s.printer != nullptr ? s.printer->Status() : kPrinterTimeOut;
     if (!PrinterNotReady(status) && s.printer->Send(std::string_view(&c, 1))) return true;
+    // No retry: the rest of the form would reach a print queue as a job of its own.
+    if (s.printer != nullptr && s.printer->ReaderGone()) {
+      Show_Printer_Stopped();
+      return false;
+    }
     Tk()._Message = "Printer LPT" + std::to_string(s.printer_port + 1) + " not ready. Retry";
     Display_Message(msg::kYesNo);
     if (Tk().answer != 'Y') return false;
@@ -40,6 +47,12 @@ bool SendOne(char c) {
 }
 
 }  // namespace
+
+void Show_Printer_Stopped() {
+  const PrinterPort* printer = Print_Settings().printer;
+  Tk()._Message = PrinterStoppedText(printer != nullptr ? printer->LastError() : std::string());
+  Display_Message(msg::kErrorNotice);
+}
 
 void Set_Destination_Screen() {
   CloseDestinationFile();

@@ -18,6 +18,10 @@ bool Set_Destination_File(const std::string& name);
 // sets abort printing and stops.
 void Send_To_Printer(std::string_view text);
 
+// The printer notice: the printer stopped taking text in the middle of a
+// printout, with the printer's reason.
+void Show_Printer_Stopped();
+
 // Writes text to the printer or the destination file; nothing once printing
 // was aborted. A file error is shown and aborts the printout.
 void Write_To_Destination(std::string_view text);

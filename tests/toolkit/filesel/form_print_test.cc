@@ -81,6 +81,45 @@ TEST_F(FormPrintTest, ToThePrinterLineDrawingBecomesPlainCharacters) {
   EXPECT_EQ(printer.received.back(), '\f');
 }
 
+// A print queue gets each form as a job of its own: the printer is let go
+// after the form feed. A printer that finds at the end that its reader left
+// before taking everything is reported.
+TEST_F(FormPrintTest, EachFormIsAPrintoutOfItsOwn) {
+  terminal.PushKeys("PN");
+  Print_Form();
+  terminal.PushKeys("PY");
+  Print_Form();
+  ASSERT_EQ(printer.printout_ends.size(), 2u);
+  EXPECT_EQ(printer.printout_ends.back(), printer.received.size());
+  EXPECT_EQ(printer.received.substr(printer.printout_ends.front(), 4), "\r\n\r\n");
+  EXPECT_FALSE(terminal.Showed("Printing stopped"));
+
+  printer.end_accepted = false;
+  terminal.PushKeys("PN");
+  terminal.PushKeys("\x1b");  // the notice
+  Print_Form();
+  EXPECT_TRUE(terminal.Showed("Printing stopped, the printer took no more text: paper jam"));
+  EXPECT_EQ(printer.printout_ends.size(), 3u);
+  EXPECT_EQ(terminal.PendingEvents(), 0u);
+}
+
+// A pipe's reader that leaves in the middle of a form stops the printout with
+// the printer notice: a retry would hand the rest to the queue's next reader.
+TEST_F(FormPrintTest, AReaderLeavingMidFormStopsThePrintout) {
+  printer.accept_limit = 9;
+  printer.reader_gone = true;
+  terminal.PushKeys("P");
+  terminal.PushKeys("\x1b");  // the notice
+  Print_Form();
+  EXPECT_TRUE(terminal.Showed("Printing stopped, the printer took no more text: nobody is reading"));
+  EXPECT_FALSE(terminal.Showed("not ready. Retry"));
+  EXPECT_FALSE(terminal.Showed("Form Feed"));
+  EXPECT_TRUE(Print_Settings().abort_printing);
+  EXPECT_EQ(printer.received.size(), 9u);
+  EXPECT_EQ(printer.printout_ends, (std::vector<std::size_t>{9}));
+  EXPECT_EQ(terminal.PendingEvents(), 0u);
+}
+
 TEST_F(FormPrintTest, TheCommandReaderRunsPrintWhereverTheUserIs) {
   terminal.PushExtended(kF8);
   terminal.PushKeys("PN");
@@ -124,6 +163,7 @@ TEST_F(FormPrintTest, ToADiskFileTheFormsTextIsWrittenAsItStands) {
             Margin() + Lines({"  \xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB", "  \xBA Hello  \xBA",
                               "  \xBA World  \xBA", "  \xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC"}));
   EXPECT_TRUE(printer.received.empty());
+  EXPECT_TRUE(printer.printout_ends.empty());
   EXPECT_EQ(Print_Settings().destination_file_name, "FORM.TXT");
 
   // The name is offered again, and the same file is written without a question.
