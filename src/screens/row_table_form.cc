@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/pc_keys.h"
 #include "toolkit/display/commands.h"
 #include "toolkit/display/page_viewer.h"
 
 namespace pw {
-namespace {
-
-// Scan codes of Ctrl-Home and Ctrl-End.
-constexpr std::uint8_t kCtrlHome = 119;
-constexpr std::uint8_t kCtrlEnd = 117;
-
-}  // namespace
 
 RowTableForm::RowTableForm(int rows, std::vector<TableColumn> columns, int first_line,
                            const Field_Context_Record& defaults, std::function<void()> show_help)
@@ -24,10 +18,10 @@ RowTableForm::RowTableForm(int rows, std::vector<TableColumn> columns, int first
       show_help_(std::move(show_help)) {
   Toolkit& tk = Tk();
   saved_hot_set_ = tk.hot_command_set;
-  saved_ctrl_home_ = tk.scan_code_table[kCtrlHome];
-  saved_ctrl_end_ = tk.scan_code_table[kCtrlEnd];
-  tk.scan_code_table[kCtrlHome] = cmd::kFirst;
-  tk.scan_code_table[kCtrlEnd] = cmd::kLast;
+  saved_ctrl_home_ = tk.scan_code_table[pc_key::kCtrlHome];
+  saved_ctrl_end_ = tk.scan_code_table[pc_key::kCtrlEnd];
+  tk.scan_code_table[pc_key::kCtrlHome] = cmd::kFirst;
+  tk.scan_code_table[pc_key::kCtrlEnd] = cmd::kLast;
   // As hot commands they end the field's edit, which the editors would
   // otherwise ignore.
   for (std::uint8_t c : {cmd::kFirst, cmd::kLast, cmd::kHelp}) tk.hot_command_set.set(c);
@@ -36,8 +30,8 @@ RowTableForm::RowTableForm(int rows, std::vector<TableColumn> columns, int first
 RowTableForm::~RowTableForm() {
   Toolkit& tk = Tk();
   tk.hot_command_set = saved_hot_set_;
-  tk.scan_code_table[kCtrlHome] = saved_ctrl_home_;
-  tk.scan_code_table[kCtrlEnd] = saved_ctrl_end_;
+  tk.scan_code_table[pc_key::kCtrlHome] = saved_ctrl_home_;
+  tk.scan_code_table[pc_key::kCtrlEnd] = saved_ctrl_end_;
 }
 
 FieldPlace RowTableForm::Place(int field) const {
