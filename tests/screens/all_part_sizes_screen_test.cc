@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen_fixture.h"
+#include "toolkit/display/page_viewer.h"
 #include "toolkit/display/screen_image_directory.h"
 
 namespace pw::screens_test {
@@ -200,6 +201,35 @@ TEST_F(AllPartSizesTest, F1ShowsTheHelpPageAndComesBackToTheField) {
   EXPECT_TRUE(terminal.Showed(" All Part Sizes Help "));
   EXPECT_EQ(RowsDescribed(job, "Shelf"), std::vector<int>{20});
   EXPECT_NE(Shown(2, 1, 80).find(" All Part Sizes "), std::string::npos) << "the screen is back";
+}
+
+// F8 prints the form buffer, all 48 rows of it: what was typed on a
+// scrolled page must lie in its own row there, not in the row the window
+// showed at that place before it scrolled.
+TEST_F(AllPartSizesTest, PrintingTheFormHasEveryRowAsTyped) {
+  constexpr std::uint8_t kF8 = 66;
+  std::vector<std::string> printed;
+  Tk().print_form = [&] {
+    const FormWindow& w = Tk().form_window;
+    for (int line = 1; line <= w.body_lines; ++line) {
+      const std::uint8_t* cells = Form_Buffer_Line(w, line);
+      std::string text;
+      for (int c = 0; c < w.width; ++c) text.push_back(static_cast<char>(cells[2 * c]));
+      printed.push_back(text);
+    }
+  };
+  JobData job;
+  std::int16_t field = DescriptionField(1);
+  Type({kPageDown, kPageDown, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp,
+        "Row thirty\r", kF8,
+        "\x1b"});
+  EXPECT_TRUE(EditAllPartSizes(job, field));
+  ASSERT_EQ(printed.size(), 48u);
+  EXPECT_EQ(printed[29].substr(14, 3), "30.");
+  EXPECT_EQ(printed[29].substr(46, 20), "Row thirty          ");
+  for (int row : {1, 17, 31, 33}) {
+    EXPECT_EQ(printed[row - 1].substr(46, 20), std::string(20, ' ')) << "row " << row;
+  }
 }
 
 TEST_F(AllPartSizesTest, AMissingPictureEditsAndReordersNothing) {
