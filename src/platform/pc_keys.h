@@ -25,6 +25,8 @@ constexpr std::uint8_t kInsert = 82;
 constexpr std::uint8_t kDelete = 83;
 constexpr std::uint8_t kCtrlLeft = 115;
 constexpr std::uint8_t kCtrlRight = 116;
+constexpr std::uint8_t kCtrlHome = 119;
+constexpr std::uint8_t kCtrlEnd = 117;
 constexpr std::uint8_t kShiftTab = 15;
 constexpr std::uint8_t kAltM = 50;
 // The scan codes that tell the numeric pad's grey minus and plus from the

@@ -1,6 +1,7 @@
 #include "program/main_menu.h"
 
-#include <array>
+#include <algorithm>
+#include <iterator>
 
 namespace pw {
 
@@ -12,7 +13,7 @@ struct MainMenuItem {
   const char* help_line;
 };
 
-constexpr std::array<MainMenuItem, kMainMenuItems> kItems{{
+constexpr MainMenuItem kItems[] = {
     {0, "PANELWISE", "Enter all job information and perfrom the sheet layouts from this menu item"},
     {1, "File", "Save / Retrieve / Erase data files"},
     {2, "Retreive", "Retreive Data Files - Push enter to see a menu"},
@@ -22,6 +23,8 @@ constexpr std::array<MainMenuItem, kMainMenuItems> kItems{{
     {1, "Part Sizes", "Enter sheet material sizes and part sizes"},
     {2, "Enter Part Sizes",
      "Enter raw material sheet size and part size information in this menu item"},
+    {2, "All Part Sizes", "Enter all 48 part sizes in a table that scrolls, up to 999 pieces each"},
+    {2, "Stock Sheets", "Enter the six raw material sheet sizes, used in turn from size 1 to 6"},
     {2, "Help", "Help on entering Part Size information"},
     {1, "Customer Info", "Enter Customer information used on printed reports"},
     {1, "Mfg Messages", "Enter special notes to be printed on the reports"},
@@ -53,9 +56,25 @@ constexpr std::array<MainMenuItem, kMainMenuItems> kItems{{
     {1, "Order/Comment Form", "Reply form for program registrations and comments"},
     {0, "     Exit", "Exit the program"},
     {1, "Exit", "Exit the program"},
-}};
+};
+static_assert(std::size(kItems) == kMainMenuItems);
+
+std::string_view WithoutLeadingBlanks(std::string_view caption) {
+  return caption.substr(std::min(caption.find_first_not_of(' '), caption.size()));
+}
 
 }  // namespace
+
+int MainMenuItemNumber(std::string_view parent, std::string_view caption) {
+  const int count = static_cast<int>(std::size(kItems));
+  for (int p = 0; p < count; ++p) {
+    if (WithoutLeadingBlanks(kItems[p].caption) != parent) continue;
+    for (int c = p + 1; c < count && kItems[c].level > kItems[p].level; ++c) {
+      if (kItems[c].level == kItems[p].level + 1 && kItems[c].caption == caption) return c + 1;
+    }
+  }
+  return 0;
+}
 
 const std::vector<std::string>& MainMenuCaptions() {
   static const std::vector<std::string> captions = [] {

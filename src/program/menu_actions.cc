@@ -1,7 +1,9 @@
 #include "program/menu_actions.h"
 
 #include <cstdint>
+#include <string_view>
 
+#include "screens/all_part_sizes_screen.h"
 #include "screens/company_screen.h"
 #include "screens/customer_screen.h"
 #include "screens/help_pages.h"
@@ -9,38 +11,14 @@
 #include "screens/messages_screen.h"
 #include "screens/operation_screen.h"
 #include "screens/part_sizes_screen.h"
+#include "screens/stock_sheets_screen.h"
 #include "program/job_commands.h"
 #include "program/label_commands.h"
 #include "program/layout_commands.h"
+#include "program/main_menu.h"
 
 namespace pw {
 namespace {
-
-// Main menu item numbers.
-enum Item : int {
-  kRetrieve = 3,
-  kSave = 4,
-  kErase = 5,
-  kFileHelp = 6,
-  kPartSizes = 8,
-  kPartSizesHelp = 9,
-  kCustomer = 10,
-  kMessages = 11,
-  kScreenOutput = 13,
-  kPrinterOutput = 14,
-  kLayoutHelp = 15,
-  kAllLabels = 17,
-  kOneSheetLabels = 19,
-  kLabelsToEnd = 20,
-  kOperation = 22,
-  kCompany = 23,
-  kLabelSetup = 24,
-  kGeneralHelp = 26,
-  kSupport = 28,
-  kImprovements = 29,
-  kRegistration = 30,
-  kOrderForm = 31,
-};
 
 // Every entry screen starts on its first field.
 template <typename Screen>
@@ -54,50 +32,69 @@ bool FromFirstField(Screen&& edit) {
 MenuDispatch BuildMenuDispatch(ProgramServices& services) {
   MessageSink& messages = services.messages;
   MenuDispatch d;
-  d[kRetrieve] = [](Session& s) { RetrieveJob(s); };
+  auto item = [&d](std::string_view parent, std::string_view caption) -> MenuAction& {
+    return d[MainMenuItemNumber(parent, caption)];
+  };
+  item("File", "Retreive") = [](Session& s) { RetrieveJob(s); };
   // A save clears the change flags itself, and only once the file is written.
-  d[kSave] = [](Session& s) { SaveJob(s); };
-  d[kErase] = [](Session& s) { EraseJob(s); };
-  d[kFileHelp] = [&messages](Session&) { ShowFileHelp(messages); };
+  item("File", "Save") = [](Session& s) { SaveJob(s); };
+  item("File", "Erase") = [](Session& s) { EraseJob(s); };
+  item("File", "Help") = [&messages](Session&) { ShowFileHelp(messages); };
 
-  d[kPartSizes] = [](Session& s) {
+  item("Part Sizes", "Enter Part Sizes") = [](Session& s) {
     s.PartSizesChanged = FromFirstField([&](std::int16_t& f) { return EditPartSizes(s.job, f); });
   };
-  d[kPartSizesHelp] = [&messages](Session&) { ShowPartSizesHelp(messages); };
-  d[kCustomer] = [](Session& s) {
+  // Both table screens edit the job as the part sizes screen does.
+  item("Part Sizes", "All Part Sizes") = [](Session& s) {
+    s.PartSizesChanged =
+        FromFirstField([&](std::int16_t& f) { return EditAllPartSizes(s.job, f); });
+  };
+  item("Part Sizes", "Stock Sheets") = [](Session& s) {
+    s.PartSizesChanged = FromFirstField([&](std::int16_t& f) { return EditStockSheets(s.job, f); });
+  };
+  item("Part Sizes", "Help") = [&messages](Session&) { ShowPartSizesHelp(messages); };
+  item("PANELWISE", "Customer Info") = [](Session& s) {
     s.CustomerChanged =
         FromFirstField([&](std::int16_t& f) { return EditCustomerInfo(s.customer, f); });
   };
-  d[kMessages] = [](Session& s) {
+  item("PANELWISE", "Mfg Messages") = [](Session& s) {
     s.MessagesChanged = FromFirstField([&](std::int16_t& f) { return EditMessages(s.messages, f); });
   };
 
-  d[kScreenOutput] = [&services](Session& s) { RunScreenLayout(s, services); };
-  d[kPrinterOutput] = [&services](Session& s) { RunPrinterLayout(s, services); };
-  d[kLayoutHelp] = [&messages](Session&) { ShowLayoutHelp(messages); };
+  item("Sheet Layout", "Screen Output") = [&services](Session& s) { RunScreenLayout(s, services); };
+  item("Sheet Layout", "Printer & Screen Output") = [&services](Session& s) {
+    RunPrinterLayout(s, services);
+  };
+  item("Sheet Layout", "Help") = [&messages](Session&) { ShowLayoutHelp(messages); };
 
-  d[kAllLabels] = [&services](Session& s) { PrintAllLabels(s, services); };
-  d[kOneSheetLabels] = [&services](Session& s) { PrintLabelsForOneSheet(s, services); };
-  d[kLabelsToEnd] = [&services](Session& s) { PrintLabelsFromSheetToEnd(s, services); };
+  item("Label Printing", "All Labels") = [&services](Session& s) { PrintAllLabels(s, services); };
+  item("Partial Label List", "Print Labels for One Sheet") = [&services](Session& s) {
+    PrintLabelsForOneSheet(s, services);
+  };
+  item("Partial Label List", "Labels from Sheet \"X\" to End") = [&services](Session& s) {
+    PrintLabelsFromSheetToEnd(s, services);
+  };
 
   // The settings screens save their own files; their changes are not the job's.
-  d[kOperation] = [](Session& s) {
+  item("Configuration", "Operation") = [](Session& s) {
     FromFirstField([&](std::int16_t& f) { return EditOperationParameters(s.operation, s.search, f); });
   };
-  d[kCompany] = [](Session& s) {
+  item("Configuration", "Company") = [](Session& s) {
     FromFirstField([&](std::int16_t& f) { return EditCompanyInfo(s.company, f); });
   };
-  d[kLabelSetup] = [&services](Session& s) {
+  item("Configuration", "Labels") = [&services](Session& s) {
     FromFirstField([&](std::int16_t& f) {
       return EditLabelSetup(s.label_setup, f, services.printer, s.PrintToPrinter);
     });
   };
 
-  d[kGeneralHelp] = [&messages](Session&) { ShowGeneralHelp(messages); };
-  d[kSupport] = [&messages](Session&) { ShowSupport(messages); };
-  d[kImprovements] = [&messages](Session&) { ShowImprovements(messages); };
-  d[kRegistration] = [&messages](Session&) { ShowRegistrationSchedule(messages); };
-  d[kOrderForm] = [](Session&) { ShowOrderForm(); };
+  item("Help", "General Help") = [&messages](Session&) { ShowGeneralHelp(messages); };
+  item("Program Support", "Support") = [&messages](Session&) { ShowSupport(messages); };
+  item("Program Support", "Improvements") = [&messages](Session&) { ShowImprovements(messages); };
+  item("Program Support", "Registration Schedule") = [&messages](Session&) {
+    ShowRegistrationSchedule(messages);
+  };
+  item("Program Support", "Order/Comment Form") = [](Session&) { ShowOrderForm(); };
   return d;
 }
 

@@ -7,12 +7,6 @@
 
 namespace pw {
 
-namespace {
-
-constexpr int kSaveItem = 4;
-
-}  // namespace
-
 bool ExitCheck(Session& session) {
   if (!session.CustomerChanged && !session.PartSizesChanged && !session.MessagesChanged) {
     return true;
@@ -20,7 +14,7 @@ bool ExitCheck(Session& session) {
   Tk()._Message = "Warning - Data and/or Label Changes are NOT Saved. Save them?";
   Display_Message(msg::kYesNo);
   if (Tk().answer != 'Y') return true;
-  session.MenuChoice = kSaveItem;
+  session.MenuChoice = static_cast<std::int16_t>(MainMenuItemNumber("File", "Save"));
   return false;
 }
 

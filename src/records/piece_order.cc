@@ -2,12 +2,22 @@
 
 namespace pw {
 
-void NormaliseSheet(JobData& job) {
-  if (job.SheetLength(1) < job.SheetHeight(1)) {
-    const double length = job.SheetLength(1);
-    job.SetSheetLength(1, job.SheetHeight(1));
-    job.SetSheetHeight(1, length);
+namespace {
+
+void LongerSideFirst(JobData& job, int k) {
+  if (job.SheetLength(k) < job.SheetHeight(k)) {
+    const double length = job.SheetLength(k);
+    job.SetSheetLength(k, job.SheetHeight(k));
+    job.SetSheetHeight(k, length);
   }
+}
+
+}  // namespace
+
+void NormaliseSheet(JobData& job) { LongerSideFirst(job, 1); }
+
+void NormaliseSheets(JobData& job) {
+  for (int k = 1; k <= JobData::kSheetSizes; ++k) LongerSideFirst(job, k);
 }
 
 void OrderPiecesByArea(JobData& job) {

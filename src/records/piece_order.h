@@ -10,6 +10,9 @@ namespace pw {
 // Puts the longer side of stock size 1 first.
 void NormaliseSheet(JobData& job);
 
+// Puts the longer side of every stock size 1..6 first.
+void NormaliseSheets(JobData& job);
+
 // Orders piece sizes 1..48 by decreasing area with a selection sort: sizes
 // with no quantity or no area go behind, equal areas keep the order the scan
 // finds them in, size 49 stays where it is.

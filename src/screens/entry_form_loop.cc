@@ -16,7 +16,7 @@ constexpr int kRedrawAllAction = 3;
 void SetUpField(EntryForm& form, int field) {
   const FieldPlace place = form.Place(field);
   Field_Context = form.Defaults();
-  Field_Context.Row = Form_Row(1, place.body_line);
+  Field_Context.Row = Form_Row(form.FirstShownLine(), place.body_line);
   Field_Context.Col = place.column;
 }
 

@@ -27,6 +27,9 @@ class EntryForm {
   // runs its editor in the current Field_Mode, writing an edited value back
   // into the record.
   virtual void RunField(int field) = 0;
+  // The body line the form window shows first; forms taller than their
+  // window scroll it to keep the field being edited in view.
+  virtual int FirstShownLine() const { return 1; }
 
   // Called before field is edited.
   virtual void BeforeEdit(int /*field*/) {}

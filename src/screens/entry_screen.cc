@@ -74,7 +74,7 @@ bool EntryScreen::Load(const EntryWindow& window) {
   w.header_lines = window.header_lines;
   w.footer_lines = window.footer_lines;
   w.shadow = window.shadow;
-  w.page_indicator = false;
+  w.page_indicator = window.page_indicator;
   w.body_lines = image_.header.body_lines;
   w.printable = Print_Settings().print_allowed;
   w.status_normal_colour = window.status_normal;

@@ -22,6 +22,9 @@ struct EntryWindow {
   int header_lines = 0;
   int footer_lines = 0;
   bool shadow = false;
+  // The last footer line shows " PgUp/PgDn " while more body lines lie
+  // above or below the window.
+  bool page_indicator = false;
   std::uint8_t status_normal = 0x07;
   std::uint8_t status_highlight = 0x0F;
   // Map the picture's colour codes to the palette, so that it follows the

@@ -32,6 +32,7 @@ std::uint8_t YellowOnBlue() { return 0x1E; }
 constexpr PageLayout kIntroduction{73, 22, 22, 1, 1, false, false, nullptr};
 constexpr PageLayout kFileHelp{75, 22, 22, 0, 0, false, true, PaletteColour70};
 constexpr PageLayout kPartSizesHelp{75, 20, 40, 2, 2, true, true, nullptr};
+constexpr PageLayout kTableHelp{75, 20, 20, 2, 2, false, true, nullptr};
 constexpr PageLayout kLayoutHelp{74, 22, 22, 1, 1, false, true, nullptr};
 constexpr PageLayout kGeneralHelp{79, 21, 42, 2, 1, true, false, nullptr};
 constexpr PageLayout kSupport{70, 19, 19, 2, 1, false, false, nullptr};
@@ -108,6 +109,14 @@ void ShowFileHelp(MessageSink& messages, BoxPosition at, bool wait) {
 
 void ShowPartSizesHelp(MessageSink& messages, BoxPosition at, bool wait) {
   ShowHelpFile("SIZEHELP.PIC", kPartSizesHelp, messages, at, wait);
+}
+
+void ShowAllPartSizesHelp(MessageSink& messages, BoxPosition at, bool wait) {
+  ShowHelpFile("LISTHELP.PIC", kTableHelp, messages, at, wait);
+}
+
+void ShowStockSheetsHelp(MessageSink& messages, BoxPosition at, bool wait) {
+  ShowHelpFile("STOCKHLP.PIC", kTableHelp, messages, at, wait);
 }
 
 void ShowLayoutHelp(MessageSink& messages, BoxPosition at, bool wait) {

@@ -25,6 +25,9 @@ void ShowIntroduction(MessageSink& messages, BoxPosition at = {1, 7}, bool wait 
 
 void ShowFileHelp(MessageSink& messages, BoxPosition at = {2, 1}, bool wait = true);
 void ShowPartSizesHelp(MessageSink& messages, BoxPosition at = {1, 3}, bool wait = true);
+// The pages of the table screens, shown by F1 on them.
+void ShowAllPartSizesHelp(MessageSink& messages, BoxPosition at = {1, 3}, bool wait = true);
+void ShowStockSheetsHelp(MessageSink& messages, BoxPosition at = {1, 3}, bool wait = true);
 void ShowLayoutHelp(MessageSink& messages, BoxPosition at = {1, 4}, bool wait = true);
 void ShowGeneralHelp(MessageSink& messages, BoxPosition at = {1, 1}, bool wait = true);
 void ShowSupport(MessageSink& messages, BoxPosition at = {2, 6}, bool wait = true);

@@ -13,20 +13,62 @@ namespace {
 constexpr KeyPress kUp{0, 72}, kDown{0, 80}, kLeft{0, 75}, kRight{0, 77}, kEnter{13, 0},
     kEsc{27, 0};
 
-TEST(MainMenuTableTest, HasTheThirtyThreeItemsWithLevelsCaptionsAndHelp) {
+TEST(MainMenuTableTest, HasItsItemsWithLevelsCaptionsAndHelp) {
   const auto& captions = MainMenuCaptions();
   const auto& help = MainMenuHelpLines();
-  ASSERT_EQ(captions.size(), 33u);
-  ASSERT_EQ(help.size(), 33u);
+  ASSERT_EQ(captions.size(), 35u);
+  ASSERT_EQ(help.size(), 35u);
   EXPECT_EQ(captions[0], std::string("\0PANELWISE", 10));
-  EXPECT_EQ(captions[19], "\x03Labels from Sheet \"X\" to End");
-  EXPECT_EQ(captions[20], std::string("\0    Configuration", 18));
-  EXPECT_EQ(captions[32], "\x01" "Exit");
+  EXPECT_EQ(captions[21], "\x03Labels from Sheet \"X\" to End");
+  EXPECT_EQ(captions[22], std::string("\0    Configuration", 18));
+  EXPECT_EQ(captions[34], "\x01" "Exit");
   EXPECT_EQ(help[0], "Enter all job information and perfrom the sheet layouts from this menu item");
-  EXPECT_EQ(help[29], "Itimizes the registration/incentive program");
+  EXPECT_EQ(help[31], "Itimizes the registration/incentive program");
   for (std::size_t i = 0; i < captions.size(); ++i) {
     EXPECT_LE(captions[i].size(), 29u) << "string[29], item " << i + 1;
     EXPECT_LE(help[i].size(), 75u) << "string[75], item " << i + 1;
+  }
+}
+
+// The table screens sit in the part sizes pull-down after "Enter Part
+// Sizes", each with its own first capital, so no letter changes its item.
+TEST(MainMenuTableTest, PartSizesPullDownHoldsTheTableScreens) {
+  const auto& captions = MainMenuCaptions();
+  const auto& help = MainMenuHelpLines();
+  const std::vector<std::string> pull_down(captions.begin() + 7, captions.begin() + 11);
+  EXPECT_EQ(pull_down, (std::vector<std::string>{"\x02" "Enter Part Sizes", "\x02" "All Part Sizes",
+                                                 "\x02" "Stock Sheets", "\x02" "Help"}));
+  EXPECT_EQ(help[7], "Enter raw material sheet size and part size information in this menu item");
+  EXPECT_EQ(help[10], "Help on entering Part Size information");
+  EXPECT_NE(help[8].find("48 part sizes"), std::string::npos) << help[8];
+  EXPECT_NE(help[9].find("sheet sizes"), std::string::npos) << help[9];
+}
+
+TEST(MainMenuTableTest, ItemsAreFoundByTheirListAndCaption) {
+  struct Case {
+    const char* parent;
+    const char* caption;
+    int item;
+  };
+  const Case cases[] = {
+      {"File", "Save", 4},
+      {"File", "Help", 6},
+      {"Part Sizes", "Enter Part Sizes", 8},
+      {"Part Sizes", "All Part Sizes", 9},
+      {"Part Sizes", "Stock Sheets", 10},
+      {"Part Sizes", "Help", 11},
+      {"PANELWISE", "Customer Info", 12},
+      {"Sheet Layout", "Help", 17},
+      {"Partial Label List", "Labels from Sheet \"X\" to End", 22},
+      {"Configuration", "Labels", 26},  // a bar title's leading blanks do not count
+      {"Help", "General Help", 28},
+      {"Exit", "Exit", 35},
+      {"PANELWISE", "Save", 0},  // not in that list, only deeper
+      {"File", "Stock Sheets", 0},
+      {"Nowhere", "Help", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MainMenuItemNumber(c.parent, c.caption), c.item) << c.parent << " / " << c.caption;
   }
 }
 
@@ -114,7 +156,7 @@ TEST_F(MainMenuTest, EscClosesOneListAtATime) {
 
 TEST_F(MainMenuTest, EnterOpensThePullDownAndCascade) {
   Keys({kEnter, kDown, kDown, kDown, kDown, kEnter, kDown, kEnter});
-  EXPECT_EQ(Run(1), 14);
+  EXPECT_EQ(Run(1), MainMenuItemNumber("Sheet Layout", "Printer & Screen Output"));
   EXPECT_TRUE(At(1, 4, 4, "File"));
   EXPECT_TRUE(At(6, 25, 1, std::string(3, ' ') + "Display the Sheet Layouts"))
       << term.LineAtWait(6, 25);
@@ -122,7 +164,7 @@ TEST_F(MainMenuTest, EnterOpensThePullDownAndCascade) {
 
 TEST_F(MainMenuTest, SidewaysFromAPullDownOpensTheNextOne) {
   Keys({kRight, kEnter});
-  EXPECT_EQ(Run(2), 22);
+  EXPECT_EQ(Run(2), MainMenuItemNumber("Configuration", "Operation"));
   EXPECT_TRUE(At(1, 4, 17, "\xB3 Operation "));
   EXPECT_EQ(term.AttrAtWait(1, 4, 18), 0x4F);
   EXPECT_EQ(term.AttrAtWait(1, 2, 17), 0x4F) << "Configuration highlighted on the bar";
@@ -131,35 +173,45 @@ TEST_F(MainMenuTest, SidewaysFromAPullDownOpensTheNextOne) {
 
 TEST_F(MainMenuTest, SidewaysWrapsAroundTheBar) {
   Keys({kLeft, kEnter});
-  EXPECT_EQ(Run(2), 33);
+  EXPECT_EQ(Run(2), kMainMenuExitItem);
 }
 
 TEST_F(MainMenuTest, HotLettersWalkTheTree) {
   term.PushKeys("co");
-  EXPECT_EQ(Run(1), 22);
+  EXPECT_EQ(Run(1), MainMenuItemNumber("Configuration", "Operation"));
   term.PushKeys("pla");
-  EXPECT_EQ(Run(1), 17);
+  EXPECT_EQ(Run(1), MainMenuItemNumber("Label Printing", "All Labels"));
+  term.PushKeys("ppa");
+  EXPECT_EQ(Run(1), MainMenuItemNumber("Part Sizes", "All Part Sizes"));
+  term.PushKeys("pps");
+  EXPECT_EQ(Run(1), MainMenuItemNumber("Part Sizes", "Stock Sheets"));
+  term.PushKeys("ppeh");  // Enter Part Sizes first, then Help from the menu it reopens on
+  EXPECT_EQ(Run(1), MainMenuItemNumber("Part Sizes", "Enter Part Sizes"));
+  EXPECT_EQ(Run(MainMenuItemNumber("Part Sizes", "Enter Part Sizes")),
+            MainMenuItemNumber("Part Sizes", "Help"));
 }
 
 TEST_F(MainMenuTest, ClickOnAnotherBarItemSwitchesPullDowns) {
   term.PushClick(MouseButton::kLeft, 40, 2);
   Keys({kEnter});
-  EXPECT_EQ(Run(2), 26);
+  EXPECT_EQ(Run(2), MainMenuItemNumber("Help", "General Help"));
   EXPECT_TRUE(At(1, 4, 38, "\xB3 General Help "));
 }
 
 TEST_F(MainMenuTest, ClickOnAPullDownItemChoosesIt) {
   Keys({kEnter});
   term.PushClick(MouseButton::kLeft, 6, 6);  // "Customer Info"
-  EXPECT_EQ(Run(1), 10);
+  EXPECT_EQ(Run(1), MainMenuItemNumber("PANELWISE", "Customer Info"));
 }
 
 TEST_F(MainMenuTest, UpOnAPullDownWrapsToItsLastItem) {
   Keys({kUp, kUp, kUp, kEnter});  // File wraps to Label Printing, then up to Mfg Messages
-  EXPECT_EQ(Run(2), 11);
+  EXPECT_EQ(Run(2), MainMenuItemNumber("PANELWISE", "Mfg Messages"));
   EXPECT_EQ(term.AttrAtWait(1, 9, 3), 0x4F) << "Label Printing";
   Keys({kEsc, kUp, kEnter});
-  EXPECT_EQ(Run(19), 17) << "Esc on the level 3 list goes back to its parent list";
+  EXPECT_EQ(Run(MainMenuItemNumber("Partial Label List", "Print Labels for One Sheet")),
+            MainMenuItemNumber("Label Printing", "All Labels"))
+      << "Esc on the level 3 list goes back to its parent list";
 }
 
 class MainLoopTest : public MainMenuTest {
@@ -170,13 +222,14 @@ class MainLoopTest : public MainMenuTest {
 
 TEST_F(MainLoopTest, ReopensOnTheItemChosenLastAndExits) {
   std::vector<int> ran;
-  dispatch[13] = [&](Session& s) { ran.push_back(s.MenuChoice); };
-  Keys({kEnter, kDown, kDown, kDown, kDown, kEnter, kEnter});  // 13
-  Keys({kEsc, kEsc, kLeft, kEnter, kEnter});                   // 33
+  const int screen_output = MainMenuItemNumber("Sheet Layout", "Screen Output");
+  dispatch[screen_output] = [&](Session& s) { ran.push_back(s.MenuChoice); };
+  Keys({kEnter, kDown, kDown, kDown, kDown, kEnter, kEnter});  // Screen Output
+  Keys({kEsc, kEsc, kLeft, kEnter, kEnter});                   // Exit
   RunMainMenuLoop(session, dispatch);
-  EXPECT_EQ(ran, std::vector<int>{13});
-  EXPECT_EQ(session.MenuChoice, 33);
-  // The wait after item 13 ran: the path to it is open again.
+  EXPECT_EQ(ran, std::vector<int>{screen_output});
+  EXPECT_EQ(session.MenuChoice, kMainMenuExitItem);
+  // The wait after Screen Output ran: the path to it is open again.
   std::size_t reopened = 7;
   EXPECT_TRUE(At(reopened, 10, 8, "\xB3 Screen Output ")) << term.LineAtWait(reopened, 10);
   EXPECT_EQ(term.AttrAtWait(reopened, 10, 9), 0x4F);
@@ -185,7 +238,7 @@ TEST_F(MainLoopTest, ReopensOnTheItemChosenLastAndExits) {
 
 TEST_F(MainLoopTest, UnsavedChangesAskBeforeLeavingAndReopenOnSave) {
   session.CustomerChanged = true;
-  session.MenuChoice = 33;
+  session.MenuChoice = kMainMenuExitItem;
   Keys({kEnter});
   term.PushKeys("y");
   Keys({kEsc, kEsc, kLeft, kEnter, kEnter});
@@ -200,7 +253,7 @@ TEST_F(MainLoopTest, UnsavedChangesAskBeforeLeavingAndReopenOnSave) {
 }
 
 TEST_F(MainLoopTest, ExitWithoutChangesEndsAtOnce) {
-  session.MenuChoice = 33;
+  session.MenuChoice = kMainMenuExitItem;
   Keys({kEnter});
   RunMainMenuLoop(session, dispatch);
   EXPECT_EQ(term.InputWaits(), 1u);

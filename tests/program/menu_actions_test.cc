@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "records/placement_file.h"
+#include "program/main_menu.h"
 #include "support/door_sheets_job.h"
 #include "support/fake_printer.h"
 #include "support/layout_fakes.h"
@@ -76,6 +77,20 @@ class MenuActionsTest : public DisplayTest {
   FixedClock clock{DateTime{2026, 12, 22, 2, 9, 30, 0, 0}};
   ProgramServices services{printer, messages, interaction, label_screen, clock};
 };
+
+// Items are wired by name: a name that matched nothing would leave its
+// command dead and run something on a title instead.
+TEST_F(MenuActionsTest, EveryCommandItemRunsSomethingAndNoTitleDoes) {
+  const MenuDispatch dispatch = BuildMenuDispatch(services);
+  const auto& captions = MainMenuCaptions();
+  EXPECT_FALSE(dispatch[0]);
+  for (int item = 1; item <= kMainMenuItems; ++item) {
+    const bool opens_a_list =
+        item < kMainMenuItems && captions[item][0] > captions[item - 1][0];
+    const bool command = !opens_a_list && item != kMainMenuExitItem;
+    EXPECT_EQ(static_cast<bool>(dispatch[item]), command) << captions[item - 1].substr(1);
+  }
+}
 
 TEST_F(MenuActionsTest, ScreenOutputPrintsNothingAndRecordsEverySheet) {
   Run("pss");

@@ -73,8 +73,10 @@ TEST_F(MenuFlagsTest, EachJobScreenSetsItsOwnFlag) {
     const char* letters;
     bool Session::*flag;
   };
-  for (const Case& c : {Case{"ppe", &Session::PartSizesChanged}, Case{"pc", &Session::CustomerChanged},
-                        Case{"pm", &Session::MessagesChanged}}) {
+  for (const Case& c :
+       {Case{"ppe", &Session::PartSizesChanged}, Case{"ppa", &Session::PartSizesChanged},
+        Case{"pps", &Session::PartSizesChanged}, Case{"pc", &Session::CustomerChanged},
+        Case{"pm", &Session::MessagesChanged}}) {
     SCOPED_TRACE(c.letters);
     session = Session{};
     Visit(c.letters, "7");
@@ -95,6 +97,21 @@ TEST_F(MenuFlagsTest, AVisitWithoutChangesClearsTheFlagSoExitAsksNothing) {
   EXPECT_FALSE(session.CustomerChanged);
   EXPECT_FALSE(WarningShown());
   EXPECT_EQ(term.PendingEvents(), 0u);
+}
+
+// Each part sizes screen keeps the job's one flag: a visit to any of them
+// without changes clears what another visit set.
+TEST_F(MenuFlagsTest, ThePartSizesScreensShareOneFlag) {
+  for (const char* letters : {"ppe", "ppa", "pps"}) {
+    SCOPED_TRACE(letters);
+    session = Session{};
+    Visit("ppa", "5");
+    Visit(letters, "");
+    RunUntilExit();
+    EXPECT_FALSE(session.PartSizesChanged);
+    EXPECT_FALSE(WarningShown());
+    EXPECT_EQ(term.PendingEvents(), 0u);
+  }
 }
 
 TEST_F(MenuFlagsTest, SettingsScreensLeaveTheJobFlagsAlone) {

@@ -67,6 +67,9 @@ void PrintTo(const HelpPage& p, std::ostream* os) { *os << p.name; }
 const HelpPage kWaitingPages[] = {
     {"FileHelp", "FileHelp.PIC", [](MessageSink& m) { ShowFileHelp(m); }, 2, 1, true},
     {"PartSizesHelp", "SIZEHELP.PIC", [](MessageSink& m) { ShowPartSizesHelp(m); }, 1, 3, false},
+    {"AllPartSizesHelp", "LISTHELP.PIC", [](MessageSink& m) { ShowAllPartSizesHelp(m); }, 1, 3,
+     false},
+    {"StockSheetsHelp", "STOCKHLP.PIC", [](MessageSink& m) { ShowStockSheetsHelp(m); }, 1, 3, false},
     {"LayoutHelp", "LAYHELP.PIC", [](MessageSink& m) { ShowLayoutHelp(m); }, 1, 4, false},
     {"GeneralHelp", "HELP.PIC", [](MessageSink& m) { ShowGeneralHelp(m); }, 1, 1, false},
     {"Support", "support.PIC", [](MessageSink& m) { ShowSupport(m); }, 2, 6, false},

@@ -12,12 +12,14 @@
 #include <set>
 #include <string>
 
+#include "screens/all_part_sizes_screen.h"
 #include "screens/company_screen.h"
 #include "screens/customer_screen.h"
 #include "screens/label_setup_screen.h"
 #include "screens/messages_screen.h"
 #include "screens/operation_screen.h"
 #include "screens/part_sizes_screen.h"
+#include "screens/stock_sheets_screen.h"
 #include "toolkit/display/screen_image_read.h"
 
 namespace pw {
@@ -105,6 +107,10 @@ TEST_P(ScreenPictureTest, UsesOnlyColourCodesThatFollowThePalette) {
 INSTANTIATE_TEST_SUITE_P(EntryScreens, ScreenPictureTest,
                          testing::Values(Screen{"PDSHEET.PIC", 80, 0, 21, 0, 1, kPartSizesFields,
                                                 PartSizesFieldPlace, true},
+                                         Screen{"PARTLIST.PIC", 80, 3, 48, 4, 1,
+                                                kAllPartSizesFields, AllPartSizesFieldPlace, true},
+                                         Screen{"STOCK.PIC", 80, 0, 19, 0, 1, kStockSheetsFields,
+                                                StockSheetsFieldPlace, true},
                                          Screen{"Scustome.PIC", 50, 2, 16, 2, 16, kCustomerFields,
                                                 [](int f) { return CustomerFieldPlace(f); }, true},
                                          Screen{"Scompany.PIC", 48, 2, 8, 2, 17, 7,
@@ -133,6 +139,10 @@ TEST(FieldPlaceTest, ScreenRowsAndColumnsOfTheFieldTables) {
       {"cost basis", PartSizesFieldPlace(6), 2, 6, 67, 11},
       {"piece 8 description", PartSizesFieldPlace(38), 2, 21, 40, 20},
       {"piece 1 quantity", PartSizesFieldPlace(9), 2, 14, 37, 2},
+      {"row 48 quantity", AllPartSizesFieldPlace(191), 5, 52, 41, 3},  // scrolled out of view
+      {"row 1 description", AllPartSizesFieldPlace(4), 5, 5, 47, 20},
+      {"size 6 sheets in stock", StockSheetsFieldPlace(18), 2, 15, 54, 3},
+      {"size 1 length", StockSheetsFieldPlace(1), 2, 10, 26, 8},
       {"customer state", CustomerFieldPlace(5), 5, 10, 60, 2},
       {"payment due", CustomerFieldPlace(10), 5, 20, 42, 8},
       {"company phone", CompanyFieldPlace(7), 9, 16, 48, 14},

@@ -168,6 +168,14 @@ void Show_Page(const PageRequest& request) {
   if (saved) RestoreScreen(*saved);
 }
 
+int Show_Body_From(int first) {
+  const FormWindow& w = Tk().form_window;
+  first_shown_line = std::clamp(first, 1, std::max(1, w.body_lines - w.height + 1));
+  DrawBody();
+  ShowPageIndicator();
+  return first_shown_line;
+}
+
 void Store_Field_Cells(int body_line) {
   const FormWindow& w = Tk().form_window;
   std::uint8_t* line = BufferLine(w, body_line);

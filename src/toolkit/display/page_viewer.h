@@ -48,6 +48,11 @@ void Window_From_Header(ScreenImage& image);
 // set to where it was shown.
 void Show_Page(const PageRequest& request);
 
+// Shows the current window's body from body line `first` on (kept within
+// the body) with its PgUp/PgDn indicator, as a form that scrolls under its
+// fields needs; returns the first line shown.
+int Show_Body_From(int first);
+
 // Copies the current field's cells (the form window's cursor row, column
 // and field width) from the screen into the given body line of the form
 // buffer, so that a redraw shows what was typed.

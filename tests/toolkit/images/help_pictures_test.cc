@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Shape{"PDINTRO.PIC", 73, 22, 22, 1, 1, false, 1, 7, false},
                     Shape{"FileHelp.PIC", 75, 22, 22, 0, 0, false, 2, 1, true},
                     Shape{"SIZEHELP.PIC", 75, 20, 40, 2, 2, true, 1, 3, true},
+                    Shape{"LISTHELP.PIC", 75, 20, 20, 2, 2, false, 1, 3, true},
+                    Shape{"STOCKHLP.PIC", 75, 20, 20, 2, 2, false, 1, 3, true},
                     Shape{"LAYHELP.PIC", 74, 22, 22, 1, 1, false, 1, 4, true},
                     Shape{"HELP.PIC", 79, 21, 42, 2, 1, true, 1, 1, false},
                     Shape{"support.PIC", 70, 19, 19, 2, 1, false, 2, 6, false},
@@ -99,6 +101,17 @@ TEST_F(ShownPictureTest, IntroductionLeavesRoomForTheVersionAndTheKeyPrompt) {
   EXPECT_EQ(terminal_.Line(25), std::string(80, ' '));  // "Push Any Key to Continue"
   EXPECT_EQ(terminal_.CharAt(1, 7), 0xC9);
   EXPECT_EQ(terminal_.CharAt(24, 79), 0xBC);
+}
+
+// The part sizes help is where a user looks for more rows and sizes.
+TEST_F(ShownPictureTest, PartSizesHelpPointsToTheTableScreens) {
+  terminal_.PushExtended(81);  // PgDn to the second page
+  terminal_.PushKeys("\x1b");
+  ShowAt("SIZEHELP.PIC", 1, 3, true);
+  std::string page;
+  for (int row = 1; row <= 25; ++row) page += terminal_.Line(row) + "\n";
+  EXPECT_NE(page.find("Part Sizes, All Part Sizes"), std::string::npos) << page;
+  EXPECT_NE(page.find("Part Sizes, Stock Sheets"), std::string::npos) << page;
 }
 
 TEST_F(ShownPictureTest, TwoPageHelpTurnsWithPgDnAndPgUp) {
