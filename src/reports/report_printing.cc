@@ -52,7 +52,7 @@ void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messa
   PrinterLineWriter out(printer);
   PrintedLayoutOutput pages(out, session.FractionalFormat);
   LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation, session.PrintToPrinter},
-                LayoutRunPorts{pages, ports.placements, ports.interaction, ports.random});
+                LayoutRunPorts{pages, ports.placements, ports.interaction, ports.random, ports.watcher});
   run.RunLayout();
   Finish(out, messages);
 }

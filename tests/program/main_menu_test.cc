@@ -13,17 +13,20 @@ namespace {
 constexpr KeyPress kUp{0, 72}, kDown{0, 80}, kLeft{0, 75}, kRight{0, 77}, kEnter{13, 0},
     kEsc{27, 0};
 
-TEST(MainMenuTableTest, HasTheThirtyThreeItemsWithLevelsCaptionsAndHelp) {
+TEST(MainMenuTableTest, HasItsItemsWithLevelsCaptionsAndHelp) {
   const auto& captions = MainMenuCaptions();
   const auto& help = MainMenuHelpLines();
-  ASSERT_EQ(captions.size(), 33u);
-  ASSERT_EQ(help.size(), 33u);
+  ASSERT_EQ(captions.size(), 34u);
+  ASSERT_EQ(help.size(), 34u);
   EXPECT_EQ(captions[0], std::string("\0PANELWISE", 10));
-  EXPECT_EQ(captions[19], "\x03Labels from Sheet \"X\" to End");
-  EXPECT_EQ(captions[20], std::string("\0    Configuration", 18));
-  EXPECT_EQ(captions[32], "\x01" "Exit");
+  EXPECT_EQ(captions[14], "\x02View Layouts");
+  EXPECT_EQ(captions[15], "\x02Help") << "the layout help stays last in its pull-down";
+  EXPECT_EQ(help[15], "Help on Screen Layouts and their reports");
+  EXPECT_EQ(captions[20], "\x03Labels from Sheet \"X\" to End");
+  EXPECT_EQ(captions[21], std::string("\0    Configuration", 18));
+  EXPECT_EQ(captions[33], "\x01" "Exit");
   EXPECT_EQ(help[0], "Enter all job information and perfrom the sheet layouts from this menu item");
-  EXPECT_EQ(help[29], "Itimizes the registration/incentive program");
+  EXPECT_EQ(help[30], "Itimizes the registration/incentive program");
   for (std::size_t i = 0; i < captions.size(); ++i) {
     EXPECT_LE(captions[i].size(), 29u) << "string[29], item " << i + 1;
     EXPECT_LE(help[i].size(), 75u) << "string[75], item " << i + 1;
@@ -122,7 +125,7 @@ TEST_F(MainMenuTest, EnterOpensThePullDownAndCascade) {
 
 TEST_F(MainMenuTest, SidewaysFromAPullDownOpensTheNextOne) {
   Keys({kRight, kEnter});
-  EXPECT_EQ(Run(2), 22);
+  EXPECT_EQ(Run(2), 23);
   EXPECT_TRUE(At(1, 4, 17, "\xB3 Operation "));
   EXPECT_EQ(term.AttrAtWait(1, 4, 18), 0x4F);
   EXPECT_EQ(term.AttrAtWait(1, 2, 17), 0x4F) << "Configuration highlighted on the bar";
@@ -131,20 +134,24 @@ TEST_F(MainMenuTest, SidewaysFromAPullDownOpensTheNextOne) {
 
 TEST_F(MainMenuTest, SidewaysWrapsAroundTheBar) {
   Keys({kLeft, kEnter});
-  EXPECT_EQ(Run(2), 33);
+  EXPECT_EQ(Run(2), 34);
 }
 
 TEST_F(MainMenuTest, HotLettersWalkTheTree) {
   term.PushKeys("co");
-  EXPECT_EQ(Run(1), 22);
+  EXPECT_EQ(Run(1), 23);
   term.PushKeys("pla");
-  EXPECT_EQ(Run(1), 17);
+  EXPECT_EQ(Run(1), 18);
+  term.PushKeys("psv");
+  EXPECT_EQ(Run(1), 15);
+  term.PushKeys("psh");
+  EXPECT_EQ(Run(1), 16);
 }
 
 TEST_F(MainMenuTest, ClickOnAnotherBarItemSwitchesPullDowns) {
   term.PushClick(MouseButton::kLeft, 40, 2);
   Keys({kEnter});
-  EXPECT_EQ(Run(2), 26);
+  EXPECT_EQ(Run(2), 27);
   EXPECT_TRUE(At(1, 4, 38, "\xB3 General Help "));
 }
 
@@ -159,7 +166,7 @@ TEST_F(MainMenuTest, UpOnAPullDownWrapsToItsLastItem) {
   EXPECT_EQ(Run(2), 11);
   EXPECT_EQ(term.AttrAtWait(1, 9, 3), 0x4F) << "Label Printing";
   Keys({kEsc, kUp, kEnter});
-  EXPECT_EQ(Run(19), 17) << "Esc on the level 3 list goes back to its parent list";
+  EXPECT_EQ(Run(20), 18) << "Esc on the level 3 list goes back to its parent list";
 }
 
 class MainLoopTest : public MainMenuTest {
@@ -172,10 +179,10 @@ TEST_F(MainLoopTest, ReopensOnTheItemChosenLastAndExits) {
   std::vector<int> ran;
   dispatch[13] = [&](Session& s) { ran.push_back(s.MenuChoice); };
   Keys({kEnter, kDown, kDown, kDown, kDown, kEnter, kEnter});  // 13
-  Keys({kEsc, kEsc, kLeft, kEnter, kEnter});                   // 33
+  Keys({kEsc, kEsc, kLeft, kEnter, kEnter});                   // exit
   RunMainMenuLoop(session, dispatch);
   EXPECT_EQ(ran, std::vector<int>{13});
-  EXPECT_EQ(session.MenuChoice, 33);
+  EXPECT_EQ(session.MenuChoice, kMainMenuExitItem);
   // The wait after item 13 ran: the path to it is open again.
   std::size_t reopened = 7;
   EXPECT_TRUE(At(reopened, 10, 8, "\xB3 Screen Output ")) << term.LineAtWait(reopened, 10);
@@ -185,7 +192,7 @@ TEST_F(MainLoopTest, ReopensOnTheItemChosenLastAndExits) {
 
 TEST_F(MainLoopTest, UnsavedChangesAskBeforeLeavingAndReopenOnSave) {
   session.CustomerChanged = true;
-  session.MenuChoice = 33;
+  session.MenuChoice = kMainMenuExitItem;
   Keys({kEnter});
   term.PushKeys("y");
   Keys({kEsc, kEsc, kLeft, kEnter, kEnter});
@@ -200,7 +207,7 @@ TEST_F(MainLoopTest, UnsavedChangesAskBeforeLeavingAndReopenOnSave) {
 }
 
 TEST_F(MainLoopTest, ExitWithoutChangesEndsAtOnce) {
-  session.MenuChoice = 33;
+  session.MenuChoice = kMainMenuExitItem;
   Keys({kEnter});
   RunMainMenuLoop(session, dispatch);
   EXPECT_EQ(term.InputWaits(), 1u);

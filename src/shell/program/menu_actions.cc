@@ -28,18 +28,19 @@ enum Item : int {
   kMessages = 11,
   kScreenOutput = 13,
   kPrinterOutput = 14,
-  kLayoutHelp = 15,
-  kAllLabels = 17,
-  kOneSheetLabels = 19,
-  kLabelsToEnd = 20,
-  kOperation = 22,
-  kCompany = 23,
-  kLabelSetup = 24,
-  kGeneralHelp = 26,
-  kSupport = 28,
-  kImprovements = 29,
-  kRegistration = 30,
-  kOrderForm = 31,
+  kViewLayouts = 15,
+  kLayoutHelp = 16,
+  kAllLabels = 18,
+  kOneSheetLabels = 20,
+  kLabelsToEnd = 21,
+  kOperation = 23,
+  kCompany = 24,
+  kLabelSetup = 25,
+  kGeneralHelp = 27,
+  kSupport = 29,
+  kImprovements = 30,
+  kRegistration = 31,
+  kOrderForm = 32,
 };
 
 // Every entry screen starts on its first field.
@@ -74,6 +75,7 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
 
   d[kScreenOutput] = [&services](Session& s) { RunScreenLayout(s, services); };
   d[kPrinterOutput] = [&services](Session& s) { RunPrinterLayout(s, services); };
+  d[kViewLayouts] = [&services](Session& s) { ViewLayouts(s, services); };
   d[kLayoutHelp] = [&messages](Session&) { ShowLayoutHelp(messages); };
 
   d[kAllLabels] = [&services](Session& s) { PrintAllLabels(s, services); };

@@ -1,0 +1,162 @@
+#include "screens/sheet_view.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "shell/format.h"
+#include "toolkit/display/coded_text.h"
+#include "toolkit/display/commands.h"
+#include "toolkit/display/toolkit_state.h"
+
+namespace pw {
+namespace {
+
+constexpr std::uint8_t kHeadingColour = 0x1F;
+constexpr std::uint8_t kHeadingValueColour = 0x1E;
+constexpr int kKeyColour = 24;  // the function-key legend's colours
+constexpr int kKeyNameColour = 25;
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string Measure(double v, bool fractional) {
+  return Trimmed(fractional ? FormatFraction(v) : FormatFixed(v, 8, 1));
+}
+
+std::string Percent(double v) { return Trimmed(FormatFixed(v, 4, 1)) + "%"; }
+
+bool HasTrials(const SheetViewBook& book, SheetViewPage at) {
+  return at.page >= 0 && at.page < static_cast<int>(book.sheets.size()) &&
+         !book.sheets[static_cast<std::size_t>(at.page)].trials.empty();
+}
+
+std::vector<SheetViewKey> Keys(const SheetViewBook& book, SheetViewPage at) {
+  std::vector<SheetViewKey> keys{{"PgDn", "Next", cmd::kPageDown, 0, 0},
+                                 {"PgUp", "Previous", cmd::kPageUp, 0, 0},
+                                 {"Home", "First", cmd::kStartOfField, 0, 0},
+                                 {"End", "Summary", cmd::kEndOfField, 0, 0}};
+  if (HasTrials(book, at)) {
+    keys.push_back({"\x1B", "Trial", cmd::kLeft, 0, 0});
+    keys.push_back({"\x1A", "Trial", cmd::kRight, 0, 0});
+  }
+  keys.push_back({"Esc", "Menu", cmd::kExit, 0, 0});
+  int column = 2;
+  for (SheetViewKey& k : keys) {
+    k.first_column = column;
+    column += static_cast<int>(std::string(k.key).size() + std::string(k.name).size()) + 2;
+    k.last_column = column - 1;
+    column += 1;
+  }
+  return keys;
+}
+
+void DrawKeyLine(const CellBuffer& screen, const SheetViewBook& book, SheetViewPage at) {
+  const std::string key = ColourSwitch(PaletteColour(kKeyColour));
+  const std::string name = ColourSwitch(PaletteColour(kKeyNameColour));
+  std::string line = name + " ";
+  for (const SheetViewKey& k : Keys(book, at))
+    line += key + " " + k.key + name + " " + k.name + " ";
+  WriteCodedText(screen, screen.height, 1, screen.width, line);
+}
+
+std::string SheetHeading(const ViewedSheet& sheet, SheetViewPage at, bool fractional) {
+  const std::string plain = ColourSwitch(kHeadingColour);
+  const std::string value = ColourSwitch(kHeadingValueColour);
+  std::string text = plain + " Sheet " + value + std::to_string(sheet.SheetNo) + plain;
+  if (sheet.ExtraSheets >= 1) {
+    text += " and " + value + std::to_string(sheet.ExtraSheets) + plain + " more like it";
+  }
+  text += "   Stock " + value + Measure(sheet.SheetLength, fractional) + plain + " x " + value +
+          Measure(sheet.SheetHeight, fractional) + plain;
+  if (at.trial < 0) {
+    text += "   Efficiency " + value + Percent(sheet.SheetEfficiency) + plain;
+  } else {
+    const ViewedTrial& trial = sheet.trials[static_cast<std::size_t>(at.trial)];
+    text += "   Trial " + value + std::to_string(at.trial + 1) + plain + " of " +
+            std::to_string(sheet.trials.size()) + ": " + value + Percent(trial.efficiency) + plain +
+            (at.trial == sheet.kept_trial ? "  kept" : "");
+  }
+  return text;
+}
+
+void DrawSummary(const CellBuffer& screen, const SheetViewBook& book) {
+  for (int r = 2; r < screen.height; ++r)
+    WriteCodedText(screen, r, 1, screen.width, ColourSwitch(kHeadingColour));
+  int row = 3;
+  for (const std::string& line : book.summary_lines) {
+    if (row >= screen.height) break;
+    WriteCodedText(screen, row++, 3, 0, ColourSwitch(kHeadingColour) + line);
+  }
+}
+
+}  // namespace
+
+void DrawSheetViewPage(const CellBuffer& screen, const SheetViewBook& book, SheetViewPage at,
+                       const JobData& job, const SheetViewLook& look, bool with_keys) {
+  const int sheets = static_cast<int>(book.sheets.size());
+  if (at.page < sheets) {
+    const ViewedSheet& sheet = book.sheets[static_cast<std::size_t>(at.page)];
+    WriteCodedText(screen, 1, 1, screen.width, SheetHeading(sheet, at, look.fractional));
+    const PlacementRecord& layout =
+        at.trial < 0 ? sheet.layout : sheet.trials[static_cast<std::size_t>(at.trial)].layout;
+    DrawSheetView(screen, 2, screen.height - 2, layout, sheet.SheetLength, sheet.SheetHeight, job,
+                  look);
+  } else {
+    WriteCodedText(screen, 1, 1, screen.width,
+                   ColourSwitch(kHeadingColour) + " Summary of the sheet layouts");
+    DrawSummary(screen, book);
+  }
+  if (with_keys) {
+    DrawKeyLine(screen, book, at);
+  } else {
+    WriteCodedText(screen, screen.height, 1, screen.width,
+                   ColourSwitch(PaletteColour(77)) + "Push Any Key to Continue");
+  }
+}
+
+std::uint8_t SheetViewKeyAt(const SheetViewBook& book, SheetViewPage at, int column) {
+  for (const SheetViewKey& k : Keys(book, at))
+    if (column >= k.first_column && column <= k.last_column) return k.command;
+  return cmd::kNone;
+}
+
+void ShowSheetView(const SheetViewBook& book, const JobData& job, const SheetViewLook& look) {
+  Toolkit& tk = Tk();
+  const ScreenBytes saved = SaveScreen();
+  const std::uint8_t saved_arrows = tk.arrow_context;
+  tk.arrow_context = 0;  // the arrows step through trials, not fields
+  const int last_page = static_cast<int>(book.sheets.size());
+  SheetViewPage at{};
+  ScreenBytes page{};
+  for (;;) {
+    DrawSheetViewPage(CellBuffer{page.data(), kScreenColumns, kScreenRows}, book, at, job, look,
+                      true);
+    RestoreScreen(page);
+    tk.mouse_row = 0;
+    ReadCommand();
+    std::uint8_t command = tk.current_command;
+    // A left click on the key line arrives as a click on the legend row.
+    if (tk.mouse_row == kScreenRows && command == cmd::kNone)
+      command = SheetViewKeyAt(book, at, tk.mouse_column);
+    if (command == cmd::kExit || command == cmd::kAbort) break;
+    const int trials = HasTrials(book, at)
+                           ? static_cast<int>(book.sheets[static_cast<std::size_t>(at.page)].trials.size())
+                           : 0;
+    switch (command) {
+      case cmd::kPageDown: at = {std::min(at.page + 1, last_page), -1}; break;
+      case cmd::kPageUp: at = {std::max(at.page - 1, 0), -1}; break;
+      case cmd::kStartOfField: at = {0, -1}; break;
+      case cmd::kEndOfField: at = {last_page, -1}; break;
+      case cmd::kRight: if (trials > 0) at.trial = std::min(at.trial + 1, trials - 1); break;
+      case cmd::kLeft: if (trials > 0) at.trial = std::max(at.trial - 1, -1); break;
+      default: break;
+    }
+  }
+  tk.arrow_context = saved_arrows;
+  RestoreScreen(saved);
+}
+
+}  // namespace pw

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "screens/sheet_view_book.h"
+#include "screens/sheet_view_drawing.h"
+#include "shell/records.h"
+#include "toolkit/display/cells.h"
+
+namespace pw {
+
+// Which page of the view: sheets 0..n-1 of the book, then the summary (n).
+// trial -1 shows the pattern kept, 0.. the search's trials in turn.
+struct SheetViewPage {
+  int page = 0;
+  int trial = -1;
+};
+
+// The key line's commands, with the columns a click on them takes.
+struct SheetViewKey {
+  const char* key;
+  const char* name;
+  std::uint8_t command;
+  int first_column;
+  int last_column;
+};
+
+// Draws one page of the view into `screen` (80 x 25 or larger): the
+// heading on row 1, the sheet or the summary below it, and on the last row
+// the key line (with_keys) or "Push Any Key to Continue".
+void DrawSheetViewPage(const CellBuffer& screen, const SheetViewBook& book, SheetViewPage at,
+                       const JobData& job, const SheetViewLook& look, bool with_keys);
+
+// The command a left click at `column` of the key line stands for (0: none).
+std::uint8_t SheetViewKeyAt(const SheetViewBook& book, SheetViewPage at, int column);
+
+// Pages through the book from its first sheet: PgDn and PgUp step, Home
+// and End go to the first sheet and to the summary, the arrows step
+// through a sheet's trials, Esc (or F10, or a right click) leaves. The
+// screen is put back as it was found.
+void ShowSheetView(const SheetViewBook& book, const JobData& job, const SheetViewLook& look);
+
+}  // namespace pw
