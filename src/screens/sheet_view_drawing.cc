@@ -16,6 +16,7 @@ constexpr std::uint8_t kMediumShade = 0xB1;
 constexpr std::uint8_t kBlack = 0;
 constexpr std::uint8_t kWasteAttribute = 0x07;  // grey shade on black: readable everywhere
 constexpr std::uint8_t kHatchLabelAttribute = 0x0F;
+constexpr double kBlankReal = 1.0e36;  // a blank field holds 1.0E37, kept to six bytes
 
 // Background colours a piece size may take (none of them the black of
 // waste and frames); 8-colour terminals show all of them.
@@ -112,7 +113,9 @@ SheetViewLook LookFor(const OperationParameters& params, bool fractional) {
   SheetViewLook look;
   look.cross_hatch = params.CrossHatch();
   const double adjust = params.SquareAdjust();
-  look.square_adjust = (!std::isfinite(adjust) || adjust <= 0) ? 100 : std::clamp(adjust, 50.0, 150.0);
+  // 0 is a settings file never written, 1.0E37 a field left blank.
+  const bool unset = !std::isfinite(adjust) || adjust <= 0 || adjust >= kBlankReal;
+  look.square_adjust = unset ? 100 : std::clamp(adjust, 50.0, 150.0);
   look.fractional = fractional;
   return look;
 }

@@ -14,9 +14,8 @@ struct SheetViewLook {
   bool fractional = false;  // sizes in sixteenths, as the printed pages show them
 };
 
-// The look the operation parameters ask for. A SquareAdjust never set (0)
-// or not a number is taken as 100, anything else outside 50..150 as the
-// nearer end.
+// The look the operation parameters ask for. A SquareAdjust never set (0,
+// or blank) is taken as 100, anything else outside 50..150 as the nearer end.
 SheetViewLook LookFor(const OperationParameters& params, bool fractional);
 
 // A placed size as the printed part list shows it ("23.50 x 11.25").
