@@ -33,6 +33,13 @@ bool HasTrials(const SheetViewBook& book, SheetViewPage at) {
          !book.sheets[static_cast<std::size_t>(at.page)].trials.empty();
 }
 
+// Summary lines that fit between the heading and the key line, from row 3.
+int SummaryRows(int screen_rows) { return screen_rows - 3; }
+
+int SummaryScrollLimit(const SheetViewBook& book, int screen_rows) {
+  return std::max(0, static_cast<int>(book.summary_lines.size()) - SummaryRows(screen_rows));
+}
+
 std::vector<SheetViewKey> Keys(const SheetViewBook& book, SheetViewPage at) {
   std::vector<SheetViewKey> keys{{"PgDn", "Next", cmd::kPageDown, 0, 0},
                                  {"PgUp", "Previous", cmd::kPageUp, 0, 0},
@@ -41,6 +48,10 @@ std::vector<SheetViewKey> Keys(const SheetViewBook& book, SheetViewPage at) {
   if (HasTrials(book, at)) {
     keys.push_back({"\x1B", "Trial", cmd::kLeft, 0, 0});
     keys.push_back({"\x1A", "Trial", cmd::kRight, 0, 0});
+  }
+  if (at.page == static_cast<int>(book.sheets.size()) && SummaryScrollLimit(book, kScreenRows) > 0) {
+    keys.push_back({"\x18", "Up", cmd::kUp, 0, 0});
+    keys.push_back({"\x19", "Down", cmd::kDown, 0, 0});
   }
   keys.push_back({"Esc", "Menu", cmd::kExit, 0, 0});
   int column = 2;
@@ -82,13 +93,14 @@ std::string SheetHeading(const ViewedSheet& sheet, SheetViewPage at, bool fracti
   return text;
 }
 
-void DrawSummary(const CellBuffer& screen, const SheetViewBook& book) {
+void DrawSummary(const CellBuffer& screen, const SheetViewBook& book, int first_line) {
   for (int r = 2; r < screen.height; ++r)
     WriteCodedText(screen, r, 1, screen.width, ColourSwitch(kHeadingColour));
-  int row = 3;
-  for (const std::string& line : book.summary_lines) {
-    if (row >= screen.height) break;
-    WriteCodedText(screen, row++, 3, 0, ColourSwitch(kHeadingColour) + line);
+  const int lines = static_cast<int>(book.summary_lines.size());
+  for (int i = 0; i < SummaryRows(screen.height) && first_line + i < lines; ++i) {
+    WriteCodedText(screen, 3 + i, 3, 0,
+                   ColourSwitch(kHeadingColour) +
+                       book.summary_lines[static_cast<std::size_t>(first_line + i)]);
   }
 }
 
@@ -107,7 +119,7 @@ void DrawSheetViewPage(const CellBuffer& screen, const SheetViewBook& book, Shee
   } else {
     WriteCodedText(screen, 1, 1, screen.width,
                    ColourSwitch(kHeadingColour) + " Summary of the sheet layouts");
-    DrawSummary(screen, book);
+    DrawSummary(screen, book, std::clamp(at.first_line, 0, SummaryScrollLimit(book, screen.height)));
   }
   if (with_keys) {
     DrawKeyLine(screen, book, at);
@@ -146,12 +158,16 @@ void ShowSheetView(const SheetViewBook& book, const JobData& job, const SheetVie
                            ? static_cast<int>(book.sheets[static_cast<std::size_t>(at.page)].trials.size())
                            : 0;
     switch (command) {
-      case cmd::kPageDown: at = {std::min(at.page + 1, last_page), -1}; break;
-      case cmd::kPageUp: at = {std::max(at.page - 1, 0), -1}; break;
-      case cmd::kStartOfField: at = {0, -1}; break;
-      case cmd::kEndOfField: at = {last_page, -1}; break;
+      case cmd::kPageDown: at = {std::min(at.page + 1, last_page), -1, 0}; break;
+      case cmd::kPageUp: at = {std::max(at.page - 1, 0), -1, 0}; break;
+      case cmd::kStartOfField: at = {0, -1, 0}; break;
+      case cmd::kEndOfField: at = {last_page, -1, 0}; break;
       case cmd::kRight: if (trials > 0) at.trial = std::min(at.trial + 1, trials - 1); break;
       case cmd::kLeft: if (trials > 0) at.trial = std::max(at.trial - 1, -1); break;
+      case cmd::kDown:
+        at.first_line = std::min(at.first_line + 1, SummaryScrollLimit(book, kScreenRows));
+        break;
+      case cmd::kUp: at.first_line = std::max(at.first_line - 1, 0); break;
       default: break;
     }
   }

@@ -8,10 +8,12 @@
 namespace pw {
 
 // Which page of the view: sheets 0..n-1 of the book, then the summary (n).
-// trial -1 shows the pattern kept, 0.. the search's trials in turn.
+// trial -1 shows the pattern kept, 0.. the search's trials in turn; a
+// summary longer than the screen starts at line first_line.
 struct SheetViewPage {
   int page = 0;
   int trial = -1;
+  int first_line = 0;
 };
 
 // The key line's commands, with the columns a click on them takes.
@@ -33,9 +35,9 @@ void DrawSheetViewPage(const CellBuffer& screen, const SheetViewBook& book, Shee
 std::uint8_t SheetViewKeyAt(const SheetViewBook& book, SheetViewPage at, int column);
 
 // Pages through the book from its first sheet: PgDn and PgUp step, Home
-// and End go to the first sheet and to the summary, the arrows step
-// through a sheet's trials, Esc (or F10, or a right click) leaves. The
-// screen is put back as it was found.
+// and End go to the first sheet and to the summary, Left and Right step
+// through a sheet's trials, Up and Down scroll a long summary, Esc (or F10,
+// or a right click) leaves. The screen is put back as it was found.
 void ShowSheetView(const SheetViewBook& book, const JobData& job, const SheetViewLook& look);
 
 }  // namespace pw

@@ -254,5 +254,32 @@ TEST_F(SheetViewTest, EachSheetIsOnTheScreenDuringThePauseAfterIt) {
   }
 }
 
+TEST_F(SheetViewTest, ALongSummaryScrollsToItsLastPieceAndNoFurther) {
+  // No sheet laid out: all 30 piece sizes are listed, more than the screen holds.
+  JobData job;
+  for (int i = 1; i <= 30; ++i) {
+    job.SetPieceLength(i, 10 + i);
+    job.SetPieceHeight(i, 5);
+    job.SetPieceQuantity(i, 1);
+    job.SetPieceDescription(i, "Part " + std::to_string(i));
+  }
+  const SheetViewBook book = BookFromPlacements({}, job, false);
+  ASSERT_GT(book.summary_lines.size(), 22u);
+  std::vector<Key> keys(40, Key(std::uint8_t{80}));  // Down, far past the end
+  keys.push_back(Key(std::uint8_t{72}));             // Up once
+  keys.push_back("\x1b");
+  Type(keys);
+  ShowSheetView(book, job, SheetViewLook{});
+  ASSERT_EQ(terminal.screens.size(), 42u);
+  EXPECT_TRUE(ScreenHas(0, "Summary of the sheet layouts")) << "no sheets: the summary comes first";
+  EXPECT_FALSE(ScreenHas(0, "Part 30"));
+  EXPECT_NE(LineAt(0, 25).find("Down"), std::string::npos);
+  const std::size_t bottom = terminal.screens.size() - 2;
+  EXPECT_NE(LineAt(bottom, 24).find("Part 30"), std::string::npos) << "the last row at the bottom";
+  EXPECT_EQ(terminal.screens[bottom], terminal.screens[bottom - 1]) << "Down stops there";
+  EXPECT_EQ(LineAt(bottom + 1, 24).find("Part 30"), std::string::npos) << "Up moves back a line";
+  EXPECT_NE(LineAt(bottom + 1, 24).find("Part 29"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pw::screens_test
