@@ -17,16 +17,28 @@ constexpr std::uint8_t kHeadingValueColour = 0x1E;
 constexpr int kKeyColour = 24;  // the function-key legend's colours
 constexpr int kKeyNameColour = 25;
 
-std::string Trimmed(const std::string& text) {
+std::string WithoutLeadingBlanks(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+// The stock size as the sheet page prints it, without its field's blanks.
 std::string Measure(double v, bool fractional) {
-  return Trimmed(fractional ? FormatFraction(v) : FormatFixed(v, 8, 1));
+  std::string text = WithoutLeadingBlanks(fractional ? FormatFraction(v) : FormatFixed(v, 8, 1));
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
 }
 
-std::string Percent(double v) { return Trimmed(FormatFixed(v, 4, 1)) + "%"; }
+std::string Percent(double v) { return WithoutLeadingBlanks(FormatFixed(v, 4, 1)) + "%"; }
+
+// A command of the key line and the columns a click on it takes.
+struct SheetViewKey {
+  const char* key;
+  const char* name;
+  std::uint8_t command;
+  int first_column;
+  int last_column;
+};
 
 bool HasTrials(const SheetViewBook& book, SheetViewPage at) {
   return at.page >= 0 && at.page < static_cast<int>(book.sheets.size()) &&
@@ -104,6 +116,12 @@ void DrawSummary(const CellBuffer& screen, const SheetViewBook& book, int first_
   }
 }
 
+std::uint8_t KeyAtColumn(const SheetViewBook& book, SheetViewPage at, int column) {
+  for (const SheetViewKey& k : Keys(book, at))
+    if (column >= k.first_column && column <= k.last_column) return k.command;
+  return cmd::kNone;
+}
+
 }  // namespace
 
 void DrawSheetViewPage(const CellBuffer& screen, const SheetViewBook& book, SheetViewPage at,
@@ -129,12 +147,6 @@ void DrawSheetViewPage(const CellBuffer& screen, const SheetViewBook& book, Shee
   }
 }
 
-std::uint8_t SheetViewKeyAt(const SheetViewBook& book, SheetViewPage at, int column) {
-  for (const SheetViewKey& k : Keys(book, at))
-    if (column >= k.first_column && column <= k.last_column) return k.command;
-  return cmd::kNone;
-}
-
 void ShowSheetView(const SheetViewBook& book, const JobData& job, const SheetViewLook& look) {
   Toolkit& tk = Tk();
   const ScreenBytes saved = SaveScreen();
@@ -152,7 +164,7 @@ void ShowSheetView(const SheetViewBook& book, const JobData& job, const SheetVie
     std::uint8_t command = tk.current_command;
     // A left click on the key line arrives as a click on the legend row.
     if (tk.mouse_row == kScreenRows && command == cmd::kNone)
-      command = SheetViewKeyAt(book, at, tk.mouse_column);
+      command = KeyAtColumn(book, at, tk.mouse_column);
     if (command == cmd::kExit || command == cmd::kAbort) break;
     const int trials = HasTrials(book, at)
                            ? static_cast<int>(book.sheets[static_cast<std::size_t>(at.page)].trials.size())

@@ -16,23 +16,11 @@ struct SheetViewPage {
   int first_line = 0;
 };
 
-// The key line's commands, with the columns a click on them takes.
-struct SheetViewKey {
-  const char* key;
-  const char* name;
-  std::uint8_t command;
-  int first_column;
-  int last_column;
-};
-
 // Draws one page of the view into `screen` (80 x 25 or larger): the
 // heading on row 1, the sheet or the summary below it, and on the last row
 // the key line (with_keys) or "Push Any Key to Continue".
 void DrawSheetViewPage(const CellBuffer& screen, const SheetViewBook& book, SheetViewPage at,
                        const JobData& job, const SheetViewLook& look, bool with_keys);
-
-// The command a left click at `column` of the key line stands for (0: none).
-std::uint8_t SheetViewKeyAt(const SheetViewBook& book, SheetViewPage at, int column);
 
 // Pages through the book from its first sheet: PgDn and PgUp step, Home
 // and End go to the first sheet and to the summary, Left and Right step

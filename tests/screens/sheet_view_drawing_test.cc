@@ -273,13 +273,20 @@ TEST(SheetViewDrawing, SettingsAndSizesAsTheyAreShown) {
   EXPECT_EQ(PlacedSizeText(12.5, 0.25, true), "12 1/2 x 1/4");
 }
 
-TEST(SheetViewDrawing, NothingOutsideItsRowsIsTouched) {
-  std::vector<std::uint8_t> cells(80 * 25 * 2, 0xEE);
-  const CellBuffer buffer{cells.data(), 80, 25};
-  DrawSheetView(buffer, 2, 23, kSideBySide, 40, 10, JobData{}, SheetViewLook{});
-  for (int c = 1; c <= 80; ++c) {
-    EXPECT_EQ(buffer.Cell(1, c)[0], 0xEE) << "row 1, column " << c;
-    EXPECT_EQ(buffer.Cell(25, c)[0], 0xEE) << "row 25, column " << c;
+TEST(SheetViewDrawing, NothingOutsideItsRowsIsTouchedWhateverTheRecordHolds) {
+  // A placement file from elsewhere: edges far off the sheet or reversed,
+  // piece numbers no job has.
+  const PlacementRecord hostile =
+      Record({{-5, -1e30, -1e30, 1e30, 1e30}, {300, 50, 8, 20, 2}, {32767, 39.9, 9.9, 40, 10}});
+  for (const PlacementRecord& layout : {kSideBySide, hostile}) {
+    std::vector<std::uint8_t> cells(80 * 25 * 2, 0xEE);
+    const CellBuffer buffer{cells.data(), 80, 25};
+    DrawSheetView(buffer, 2, 23, layout, 40, 10, JobData{}, SheetViewLook{});
+    for (int c = 1; c <= 80; ++c) {
+      EXPECT_EQ(buffer.Cell(1, c)[0], 0xEE) << "row 1, column " << c;
+      EXPECT_EQ(buffer.Cell(25, c)[0], 0xEE) << "row 25, column " << c;
+      for (int r = 2; r <= 24; ++r) ASSERT_NE(buffer.Cell(r, c)[1], 0xEE) << r << ", " << c;
+    }
   }
 }
 
