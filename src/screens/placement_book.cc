@@ -22,18 +22,27 @@ bool Holds(const JobData& job, int size, const PlacementRecord& record) {
   return true;
 }
 
-// The stock size of a record: the first from `from` on that holds it; when
-// none does, the largest size (a job changed since the run).
+// The stock size of a record: the first from `from` on that holds it, else
+// the first that does at all; 0 when none does (a job changed since the run,
+// or not the job of the file).
 int SizeOf(const JobData& job, int from, const PlacementRecord& record) {
   for (int k = from; k <= JobData::kSheetSizes; ++k)
     if (Holds(job, k, record)) return k;
   for (int k = 1; k < from; ++k)
     if (Holds(job, k, record)) return k;
-  int largest = 1;
-  for (int k = 2; k <= JobData::kSheetSizes; ++k)
-    if (job.SheetLength(k) * job.SheetHeight(k) > job.SheetLength(largest) * job.SheetHeight(largest))
-      largest = k;
-  return largest;
+  return 0;
+}
+
+// How far the pieces reach: the sheet they are drawn on when no stock size
+// holds them.
+void Extent(const PlacementRecord& record, double& length, double& height) {
+  length = 0;
+  height = 0;
+  const int used = record.UsedSlots();
+  for (int n = 1; n <= used; ++n) {
+    length = std::max(length, record.RightX(n));
+    height = std::max(height, record.TopY(n));
+  }
 }
 
 double PieceArea(const PlacementRecord& record) {
@@ -60,8 +69,9 @@ SheetViewBook BookFromPlacements(const std::vector<PlacementRecord>& records, co
   int size = 1;
   for (std::size_t r = 0; r < records.size(); ++r) {
     const PlacementRecord& record = records[r];
-    size = SizeOf(job, size, record);
-    const double sheet_area = job.SheetLength(size) * job.SheetHeight(size);
+    const int found = SizeOf(job, size, record);
+    if (found > 0) size = found;
+    const double sheet_area = found > 0 ? job.SheetLength(size) * job.SheetHeight(size) : 0;
     const double piece_area = PieceArea(record);
     const double efficiency = sheet_area > 0 ? 100 * piece_area / sheet_area : 0;
     if (r > 0 && record == records[r - 1] && !book.sheets.empty()) {
@@ -69,8 +79,13 @@ SheetViewBook BookFromPlacements(const std::vector<PlacementRecord>& records, co
     } else {
       ViewedSheet sheet;
       sheet.SheetNo = static_cast<int>(r) + 1;
-      sheet.SheetLength = job.SheetLength(size);
-      sheet.SheetHeight = job.SheetHeight(size);
+      if (found > 0) {
+        sheet.SheetLength = job.SheetLength(size);
+        sheet.SheetHeight = job.SheetHeight(size);
+      } else {
+        sheet.stock_known = false;
+        Extent(record, sheet.SheetLength, sheet.SheetHeight);
+      }
       sheet.SheetEfficiency = efficiency;
       sheet.layout = record;
       book.sheets.push_back(sheet);

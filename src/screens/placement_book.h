@@ -12,7 +12,8 @@ namespace pw {
 // Records in a row that are alike make one pattern. The records do not say
 // which stock size they were cut from: as a run takes the sizes in order,
 // each is given the first size, from the previous record's on, that holds
-// all its pieces. The summary counts what the records hold: a piece size
+// all its pieces; when no size does, the sheet is drawn as far as its pieces
+// reach, without a stock size or efficiency. The summary counts what the records hold: a piece size
 // not placed as often as the job asks is listed with what is missing.
 SheetViewBook BookFromPlacements(const std::vector<PlacementRecord>& records, const JobData& job,
                                  bool fractional);

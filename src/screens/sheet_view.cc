@@ -92,6 +92,7 @@ std::string SheetHeading(const ViewedSheet& sheet, SheetViewPage at, bool fracti
   if (sheet.ExtraSheets >= 1) {
     text += " and " + value + std::to_string(sheet.ExtraSheets) + plain + " more like it";
   }
+  if (!sheet.stock_known) return text + "   No stock size of the job holds these pieces";
   text += "   Stock " + value + Measure(sheet.SheetLength, fractional) + plain + " x " + value +
           Measure(sheet.SheetHeight, fractional) + plain;
   if (at.trial < 0) {

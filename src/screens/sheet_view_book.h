@@ -19,6 +19,7 @@ struct ViewedSheet {
   int ExtraSheets = 0;  // further sheets cut alike
   double SheetLength = 0;  // the stock size as entered
   double SheetHeight = 0;
+  bool stock_known = true;  // false: no stock size of the job holds the pieces; drawn on their extent
   double SheetEfficiency = 0;
   PlacementRecord layout;
   std::vector<ViewedTrial> trials;  // empty unless intermediate layouts are shown

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/sheet_view.h"
 #include "support/job_builder.h"
 
 namespace pw {
@@ -39,7 +40,7 @@ TEST(PlacementBook, EachRecordGetsTheFirstStockSizeOnFromThePreviousThatHoldsIt)
   struct Case {
     const char* what;
     std::vector<PlacementRecord> records;
-    std::vector<double> lengths;  // of each pattern's stock
+    std::vector<double> lengths;  // of each pattern's stock, or how far its pieces reach
   };
   const PlacementRecord small = Pieces({{20, 10}});
   const PlacementRecord large = Pieces({{60, 30}});
@@ -49,13 +50,15 @@ TEST(PlacementBook, EachRecordGetsTheFirstStockSizeOnFromThePreviousThatHoldsIt)
       {"small sheets first", {small, large}, {48, 96}},
       {"no going back to a smaller size", {large, small}, {96, 96}},
       {"on to the next size that holds it", {small, square}, {48, 96}},
-      {"a piece no size holds: the largest", {nowhere}, {96}},
+      {"a piece no size holds: drawn as far as it reaches", {nowhere, small}, {120, 48}},
   };
   for (const Case& c : cases) {
     const SheetViewBook book = BookFromPlacements(c.records, job, false);
     ASSERT_EQ(book.sheets.size(), c.lengths.size()) << c.what;
-    for (std::size_t i = 0; i < c.lengths.size(); ++i)
+    for (std::size_t i = 0; i < c.lengths.size(); ++i) {
       EXPECT_EQ(book.sheets[i].SheetLength, c.lengths[i]) << c.what << ", pattern " << i + 1;
+      EXPECT_EQ(book.sheets[i].stock_known, c.lengths[i] != 120) << c.what << ", pattern " << i + 1;
+    }
   }
 }
 
@@ -83,6 +86,21 @@ TEST(PlacementBook, RepeatsMakeOnePatternAndTheSummaryCountsEverySheet) {
   // Of piece 1, 5 wanted and 3 placed; piece 2 all placed.
   EXPECT_TRUE(HasLine(book, "   1  Top                        48.00       24.00         2     2304.00"));
   for (const std::string& line : book.summary_lines) EXPECT_NE(line.rfind("   2  ", 0), 0u) << line;
+}
+
+TEST(PlacementBook, ASheetNoStockSizeHoldsSaysSoInItsHeading) {
+  const JobData job;  // no stock sizes: not the job of the file
+  const SheetViewBook book = BookFromPlacements({Pieces({{30, 20}})}, job, false);
+  ScreenBytes page{};
+  const CellBuffer screen{page.data(), kScreenColumns, kScreenRows};
+  DrawSheetViewPage(screen, book, SheetViewPage{}, job, SheetViewLook{}, true);
+  std::string heading;
+  for (int c = 1; c <= kScreenColumns; ++c) heading += static_cast<char>(screen.Cell(1, c)[0]);
+  EXPECT_EQ(heading.find(" Sheet 1   No stock size of the job holds these pieces"), 0u) << heading;
+  int piece_cells = 0;  // drawn all the same, on the pieces' own extent
+  for (int r = 2; r <= 24; ++r)
+    for (int c = 1; c <= kScreenColumns; ++c) piece_cells += (screen.Cell(r, c)[1] >> 4) == 2;
+  EXPECT_GT(piece_cells, 23 * 40);
 }
 
 }  // namespace
