@@ -23,7 +23,9 @@ LayoutRun::LayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports)
     : in_(input),
       io_(ports),
       ctx_{input.job, input.messages, input.params},
-      search_(SearchSettingsFor(input.job, input.params), ports.random) {}
+      search_(SearchSettingsFor(input.job, input.params), ports.random) {
+  search_.WatchTrials(ports.watcher);
+}
 
 int LayoutRun::RemainingPieces() const {
   int left = 0;
@@ -61,6 +63,7 @@ void LayoutRun::RunLayout() {
   summary_.PiecesLeft = RemainingPieces();
   summary_.Pieces = &Pieces_;
   if (in_.PrintToPrinter && in_.params.PrintSummary()) io_.output.SummaryPage(ctx_, summary_);
+  if (io_.watcher != nullptr) io_.watcher->RunEnded(summary_);
 }
 
 void LayoutRun::LayOutSheets() {
@@ -102,6 +105,7 @@ void LayoutRun::LayOutSheets() {
       io_.output.PageNotes(ctx_);
       io_.output.PageEnd(ctx_);
     }
+    if (io_.watcher != nullptr) io_.watcher->PatternMade(pattern_);
     if (in_.params.PauseAfterSheet()) io_.interaction.WaitAfterSheet();
 
     summary_.PiecesLeft = RemainingPieces();

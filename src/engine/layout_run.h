@@ -4,6 +4,7 @@
 
 #include "engine/layout_output.h"
 #include "engine/layout_ports.h"
+#include "engine/layout_watcher.h"
 #include "engine/piece_table.h"
 #include "engine/sheet_search.h"
 #include "records/records.h"
@@ -28,6 +29,7 @@ struct LayoutRunPorts {
   PlacementSink& placements;  // one record per physical sheet
   LayoutInteraction& interaction;  // notices and the pause after a sheet
   RandomSource& random;  // seeded by the caller (time of day in the program)
+  LayoutWatcher* watcher = nullptr;  // the screen that shows the patterns, if any
 };
 
 // The search settings a run uses for a set of operation parameters: a

@@ -41,6 +41,7 @@ void SheetSearch::LayOutSheet(PieceTable& Pieces, const SheetInSearch& sheet) {
       rules_.Trial = Trial;
       RunTrial();
       ReturnGroupQuantities(Groups_, Pieces);
+      if (watcher_ != nullptr) watcher_->TrialMade(TrialLayout_, UsedArea_);
       KeepBestTrial();
       Pieces = SheetStartPieces_;
       if (!settings_.FixedOrientation) TurnHalfThePieces();

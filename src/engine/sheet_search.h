@@ -5,6 +5,7 @@
 #include "engine/best_fit.h"
 #include "engine/height_groups.h"
 #include "engine/layout_ports.h"
+#include "engine/layout_watcher.h"
 #include "engine/piece_table.h"
 #include "records/records.h"
 
@@ -38,6 +39,9 @@ class SheetSearch {
   // describe the best trial and Pieces is the piece table after it.
   void LayOutSheet(PieceTable& Pieces, const SheetInSearch& sheet);
 
+  // Shown every trial from now on (nullptr: none).
+  void WatchTrials(LayoutWatcher* watcher) { watcher_ = watcher; }
+
   const PlacementRecord& BestLayout() const { return BestLayout_; }
   double BestUsedArea() const { return BestUsedArea_; }
 
@@ -53,6 +57,7 @@ class SheetSearch {
 
   const SearchSettings settings_;
   RandomSource& random_;
+  LayoutWatcher* watcher_ = nullptr;
 
   bool RotationParityOdd_ = true;
   double BestStackHeight_ = 0;

@@ -47,7 +47,7 @@ void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messa
 
   PrintedLayoutOutput pages(printout.Out(), session.FractionalFormat);
   LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation, session.PrintToPrinter},
-                LayoutRunPorts{pages, ports.placements, ports.interaction, ports.random});
+                LayoutRunPorts{pages, ports.placements, ports.interaction, ports.random, ports.watcher});
   run.RunLayout();
   printout.Finish();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/layout_ports.h"
+#include "engine/layout_watcher.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "printouts/printout.h"
@@ -25,6 +26,7 @@ struct PrintedRunPorts {
   LayoutInteraction& interaction;
   RandomSource& random;
   const Clock& clock;
+  LayoutWatcher* watcher = nullptr;  // the screen that shows the patterns, if any
 };
 
 // "Printer & Screen Output": sets PrintToPrinter; asks whether the printer is

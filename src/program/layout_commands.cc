@@ -6,6 +6,10 @@
 #include "engine/seeded_random.h"
 #include "printouts/report_printing.h"
 #include "records/job_checks.h"
+#include "records/placement_file.h"
+#include "screens/placement_book.h"
+#include "screens/sheet_view.h"
+#include "screens/sheet_view_recorder.h"
 #include "toolkit/display/io_error.h"
 #include "toolkit/display/screen_text.h"
 #include "toolkit/display/toolkit_state.h"
@@ -18,6 +22,14 @@ namespace {
 // say so once the run is over.
 void ReportPlacementFailure(const PlacementFileSink& placements) {
   if (placements.FirstError() != 0) ShowIOError(placements.FirstError());
+}
+
+// Once a run has ended the user pages through its sheets and its summary;
+// the menu redraws itself afterwards.
+void ShowRunSheets(const SheetViewRecorder& sheets, const JobData& job) {
+  if (!sheets.RunHasEnded()) return;
+  ShowSheetView(sheets.Book(), job, sheets.Look());
+  ClearScreen(Tk().text_attribute);
 }
 
 }  // namespace
@@ -33,20 +45,41 @@ void RunScreenLayout(Session& session, ProgramServices& services) {
   SilentLayoutOutput nothing_printed;
   PlacementFileSink placements;
   SeededRandom random(TimeOfDaySeed(services.clock.Now()));
+  SheetViewRecorder sheets(session.job, session.operation, session.FractionalFormat);
   LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation, false},
-                LayoutRunPorts{nothing_printed, placements, services.interaction, random});
+                LayoutRunPorts{nothing_printed, placements, services.interaction, random, &sheets});
   run.RunLayout();
   ClearScreen(Tk().text_attribute);
   ReportPlacementFailure(placements);
+  ShowRunSheets(sheets, session.job);
 }
 
 void RunPrinterLayout(Session& session, ProgramServices& services) {
   PlacementFileSink placements;
   SeededRandom random(TimeOfDaySeed(services.clock.Now()));
+  SheetViewRecorder sheets(session.job, session.operation, session.FractionalFormat);
   RunPrintedLayout(session, services.printer, services.messages,
-                   PrintedRunPorts{placements, services.interaction, random, services.clock});
+                   PrintedRunPorts{placements, services.interaction, random, services.clock, &sheets});
   ClearScreen(Tk().text_attribute);
   ReportPlacementFailure(placements);
+  ShowRunSheets(sheets, session.job);
+}
+
+void ViewLayouts(Session& session, ProgramServices& services) {
+  int error = 0;
+  const int count = CountPlacementRecords(kPlacementFileName, &error);
+  std::vector<PlacementRecord> records;
+  for (int n = 1; n <= count && error == 0; ++n) {
+    PlacementRecord record;
+    error = ReadPlacementRecord(kPlacementFileName, n, record);
+    if (error == 0) records.push_back(record);
+  }
+  if (records.empty()) {
+    services.messages.Display_Message(MessageKind::kErrorNotice, kNoSheetLayoutsNotice);
+    return;
+  }
+  ShowSheetView(BookFromPlacements(records, session.job, session.FractionalFormat), session.job,
+                LookFor(session.operation, session.FractionalFormat));
 }
 
 }  // namespace pw

@@ -16,6 +16,12 @@ void RunScreenLayout(Session& session, ProgramServices& services);
 // summary on the printer, once it is ready.
 void RunPrinterLayout(Session& session, ProgramServices& services);
 
+inline constexpr char kNoSheetLayoutsNotice[] = "There are no sheet layouts yet.";
+
+// "View Layouts": pages through the sheets of the last run (or of the job
+// retrieved) as the placement file holds them, without laying out again.
+void ViewLayouts(Session& session, ProgramServices& services);
+
 // The seed of a run's random source: the time of day in hundredths of a
 // second, so two runs of one job may find different patterns.
 std::uint32_t TimeOfDaySeed(const DateTime& now);

@@ -33,6 +33,7 @@ constexpr MainMenuItem kItems[] = {
      "Display the Sheet Layouts to the screen - No reports or labels are printed"},
     {2, "Printer & Screen Output",
      "Perform the Sheet Layout calculations and print reports and/or labels"},
+    {2, "View Layouts", "View the Sheet Layouts of the last job, or the retrieved job, on the screen"},
     {2, "Help", "Help on Screen Layouts and their reports"},
     {1, "Label Printing", "Print labels for the Sheet Layouts"},
     {2, "All Labels", "Print All labels for the last job, or the retrieved file"},

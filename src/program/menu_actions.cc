@@ -65,6 +65,7 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
   item("Sheet Layout", "Printer & Screen Output") = [&services](Session& s) {
     RunPrinterLayout(s, services);
   };
+  item("Sheet Layout", "View Layouts") = [&services](Session& s) { ViewLayouts(s, services); };
   item("Sheet Layout", "Help") = [&messages](Session&) { ShowLayoutHelp(messages); };
 
   item("Label Printing", "All Labels") = [&services](Session& s) { PrintAllLabels(s, services); };

@@ -127,8 +127,10 @@ pw_wait_file_size JOB2.usr 2603
 grep -aq "Alder Kitchens" JOB2.usr && grep -aq "Edge band the fronts" JOB2.usr ||
   e2e_fail "JOB2.usr misses the customer or the note"
 
-# A printed layout of what was entered.
+# A printed layout of what was entered, then its sheets on the screen until Esc.
 pw_menu psp
+e2e_wait_for "Esc Menu"
+pw_esc
 pw_wait_menu "Perform the Sheet Layout calculations and print reports and/or labels"
 for text in "Birch Joinery" "Alder Kitchens" "Base units" "Side panel" "Summary Page" \
   "The Sheet Size is     96.0 by     48.0"; do

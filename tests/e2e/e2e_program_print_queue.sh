@@ -57,8 +57,10 @@ pw_wait_menu "Retreive Data Files"
 # Printer & Screen Output: cover, pattern pages and summary are one job.
 queue_reader 1
 pw_menu psp
-pw_wait_menu "Perform the Sheet Layout calculations and print reports and/or labels"
+e2e_wait_for "Esc Menu"  # the sheets are on the screen until Esc
 job_done 1
+pw_esc
+pw_wait_menu "Perform the Sheet Layout calculations and print reports and/or labels"
 for text in "Grain runs" "This is the piece layout for sheet number" "Summary Page"; do
   grep -aqF "$text" "$jobs_dir/1" || e2e_fail "the run's job misses \"$text\""
 done

@@ -48,8 +48,10 @@ pw_wait_menu "Perform the Sheet Layout calculations and print reports and/or lab
 [ ! -e BF.lbl ] || e2e_fail "the layout ran although the printer was not ready"
 rm LPT1
 
-# Printer & Screen Output.
+# Printer & Screen Output: once printed, the sheets are on the screen until Esc.
 pw_menu psp
+e2e_wait_for "Esc Menu"
+pw_esc
 pw_wait_menu "Perform the Sheet Layout calculations and print reports and/or labels"
 [ -s LPT1 ] || e2e_fail "nothing was printed"
 sheets=$(($(stat -c %s BF.lbl) / 5200))

@@ -243,5 +243,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, OperationRanges,
                                            SettingsCase{4, 7, 3, 5}, SettingsCase{2, 5, 2, 5},
                                            SettingsCase{3, 32767, 3, 5}));
 
+// Counts what a run shows its watcher.
+class CountingWatcher final : public LayoutWatcher {
+ public:
+  void TrialMade(const PlacementRecord&, double) override { ++trials; }
+  void PatternMade(const SheetPattern& sheet) override {
+    patterns.push_back(sheet);
+    layouts.push_back(*sheet.BestLayout);
+    trials_per_pattern.push_back(trials);
+  }
+  void RunEnded(const RunSummary& s) override {
+    ++ends;
+    summary = s;
+  }
+  int trials = 0, ends = 0;
+  std::vector<SheetPattern> patterns;
+  std::vector<PlacementRecord> layouts;
+  std::vector<int> trials_per_pattern;
+  RunSummary summary{};
+};
+
+TEST(LayoutRun, AWatcherSeesEveryTrialAndPatternAndChangesNothing) {
+  const JobData job = MakeJob({{96, 48, 10}}, {{30, 17.75, 9}, {34.5, 4, 12}, {22, 16, 5}}, 0.125);
+  const OperationParameters params = MakeParams(2, 3, 98, false);
+  RunOutcome plain;
+  RunJob(plain, job, params);
+
+  RunOutcome watched;
+  watched.before = job;
+  watched.after = job;
+  watched.random = CountingRandom(7);
+  CountingWatcher watcher;
+  MessageSet messages;
+  LayoutRun run(LayoutRunInput{watched.after, messages, params, true},
+                LayoutRunPorts{watched.output, watched.placements, watched.interaction,
+                               watched.random, &watcher});
+  run.RunLayout();
+
+  EXPECT_EQ(watched.placements.records, plain.placements.records);
+  EXPECT_EQ(watched.output.calls, plain.output.calls);
+  EXPECT_EQ(watched.random.draws, plain.random.draws);
+  ASSERT_EQ(watcher.patterns.size(), plain.output.patterns.size());
+  for (std::size_t i = 0; i < watcher.patterns.size(); ++i) {
+    EXPECT_EQ(watcher.patterns[i].SheetNo, plain.output.patterns[i].SheetNo);
+    EXPECT_EQ(watcher.patterns[i].ExtraSheets, plain.output.patterns[i].ExtraSheets);
+    EXPECT_DOUBLE_EQ(watcher.patterns[i].SheetEfficiency, plain.output.patterns[i].SheetEfficiency);
+    EXPECT_EQ(watcher.layouts[i], plain.output.layouts[i]);
+  }
+  // Six trials a sheet (two levels of three) unless the target was met.
+  ASSERT_FALSE(watcher.trials_per_pattern.empty());
+  EXPECT_EQ(watcher.trials_per_pattern[0], 6);
+  EXPECT_EQ(watcher.ends, 1);
+  EXPECT_EQ(watcher.summary.SheetNo, plain.summary.SheetNo);
+}
+
 }  // namespace
 }  // namespace pw

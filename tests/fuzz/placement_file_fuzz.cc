@@ -7,7 +7,8 @@
 // Checked on every run: label printing stops at the last whole record; the
 // copies hold the file's whole records, byte for byte, and nothing of a
 // trailing partial one; the job saved is the job retrieved; nothing is
-// written outside the scratch folder.
+// written outside the scratch folder; View Layouts pages through whatever
+// the file holds, to its summary and back, and leaves the file as it was.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,9 @@
 #include "records/job_file.h"
 #include "records/placement_file.h"
 #include "program/job_commands.h"
+#include "program/layout_commands.h"
 #include "support/fake_printer.h"
+#include "support/layout_fakes.h"
 #include "support/null_label_screen.h"
 #include "support/recording_messages.h"
 #include "toolkit/display/toolkit_state.h"
@@ -89,5 +92,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Fail("the job retrieved is not the job saved");
   }
   if (fuzz::ReadFile("BF.lbl") != records) fuzz::Fail("the retrieved placement file is not the saved one");
+
+  RecordingInteraction interaction;
+  FixedClock clock(DateTime{});
+  ProgramServices services{printer, messages, interaction, screen, clock};
+  const std::size_t notices = messages.shown.size();
+  if (whole > 0) {
+    terminal.PushExtended(79);  // End: the summary
+    terminal.PushExtended(73);  // PgUp
+    terminal.PushExtended(77);  // Right: no trials to step through
+    terminal.PushExtended(80);  // Down
+    terminal.PushExtended(71);  // Home
+    terminal.PushExtended(81);  // PgDn
+    terminal.PushKeys("\x1b");
+  }
+  ViewLayouts(retrieved, services);
+  if (terminal.PendingEvents() != 0) fuzz::Fail("View Layouts did not take its keys");
+  if (whole == 0 && messages.shown.size() != notices + 1) fuzz::Fail("no notice for an empty placement file");
+  if (fuzz::ReadFile("BF.lbl") != records) fuzz::Fail("View Layouts changed the placement file");
   return 0;
 }

@@ -16,14 +16,17 @@ constexpr KeyPress kUp{0, 72}, kDown{0, 80}, kLeft{0, 75}, kRight{0, 77}, kEnter
 TEST(MainMenuTableTest, HasItsItemsWithLevelsCaptionsAndHelp) {
   const auto& captions = MainMenuCaptions();
   const auto& help = MainMenuHelpLines();
-  ASSERT_EQ(captions.size(), 35u);
-  ASSERT_EQ(help.size(), 35u);
+  ASSERT_EQ(captions.size(), 36u);
+  ASSERT_EQ(help.size(), 36u);
   EXPECT_EQ(captions[0], std::string("\0PANELWISE", 10));
-  EXPECT_EQ(captions[21], "\x03Labels from Sheet \"X\" to End");
-  EXPECT_EQ(captions[22], std::string("\0    Configuration", 18));
-  EXPECT_EQ(captions[34], "\x01" "Exit");
+  EXPECT_EQ(captions[16], "\x02View Layouts");
+  EXPECT_EQ(captions[17], "\x02Help") << "the layout help stays last in its pull-down";
+  EXPECT_EQ(help[17], "Help on Screen Layouts and their reports");
+  EXPECT_EQ(captions[22], "\x03Labels from Sheet \"X\" to End");
+  EXPECT_EQ(captions[23], std::string("\0    Configuration", 18));
+  EXPECT_EQ(captions[35], "\x01" "Exit");
   EXPECT_EQ(help[0], "Enter all job information and perfrom the sheet layouts from this menu item");
-  EXPECT_EQ(help[31], "Itimizes the registration/incentive program");
+  EXPECT_EQ(help[32], "Itimizes the registration/incentive program");
   for (std::size_t i = 0; i < captions.size(); ++i) {
     EXPECT_LE(captions[i].size(), 29u) << "string[29], item " << i + 1;
     EXPECT_LE(help[i].size(), 75u) << "string[75], item " << i + 1;
@@ -58,11 +61,12 @@ TEST(MainMenuTableTest, ItemsAreFoundByTheirListAndCaption) {
       {"Part Sizes", "Stock Sheets", 10},
       {"Part Sizes", "Help", 11},
       {"PANELWISE", "Customer Info", 12},
-      {"Sheet Layout", "Help", 17},
-      {"Partial Label List", "Labels from Sheet \"X\" to End", 22},
-      {"Configuration", "Labels", 26},  // a bar title's leading blanks do not count
-      {"Help", "General Help", 28},
-      {"Exit", "Exit", 35},
+      {"Sheet Layout", "View Layouts", 17},
+      {"Sheet Layout", "Help", 18},
+      {"Partial Label List", "Labels from Sheet \"X\" to End", 23},
+      {"Configuration", "Labels", 27},  // a bar title's leading blanks do not count
+      {"Help", "General Help", 29},
+      {"Exit", "Exit", 36},
       {"PANELWISE", "Save", 0},  // not in that list, only deeper
       {"File", "Stock Sheets", 0},
       {"Nowhere", "Help", 0},
@@ -189,6 +193,10 @@ TEST_F(MainMenuTest, HotLettersWalkTheTree) {
   EXPECT_EQ(Run(1), MainMenuItemNumber("Part Sizes", "Enter Part Sizes"));
   EXPECT_EQ(Run(MainMenuItemNumber("Part Sizes", "Enter Part Sizes")),
             MainMenuItemNumber("Part Sizes", "Help"));
+  term.PushKeys("psv");
+  EXPECT_EQ(Run(1), MainMenuItemNumber("Sheet Layout", "View Layouts"));
+  term.PushKeys("psh");
+  EXPECT_EQ(Run(1), MainMenuItemNumber("Sheet Layout", "Help"));
 }
 
 TEST_F(MainMenuTest, ClickOnAnotherBarItemSwitchesPullDowns) {

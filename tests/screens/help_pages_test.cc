@@ -179,11 +179,14 @@ TEST_F(HelpPagesTest, TheLayoutAndSupportPagesSayWhatTheShopNeedsToKnow) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"layout settings", [](MessageSink& m) { ShowLayoutHelp(m); }, 20, 5, 72,
-       {" One layout per page  each cutting pattern starts a new printed page.",
-        " Pause after sheet  waits for a key after each sheet is laid out.",
-        " Cross hatch, Square adjust  change the on-screen sheet view only, not",
-        "   the printed pages: pieces hatched; height to width, 100 = true."}},
+      {"layout settings", [](MessageSink& m) { ShowLayoutHelp(m); }, 17, 5, 72,
+       {" Cross hatch  the pieces on the screen are shaded instead of filled.",
+        " Show intermediate layouts  \x1B and \x1A step through each sheet's trials.",  // the arrows
+        " Square adjust  50 to 150: the drawing's height against its width.",
+        " Pause after sheet  each sheet stays on the screen until a key is hit.",
+        " One layout per page  each cutting pattern starts a new printed page.",
+        " Efficiency target, Size variation, Iterations, Fix part orientation",
+        "   tune the search; Search Strong: fewer sheets, up to the time limit."}},
       {"support", [](MessageSink& m) { ShowSupport(m); }, 4, 7, 68,
        {" YOUR FILES are in the folder you start the program from:",
         "  - NAME.usr: a saved job; beside it NAME.LbL, its placements;",

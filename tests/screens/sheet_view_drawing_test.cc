@@ -1,0 +1,294 @@
+// The sheet drawn into cells: which cells show which piece, frame, label
+// and waste, for small patterns whose cells can be read off by hand.
+#include "screens/sheet_view_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace pw {
+namespace {
+
+struct Placed {
+  int no;
+  double left, bottom, right, top;
+};
+
+PlacementRecord Record(const std::vector<Placed>& pieces) {
+  PlacementRecord r;
+  int n = 0;
+  for (const Placed& p : pieces) {
+    ++n;
+    r.SetPieceNo(n, static_cast<std::int16_t>(p.no));
+    r.SetLeftX(n, p.left);
+    r.SetBottomY(n, p.bottom);
+    r.SetRightX(n, p.right);
+    r.SetTopY(n, p.top);
+  }
+  return r;
+}
+
+// A cell buffer read back two ways: its glyphs (half block ^, waste shade .,
+// hatch #, text as it stands) and the colour of each half cell, two
+// picture rows per cell row ("0" black, "1".."7" the CGA colours, "w" waste).
+struct Drawn {
+  std::vector<std::string> glyphs;
+  std::vector<std::string> halves;
+};
+
+Drawn Draw(int width, int rows, const PlacementRecord& layout, double length, double height,
+           const SheetViewLook& look, const JobData& job = JobData{}) {
+  std::vector<std::uint8_t> cells(static_cast<std::size_t>(width) * rows * 2, 0xEE);
+  const CellBuffer buffer{cells.data(), width, rows};
+  DrawSheetView(buffer, 1, rows, layout, length, height, job, look);
+  Drawn d;
+  for (int r = 1; r <= rows; ++r) {
+    std::string glyph, upper, lower;
+    for (int c = 1; c <= width; ++c) {
+      const std::uint8_t ch = buffer.Cell(r, c)[0];
+      const std::uint8_t attr = buffer.Cell(r, c)[1];
+      const char fg = static_cast<char>('0' + (attr & 7));
+      const char bg = static_cast<char>('0' + ((attr >> 4) & 7));
+      switch (ch) {
+        case 0xDF: glyph += '^'; upper += fg; lower += bg; break;
+        case 0xB0: glyph += '.'; upper += 'w'; lower += 'w'; break;
+        case 0xB1: glyph += '#'; upper += fg; lower += fg; break;
+        default: glyph += static_cast<char>(ch); upper += bg; lower += bg; break;
+      }
+    }
+    d.glyphs.push_back(glyph);
+    d.halves.push_back(upper);
+    d.halves.push_back(lower);
+  }
+  return d;
+}
+
+std::string Dump(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += "\"" + l + "\",\n";
+  return out;
+}
+
+#define EXPECT_LINES(actual, ...)                                              \
+  EXPECT_EQ(actual, (std::vector<std::string>{__VA_ARGS__})) << Dump(actual)
+
+std::vector<std::string> Slice(const std::vector<std::string>& lines, std::size_t from,
+                               std::size_t count) {
+  return {lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(from + count)};
+}
+
+JobData DoorJob() {
+  JobData job;
+  job.SetPieceLength(1, 30);
+  job.SetPieceHeight(1, 15);
+  job.SetPieceDescription(1, "Door");
+  job.SetPieceDescription(2, "Shelf strip");
+  return job;
+}
+
+// Two copies of one size side by side, a kerf between: one colour, told
+// apart by the black column that frames each on its right.
+const PlacementRecord kSideBySide = Record({{1, 0, 0, 19.5, 10}, {1, 19.625, 0, 40, 10}});
+
+TEST(SheetViewDrawing, PiecesFilledOrHatchedWithTheirLabels) {
+  struct Case {
+    bool cross_hatch;
+    std::vector<std::string> glyphs, halves;
+  };
+  const Case cases[] = {
+      {false,
+       {"^^^^^^^^^^^^^^^^^^^ ^^^^^^^^^^^^^^^^^^^ ",
+        "         1                   1          ",
+        "   19.50 x 10.00       20.38 x 10.00    ",
+        "       Door                Door         ",
+        "                                        "},
+       {"0000000000000000000000000000000000000000",
+        "2222222222222222222022222222222222222220",
+        "2222222222222222222022222222222222222220",
+        "2222222222222222222022222222222222222220",
+        "2222222222222222222022222222222222222220",
+        "2222222222222222222022222222222222222220",
+        "2222222222222222222022222222222222222220",
+        "2222222222222222222022222222222222222220",
+        "2222222222222222222022222222222222222220",
+        "2222222222222222222022222222222222222220"}},
+      {true,
+       {"^^^^^^^^^^^^^^^^^^^ ^^^^^^^^^^^^^^^^^^^ ",
+        "#########1######### #########1######### ",
+        "###19.50 x 10.00### ###20.38 x 10.00### ",
+        "#######Door######## #######Door######## ",
+        "################### ################### "},
+       {"0000000000000000000000000000000000000000",
+        "2222222222222222222022222222222222222220",
+        "2222222220222222222022222222202222222220",
+        "2222222220222222222022222222202222222220",
+        "2220000000000000222022200000000000002220",
+        "2220000000000000222022200000000000002220",
+        "2222222000022222222022222220000222222220",
+        "2222222000022222222022222220000222222220",
+        "2222222222222222222022222222222222222220",
+        "2222222222222222222022222222222222222220"}},
+  };
+  for (const Case& c : cases) {
+    SheetViewLook look;
+    look.cross_hatch = c.cross_hatch;
+    const Drawn d = Draw(40, 5, kSideBySide, 40, 10, look, DoorJob());
+    EXPECT_LINES(d.glyphs, c.glyphs);
+    EXPECT_LINES(d.halves, c.halves);
+  }
+}
+
+TEST(SheetViewDrawing, AFourInchStripOnAFullSheetStaysVisibleAndLabelled) {
+  // 96 x 48 across 80 columns and 23 rows: 40 picture rows of 46, the strip
+  // three of them.
+  const PlacementRecord layout = Record({{2, 0, 0, 48, 4}, {1, 0, 4.125, 48, 48}});
+  const Drawn d = Draw(80, 23, layout, 96, 48, SheetViewLook{}, DoorJob());
+  EXPECT_LINES(Slice(d.glyphs, 19, 3),
+               "                                        ........................................",
+               "^^^^^^^^^^^^2 48.00 x 4.00^^^^^^^^^^^^^ ........................................",
+               "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^                                         ");
+  EXPECT_LINES(Slice(d.halves, 38, 6),
+               "2222222222222222222222222222222222222220wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+               "2222222222222222222222222222222222222220wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+               "0000000000003333333333333300000000000000wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+               "3333333333333333333333333333333333333330wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+               "33333333333333333333333333333333333333300000000000000000000000000000000000000000",
+               "00000000000000000000000000000000000000000000000000000000000000000000000000000000");
+}
+
+TEST(SheetViewDrawing, ATurnedPieceKeepsItsColourAndShowsItsSizeAsPlaced) {
+  const PlacementRecord layout = Record({{1, 0, 0, 30, 15}, {1, 30.125, 0, 45.125, 30}});
+  const Drawn d = Draw(60, 15, layout, 60, 30, SheetViewLook{}, DoorJob());
+  EXPECT_LINES(d.glyphs,
+               "..............................^^^^^^^^^^^^^^ ...............",
+               "..............................               ...............",
+               "..............................               ...............",
+               "..............................               ...............",
+               "..............................               ...............",
+               "..............................               ...............",
+               "..............................      1        ...............",
+               "                              15.00 x 30.00  ...............",
+               "                                   Door      ...............",
+               "                                             ...............",
+               "              1                              ...............",
+               "        30.00 x 15.00                        ...............",
+               "            Door                             ...............",
+               "                                             ...............",
+               "                                             ...............");
+}
+
+TEST(SheetViewDrawing, SquareAdjustScalesTheHeightAgainstTheWidth) {
+  struct Case {
+    double square_adjust;
+    std::vector<std::string> halves;
+  };
+  const Case cases[] = {
+      {100,
+       {"0000000000wwwwwwwwwwwwwwwwwwww0000000000",
+        "0000000000wwwwwwwwwwwwwwwwwwww0000000000",
+        "0000000000wwwwwwwwwwwwwwwwwwww0000000000",
+        "0000000000wwwwwwwwwwwwwwwwwwww0000000000",
+        "0000000000wwwwwwwwwwwwwwwwwwww0000000000",
+        "0000000000wwwwwwwwwwwwwwwwwwww0000000000",
+        "0000000000wwwwwwwwwwwwwwwwwwww0000000000",
+        "0000000000wwwwwwwwwwwwwwwwwwww0000000000",
+        "0000000000wwwwwwwwwwwwwwwwwwww0000000000",
+        "0000000000wwwwwwwwwwwwwwwwwwww0000000000",
+        "00000000000000000000wwwwwwwwww0000000000",
+        "00000000004444444440wwwwwwwwww0000000000",
+        "00000000004444444440wwwwwwwwww0000000000",
+        "00000000004444444440wwwwwwwwww0000000000",
+        "00000000004444444440wwwwwwwwww0000000000",
+        "00000000004444444440wwwwwwwwww0000000000",
+        "00000000004444444440wwwwwwwwww0000000000",
+        "00000000004444444440wwwwwwwwww0000000000",
+        "00000000004444444440wwwwwwwwww0000000000",
+        "00000000004444444440wwwwwwwwww0000000000"}},
+      {50,
+       {"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+        "00000000000000000000wwwwwwwwwwwwwwwwwwww",
+        "44444444444444444440wwwwwwwwwwwwwwwwwwww",
+        "44444444444444444440wwwwwwwwwwwwwwwwwwww",
+        "44444444444444444440wwwwwwwwwwwwwwwwwwww",
+        "44444444444444444440wwwwwwwwwwwwwwwwwwww",
+        "44444444444444444440wwwwwwwwwwwwwwwwwwww",
+        "44444444444444444440wwwwwwwwwwwwwwwwwwww",
+        "44444444444444444440wwwwwwwwwwwwwwwwwwww",
+        "44444444444444444440wwwwwwwwwwwwwwwwwwww",
+        "44444444444444444440wwwwwwwwwwwwwwwwwwww"}},
+      {150,
+       {"0000000000000wwwwwwwwwwwww00000000000000",
+        "0000000000000wwwwwwwwwwwww00000000000000",
+        "0000000000000wwwwwwwwwwwww00000000000000",
+        "0000000000000wwwwwwwwwwwww00000000000000",
+        "0000000000000wwwwwwwwwwwww00000000000000",
+        "0000000000000wwwwwwwwwwwww00000000000000",
+        "0000000000000wwwwwwwwwwwww00000000000000",
+        "0000000000000wwwwwwwwwwwww00000000000000",
+        "0000000000000wwwwwwwwwwwww00000000000000",
+        "0000000000000wwwwwwwwwwwww00000000000000",
+        "00000000000000000000wwwwww00000000000000",
+        "00000000000004444440wwwwww00000000000000",
+        "00000000000004444440wwwwww00000000000000",
+        "00000000000004444440wwwwww00000000000000",
+        "00000000000004444440wwwwww00000000000000",
+        "00000000000004444440wwwwww00000000000000",
+        "00000000000004444440wwwwww00000000000000",
+        "00000000000004444440wwwwww00000000000000",
+        "00000000000004444440wwwwww00000000000000",
+        "00000000000004444440wwwwww00000000000000"}},
+  };
+  for (const Case& c : cases) {
+    SheetViewLook look;
+    look.square_adjust = c.square_adjust;
+    const Drawn d = Draw(40, 10, Record({{3, 0, 0, 10, 10}}), 20, 20, look);
+    EXPECT_LINES(d.halves, c.halves) << "square adjust " << c.square_adjust;
+  }
+}
+
+TEST(SheetViewDrawing, SettingsAndSizesAsTheyAreShown) {
+  struct AdjustCase {
+    double stored;
+    double used;
+  };
+  for (const AdjustCase& c : {AdjustCase{0, 100}, AdjustCase{1.0e37, 100}, AdjustCase{40, 50},
+                              AdjustCase{75, 75}, AdjustCase{151, 150}}) {
+    OperationParameters params;
+    params.SetSquareAdjust(c.stored);
+    EXPECT_DOUBLE_EQ(LookFor(params, false).square_adjust, c.used) << c.stored;
+  }
+  EXPECT_EQ(PlacedSizeText(23.5, 11.25, false), "23.50 x 11.25");
+  EXPECT_EQ(PlacedSizeText(120, 4, false), "120.00 x 4.00");
+  EXPECT_EQ(PlacedSizeText(12.5, 0.25, true), "12 1/2 x 1/4");
+}
+
+TEST(SheetViewDrawing, NothingOutsideItsRowsIsTouchedWhateverTheRecordHolds) {
+  // A placement file from elsewhere: edges far off the sheet or reversed,
+  // piece numbers no job has.
+  const PlacementRecord hostile =
+      Record({{-5, -1e30, -1e30, 1e30, 1e30}, {300, 50, 8, 20, 2}, {32767, 39.9, 9.9, 40, 10}});
+  for (const PlacementRecord& layout : {kSideBySide, hostile}) {
+    std::vector<std::uint8_t> cells(80 * 25 * 2, 0xEE);
+    const CellBuffer buffer{cells.data(), 80, 25};
+    DrawSheetView(buffer, 2, 23, layout, 40, 10, JobData{}, SheetViewLook{});
+    for (int c = 1; c <= 80; ++c) {
+      EXPECT_EQ(buffer.Cell(1, c)[0], 0xEE) << "row 1, column " << c;
+      EXPECT_EQ(buffer.Cell(25, c)[0], 0xEE) << "row 25, column " << c;
+      for (int r = 2; r <= 24; ++r) ASSERT_NE(buffer.Cell(r, c)[1], 0xEE) << r << ", " << c;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pw
