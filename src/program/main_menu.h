@@ -8,8 +8,8 @@
 
 namespace pw {
 
-constexpr int kMainMenuItems = 33;
-constexpr int kMainMenuExitItem = 33;
+constexpr int kMainMenuItems = 35;
+constexpr int kMainMenuExitItem = 35;
 
 // The main menu table: each caption a string[29] whose first character is the
 // item's level (0 bar title, 1 pull-down entry, 2 and 3 nested entries),

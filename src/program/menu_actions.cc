@@ -9,6 +9,7 @@
 #include "screens/messages_screen.h"
 #include "screens/operation_screen.h"
 #include "screens/part_sizes_screen.h"
+#include "program/cut_list_commands.h"
 #include "program/job_commands.h"
 #include "program/label_commands.h"
 #include "program/layout_commands.h"
@@ -21,25 +22,27 @@ enum Item : int {
   kRetrieve = 3,
   kSave = 4,
   kErase = 5,
-  kFileHelp = 6,
-  kPartSizes = 8,
-  kPartSizesHelp = 9,
-  kCustomer = 10,
-  kMessages = 11,
-  kScreenOutput = 13,
-  kPrinterOutput = 14,
-  kLayoutHelp = 15,
-  kAllLabels = 17,
-  kOneSheetLabels = 19,
-  kLabelsToEnd = 20,
-  kOperation = 22,
-  kCompany = 23,
-  kLabelSetup = 24,
-  kGeneralHelp = 26,
-  kSupport = 28,
-  kImprovements = 29,
-  kRegistration = 30,
-  kOrderForm = 31,
+  kImportCutList = 6,
+  kExportCutList = 7,
+  kFileHelp = 8,
+  kPartSizes = 10,
+  kPartSizesHelp = 11,
+  kCustomer = 12,
+  kMessages = 13,
+  kScreenOutput = 15,
+  kPrinterOutput = 16,
+  kLayoutHelp = 17,
+  kAllLabels = 19,
+  kOneSheetLabels = 21,
+  kLabelsToEnd = 22,
+  kOperation = 24,
+  kCompany = 25,
+  kLabelSetup = 26,
+  kGeneralHelp = 28,
+  kSupport = 30,
+  kImprovements = 31,
+  kRegistration = 32,
+  kOrderForm = 33,
 };
 
 // Every entry screen starts on its first field.
@@ -58,6 +61,8 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
   // A save clears the change flags itself, and only once the file is written.
   d[kSave] = [](Session& s) { SaveJob(s); };
   d[kErase] = [](Session& s) { EraseJob(s); };
+  d[kImportCutList] = [](Session& s) { ImportCutListFile(s); };
+  d[kExportCutList] = [](Session& s) { ExportCutListFile(s); };
   d[kFileHelp] = [&messages](Session&) { ShowFileHelp(messages); };
 
   d[kPartSizes] = [](Session& s) {

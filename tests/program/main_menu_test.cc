@@ -13,17 +13,25 @@ namespace {
 constexpr KeyPress kUp{0, 72}, kDown{0, 80}, kLeft{0, 75}, kRight{0, 77}, kEnter{13, 0},
     kEsc{27, 0};
 
-TEST(MainMenuTableTest, HasTheThirtyThreeItemsWithLevelsCaptionsAndHelp) {
+TEST(MainMenuTableTest, HasItsItemsWithLevelsCaptionsAndHelp) {
   const auto& captions = MainMenuCaptions();
   const auto& help = MainMenuHelpLines();
-  ASSERT_EQ(captions.size(), 33u);
-  ASSERT_EQ(help.size(), 33u);
+  ASSERT_EQ(captions.size(), 35u);
+  ASSERT_EQ(help.size(), 35u);
   EXPECT_EQ(captions[0], std::string("\0PANELWISE", 10));
-  EXPECT_EQ(captions[19], "\x03Labels from Sheet \"X\" to End");
-  EXPECT_EQ(captions[20], std::string("\0    Configuration", 18));
-  EXPECT_EQ(captions[32], "\x01" "Exit");
+  EXPECT_EQ(captions[21], "\x03Labels from Sheet \"X\" to End");
+  EXPECT_EQ(captions[22], std::string("\0    Configuration", 18));
+  EXPECT_EQ(captions[34], "\x01" "Exit");
   EXPECT_EQ(help[0], "Enter all job information and perfrom the sheet layouts from this menu item");
-  EXPECT_EQ(help[29], "Itimizes the registration/incentive program");
+  EXPECT_EQ(help[31], "Itimizes the registration/incentive program");
+  // The cut list items join the File list before its Help; Erase keeps the
+  // letter E, since the first item with a hot letter takes it.
+  const std::vector<std::string> file_list(captions.begin() + 2, captions.begin() + 8);
+  EXPECT_EQ(file_list, (std::vector<std::string>{"\x02Retreive", "\x02Save", "\x02" "Erase",
+                                                  "\x02Import Cut List", "\x02" "Export Cut List",
+                                                  "\x02Help"}));
+  EXPECT_EQ(help[5], "Read part sizes from a Cut List (.csv) - Push enter to see a menu");
+  EXPECT_EQ(help[6], "Write part sizes to a Cut List (.csv) - Push Enter to enter a file name");
   for (std::size_t i = 0; i < captions.size(); ++i) {
     EXPECT_LE(captions[i].size(), 29u) << "string[29], item " << i + 1;
     EXPECT_LE(help[i].size(), 75u) << "string[75], item " << i + 1;
@@ -114,7 +122,7 @@ TEST_F(MainMenuTest, EscClosesOneListAtATime) {
 
 TEST_F(MainMenuTest, EnterOpensThePullDownAndCascade) {
   Keys({kEnter, kDown, kDown, kDown, kDown, kEnter, kDown, kEnter});
-  EXPECT_EQ(Run(1), 14);
+  EXPECT_EQ(Run(1), 16);
   EXPECT_TRUE(At(1, 4, 4, "File"));
   EXPECT_TRUE(At(6, 25, 1, std::string(3, ' ') + "Display the Sheet Layouts"))
       << term.LineAtWait(6, 25);
@@ -122,7 +130,7 @@ TEST_F(MainMenuTest, EnterOpensThePullDownAndCascade) {
 
 TEST_F(MainMenuTest, SidewaysFromAPullDownOpensTheNextOne) {
   Keys({kRight, kEnter});
-  EXPECT_EQ(Run(2), 22);
+  EXPECT_EQ(Run(2), 24);
   EXPECT_TRUE(At(1, 4, 17, "\xB3 Operation "));
   EXPECT_EQ(term.AttrAtWait(1, 4, 18), 0x4F);
   EXPECT_EQ(term.AttrAtWait(1, 2, 17), 0x4F) << "Configuration highlighted on the bar";
@@ -131,35 +139,39 @@ TEST_F(MainMenuTest, SidewaysFromAPullDownOpensTheNextOne) {
 
 TEST_F(MainMenuTest, SidewaysWrapsAroundTheBar) {
   Keys({kLeft, kEnter});
-  EXPECT_EQ(Run(2), 33);
+  EXPECT_EQ(Run(2), 35);
 }
 
 TEST_F(MainMenuTest, HotLettersWalkTheTree) {
   term.PushKeys("co");
-  EXPECT_EQ(Run(1), 22);
+  EXPECT_EQ(Run(1), 24);
   term.PushKeys("pla");
-  EXPECT_EQ(Run(1), 17);
+  EXPECT_EQ(Run(1), 19);
+  term.PushKeys("pfe");
+  EXPECT_EQ(Run(1), 5) << "Erase keeps E before Export Cut List";
+  term.PushKeys("pfi");
+  EXPECT_EQ(Run(1), 6);
 }
 
 TEST_F(MainMenuTest, ClickOnAnotherBarItemSwitchesPullDowns) {
   term.PushClick(MouseButton::kLeft, 40, 2);
   Keys({kEnter});
-  EXPECT_EQ(Run(2), 26);
+  EXPECT_EQ(Run(2), 28);
   EXPECT_TRUE(At(1, 4, 38, "\xB3 General Help "));
 }
 
 TEST_F(MainMenuTest, ClickOnAPullDownItemChoosesIt) {
   Keys({kEnter});
   term.PushClick(MouseButton::kLeft, 6, 6);  // "Customer Info"
-  EXPECT_EQ(Run(1), 10);
+  EXPECT_EQ(Run(1), 12);
 }
 
 TEST_F(MainMenuTest, UpOnAPullDownWrapsToItsLastItem) {
   Keys({kUp, kUp, kUp, kEnter});  // File wraps to Label Printing, then up to Mfg Messages
-  EXPECT_EQ(Run(2), 11);
+  EXPECT_EQ(Run(2), 13);
   EXPECT_EQ(term.AttrAtWait(1, 9, 3), 0x4F) << "Label Printing";
   Keys({kEsc, kUp, kEnter});
-  EXPECT_EQ(Run(19), 17) << "Esc on the level 3 list goes back to its parent list";
+  EXPECT_EQ(Run(21), 19) << "Esc on the level 3 list goes back to its parent list";
 }
 
 class MainLoopTest : public MainMenuTest {
@@ -170,13 +182,13 @@ class MainLoopTest : public MainMenuTest {
 
 TEST_F(MainLoopTest, ReopensOnTheItemChosenLastAndExits) {
   std::vector<int> ran;
-  dispatch[13] = [&](Session& s) { ran.push_back(s.MenuChoice); };
-  Keys({kEnter, kDown, kDown, kDown, kDown, kEnter, kEnter});  // 13
-  Keys({kEsc, kEsc, kLeft, kEnter, kEnter});                   // 33
+  dispatch[15] = [&](Session& s) { ran.push_back(s.MenuChoice); };
+  Keys({kEnter, kDown, kDown, kDown, kDown, kEnter, kEnter});  // 15
+  Keys({kEsc, kEsc, kLeft, kEnter, kEnter});                   // 35
   RunMainMenuLoop(session, dispatch);
-  EXPECT_EQ(ran, std::vector<int>{13});
-  EXPECT_EQ(session.MenuChoice, 33);
-  // The wait after item 13 ran: the path to it is open again.
+  EXPECT_EQ(ran, std::vector<int>{15});
+  EXPECT_EQ(session.MenuChoice, 35);
+  // The wait after item 15 ran: the path to it is open again.
   std::size_t reopened = 7;
   EXPECT_TRUE(At(reopened, 10, 8, "\xB3 Screen Output ")) << term.LineAtWait(reopened, 10);
   EXPECT_EQ(term.AttrAtWait(reopened, 10, 9), 0x4F);
@@ -185,7 +197,7 @@ TEST_F(MainLoopTest, ReopensOnTheItemChosenLastAndExits) {
 
 TEST_F(MainLoopTest, UnsavedChangesAskBeforeLeavingAndReopenOnSave) {
   session.CustomerChanged = true;
-  session.MenuChoice = 33;
+  session.MenuChoice = 35;
   Keys({kEnter});
   term.PushKeys("y");
   Keys({kEsc, kEsc, kLeft, kEnter, kEnter});
@@ -200,7 +212,7 @@ TEST_F(MainLoopTest, UnsavedChangesAskBeforeLeavingAndReopenOnSave) {
 }
 
 TEST_F(MainLoopTest, ExitWithoutChangesEndsAtOnce) {
-  session.MenuChoice = 33;
+  session.MenuChoice = 35;
   Keys({kEnter});
   RunMainMenuLoop(session, dispatch);
   EXPECT_EQ(term.InputWaits(), 1u);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "program/main_menu.h"
 #include "records/settings_files.h"
 #include "support/fake_printer.h"
 #include "support/temp_folder.h"
@@ -85,7 +86,7 @@ TEST_F(ProgramStartupTest, ReadsTheSettingsClearsTheJobAndShowsTheIntroduction) 
   EXPECT_EQ(session.job.PieceQuantity(1), 0);
   EXPECT_FALSE(session.CustomerChanged) << "so Exit ended without a question";
   EXPECT_EQ(session.LabelLastSheet, 1);
-  EXPECT_EQ(session.MenuChoice, 33);
+  EXPECT_EQ(session.MenuChoice, kMainMenuExitItem);
 
   const std::size_t intro = IntroductionWait(terminal);
   ASSERT_LT(intro, terminal.InputWaits());
@@ -117,7 +118,7 @@ TEST_F(ProgramStartupTest, KeysTypedBeforeTheIntroductionAreDropped) {
   terminal.PushKeys("ee");
   Run(terminal);
   EXPECT_EQ(terminal.PendingEvents(), 0u);
-  EXPECT_EQ(session.MenuChoice, 33);
+  EXPECT_EQ(session.MenuChoice, kMainMenuExitItem);
   bool notice_shown = false;
   for (std::size_t n = 0; n < terminal.InputWaits(); ++n) {
     for (int row = 1; row <= 25; ++row) {
