@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/display/cells.h"
+#include "toolkit/display/coded_text.h"
 #include "toolkit/display/frame_box.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/page_viewer.h"
@@ -17,9 +18,11 @@ constexpr std::size_t kWidestText = 72;
 constexpr int kMostVisibleLines = 18;
 constexpr std::size_t kIndent = 2;
 
+// Centred on the status line, as the menus show their keys.
 std::string ScrollLegend() {
-  return " " + kToggle + "\x18\x19" + kToggle + "-Scroll  " + kToggle + "PgUp/PgDn" + kToggle +
-         "-Page  " + kToggle + "Esc" + kToggle + "-Exit";
+  const std::string legend = " " + kToggle + "\x18\x19" + kToggle + "-Scroll  " + kToggle + "PgUp/PgDn" +
+                             kToggle + "-Page  " + kToggle + "Esc" + kToggle + "-Exit";
+  return std::string(static_cast<std::size_t>((80 - TextLen(legend)) / 2), ' ') + legend;
 }
 
 }  // namespace
