@@ -19,6 +19,8 @@ constexpr MainMenuItem kItems[] = {
     {2, "Retreive", "Retreive Data Files - Push enter to see a menu"},
     {2, "Save", "Save Data File - Push Enter to enter a file name"},
     {2, "Erase", "Erase data files - Push enter to see a menu"},
+    {2, "Import Cut List", "Read part sizes from a Cut List (.csv) - Push enter to see a menu"},
+    {2, "Export Cut List", "Write part sizes to a Cut List (.csv) - Push Enter to enter a file name"},
     {2, "Help", "Help information on all File functions"},
     {1, "Part Sizes", "Enter sheet material sizes and part sizes"},
     {2, "Enter Part Sizes",

@@ -11,6 +11,7 @@
 #include "screens/messages_screen.h"
 #include "screens/operation_screen.h"
 #include "screens/part_sizes_screen.h"
+#include "program/cut_list_commands.h"
 #include "screens/stock_sheets_screen.h"
 #include "program/job_commands.h"
 #include "program/label_commands.h"
@@ -39,6 +40,8 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
   // A save clears the change flags itself, and only once the file is written.
   item("File", "Save") = [](Session& s) { SaveJob(s); };
   item("File", "Erase") = [](Session& s) { EraseJob(s); };
+  item("File", "Import Cut List") = [](Session& s) { ImportCutListFile(s); };
+  item("File", "Export Cut List") = [](Session& s) { ExportCutListFile(s); };
   item("File", "Help") = [&messages](Session&) { ShowFileHelp(messages); };
 
   item("Part Sizes", "Enter Part Sizes") = [](Session& s) {

@@ -8,8 +8,8 @@
 
 namespace pw {
 
-// What each main menu item runs (index = item number 1..36); an empty entry
-// does nothing. The last item, the exit check, is the loop's own.
+// What each main menu item runs (index = item number 1..kMainMenuItems); an
+// empty entry does nothing. The exit item's check is the loop's own.
 using MenuAction = std::function<void(Session&)>;
 using MenuDispatch = std::array<MenuAction, kMainMenuItems + 1>;
 

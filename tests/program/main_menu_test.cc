@@ -16,17 +16,25 @@ constexpr KeyPress kUp{0, 72}, kDown{0, 80}, kLeft{0, 75}, kRight{0, 77}, kEnter
 TEST(MainMenuTableTest, HasItsItemsWithLevelsCaptionsAndHelp) {
   const auto& captions = MainMenuCaptions();
   const auto& help = MainMenuHelpLines();
-  ASSERT_EQ(captions.size(), 36u);
-  ASSERT_EQ(help.size(), 36u);
+  ASSERT_EQ(captions.size(), 38u);
+  ASSERT_EQ(help.size(), 38u);
   EXPECT_EQ(captions[0], std::string("\0PANELWISE", 10));
-  EXPECT_EQ(captions[16], "\x02View Layouts");
-  EXPECT_EQ(captions[17], "\x02Help") << "the layout help stays last in its pull-down";
-  EXPECT_EQ(help[17], "Help on Screen Layouts and their reports");
-  EXPECT_EQ(captions[22], "\x03Labels from Sheet \"X\" to End");
-  EXPECT_EQ(captions[23], std::string("\0    Configuration", 18));
-  EXPECT_EQ(captions[35], "\x01" "Exit");
+  EXPECT_EQ(captions[18], "\x02View Layouts");
+  EXPECT_EQ(captions[19], "\x02Help") << "the layout help stays last in its pull-down";
+  EXPECT_EQ(help[19], "Help on Screen Layouts and their reports");
+  EXPECT_EQ(captions[24], "\x03Labels from Sheet \"X\" to End");
+  EXPECT_EQ(captions[25], std::string("\0    Configuration", 18));
+  EXPECT_EQ(captions[37], "\x01" "Exit");
   EXPECT_EQ(help[0], "Enter all job information and perfrom the sheet layouts from this menu item");
-  EXPECT_EQ(help[32], "Itimizes the registration/incentive program");
+  EXPECT_EQ(help[34], "Itimizes the registration/incentive program");
+  // The cut list items join the File list before its Help; Erase keeps the
+  // letter E, since the first item with a hot letter takes it.
+  const std::vector<std::string> file_list(captions.begin() + 2, captions.begin() + 8);
+  EXPECT_EQ(file_list, (std::vector<std::string>{"\x02Retreive", "\x02Save", "\x02" "Erase",
+                                                  "\x02Import Cut List", "\x02" "Export Cut List",
+                                                  "\x02Help"}));
+  EXPECT_EQ(help[5], "Read part sizes from a Cut List (.csv) - Push enter to see a menu");
+  EXPECT_EQ(help[6], "Write part sizes to a Cut List (.csv) - Push Enter to enter a file name");
   for (std::size_t i = 0; i < captions.size(); ++i) {
     EXPECT_LE(captions[i].size(), 29u) << "string[29], item " << i + 1;
     EXPECT_LE(help[i].size(), 75u) << "string[75], item " << i + 1;
@@ -38,13 +46,13 @@ TEST(MainMenuTableTest, HasItsItemsWithLevelsCaptionsAndHelp) {
 TEST(MainMenuTableTest, PartSizesPullDownHoldsTheTableScreens) {
   const auto& captions = MainMenuCaptions();
   const auto& help = MainMenuHelpLines();
-  const std::vector<std::string> pull_down(captions.begin() + 7, captions.begin() + 11);
+  const std::vector<std::string> pull_down(captions.begin() + 9, captions.begin() + 13);
   EXPECT_EQ(pull_down, (std::vector<std::string>{"\x02" "Enter Part Sizes", "\x02" "All Part Sizes",
                                                  "\x02" "Stock Sheets", "\x02" "Help"}));
-  EXPECT_EQ(help[7], "Enter raw material sheet size and part size information in this menu item");
-  EXPECT_EQ(help[10], "Help on entering Part Size information");
-  EXPECT_NE(help[8].find("48 part sizes"), std::string::npos) << help[8];
-  EXPECT_NE(help[9].find("sheet sizes"), std::string::npos) << help[9];
+  EXPECT_EQ(help[9], "Enter raw material sheet size and part size information in this menu item");
+  EXPECT_EQ(help[12], "Help on entering Part Size information");
+  EXPECT_NE(help[10].find("48 part sizes"), std::string::npos) << help[10];
+  EXPECT_NE(help[11].find("sheet sizes"), std::string::npos) << help[11];
 }
 
 TEST(MainMenuTableTest, ItemsAreFoundByTheirListAndCaption) {
@@ -55,18 +63,20 @@ TEST(MainMenuTableTest, ItemsAreFoundByTheirListAndCaption) {
   };
   const Case cases[] = {
       {"File", "Save", 4},
-      {"File", "Help", 6},
-      {"Part Sizes", "Enter Part Sizes", 8},
-      {"Part Sizes", "All Part Sizes", 9},
-      {"Part Sizes", "Stock Sheets", 10},
-      {"Part Sizes", "Help", 11},
-      {"PANELWISE", "Customer Info", 12},
-      {"Sheet Layout", "View Layouts", 17},
-      {"Sheet Layout", "Help", 18},
-      {"Partial Label List", "Labels from Sheet \"X\" to End", 23},
-      {"Configuration", "Labels", 27},  // a bar title's leading blanks do not count
-      {"Help", "General Help", 29},
-      {"Exit", "Exit", 36},
+      {"File", "Import Cut List", 6},
+      {"File", "Export Cut List", 7},
+      {"File", "Help", 8},
+      {"Part Sizes", "Enter Part Sizes", 10},
+      {"Part Sizes", "All Part Sizes", 11},
+      {"Part Sizes", "Stock Sheets", 12},
+      {"Part Sizes", "Help", 13},
+      {"PANELWISE", "Customer Info", 14},
+      {"Sheet Layout", "View Layouts", 19},
+      {"Sheet Layout", "Help", 20},
+      {"Partial Label List", "Labels from Sheet \"X\" to End", 25},
+      {"Configuration", "Labels", 29},  // a bar title's leading blanks do not count
+      {"Help", "General Help", 31},
+      {"Exit", "Exit", 38},
       {"PANELWISE", "Save", 0},  // not in that list, only deeper
       {"File", "Stock Sheets", 0},
       {"Nowhere", "Help", 0},
@@ -197,6 +207,10 @@ TEST_F(MainMenuTest, HotLettersWalkTheTree) {
   EXPECT_EQ(Run(1), MainMenuItemNumber("Sheet Layout", "View Layouts"));
   term.PushKeys("psh");
   EXPECT_EQ(Run(1), MainMenuItemNumber("Sheet Layout", "Help"));
+  term.PushKeys("pfe");
+  EXPECT_EQ(Run(1), MainMenuItemNumber("File", "Erase")) << "Erase keeps E before Export Cut List";
+  term.PushKeys("pfi");
+  EXPECT_EQ(Run(1), MainMenuItemNumber("File", "Import Cut List"));
 }
 
 TEST_F(MainMenuTest, ClickOnAnotherBarItemSwitchesPullDowns) {

@@ -184,6 +184,25 @@ TEST_F(MenuActionsTest, APlacementFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(session.job.SheetQuantity(1), 6) << "the run itself went ahead";
 }
 
+TEST_F(MenuActionsTest, FileItemsImportAndExportCutLists) {
+  test::WriteBytes("parts.csv", {'L', 'e', 'n', 'g', 't', 'h', ',', 'W', 'i', 'd', 't', 'h', '\n',
+                                 '7', '2', '0', ',', '5', '6', '0', '\n'});
+  term.PushKeys("pfiparts\r");  // Import Cut List by its hot letter
+  for (int i = 0; i < 3; ++i) term.PushKey(kEsc);  // back to the bar
+  term.PushKeys("pf");
+  for (int i = 0; i < 4; ++i) term.PushKey({0, 80});  // down to Export Cut List
+  term.PushKeys("\rout\r");
+  for (int i = 0; i < 3; ++i) term.PushKey(kEsc);
+  term.PushKeys("een");  // Exit; the part sizes are not saved: leave anyway
+  RunMainMenuLoop(session, BuildMenuDispatch(services));
+  EXPECT_EQ(term.PendingEvents(), 0u);
+  EXPECT_EQ(session.job.PieceLength(1), 720);
+  EXPECT_EQ(session.job.PieceQuantity(1), 1);
+  EXPECT_EQ(session.job.PieceQuantity(2), 0) << "the four door sizes are replaced";
+  EXPECT_TRUE(session.PartSizesChanged);
+  EXPECT_TRUE(std::filesystem::exists("OUT.CSV"));
+}
+
 TEST_F(MenuActionsTest, PauseAfterSheetWaitsOnceAPattern) {
   session.operation.SetPauseAfterSheet(true);
   session.job.SetPieceQuantity(2, 1);  // a second pattern
