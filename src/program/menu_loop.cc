@@ -3,7 +3,6 @@
 #include "toolkit/display/cells.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/screen_text.h"
-#include "toolkit/display/toolkit_state.h"
 
 namespace pw {
 
@@ -17,9 +16,10 @@ bool ExitCheck(Session& session) {
   if (!session.CustomerChanged && !session.PartSizesChanged && !session.MessagesChanged) {
     return true;
   }
-  Tk()._Message = "Warning - Data and/or Label Changes are NOT Saved. Save them?";
-  Display_Message(msg::kYesNo);
-  if (Tk().answer != 'Y') return true;
+  if (Display_Message(MessageKind::kYesNo,
+                      "Warning - Data and/or Label Changes are NOT Saved. Save them?") != 'Y') {
+    return true;
+  }
   session.MenuChoice = kSaveItem;
   return false;
 }

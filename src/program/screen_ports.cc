@@ -22,8 +22,7 @@ void ScrollScreenUp() {
 }  // namespace
 
 void ScreenLayoutInteraction::Notice(std::string_view text) {
-  Tk()._Message = std::string(text);
-  Display_Message(msg::kErrorNotice);
+  Display_Message(MessageKind::kErrorNotice, text);
 }
 
 void ScreenLayoutInteraction::WaitAfterSheet() {

@@ -58,9 +58,8 @@ bool EntryScreen::Load(const EntryWindow& window) {
   if (!Load_Image(window.image_file, 1, ImageKind::kForm, image_, messages)) return false;
   if (!Fits(image_.header, window)) {
     // A picture of another shape would put the fields outside it.
-    Tk()._Message =
-        std::string(window.image_file) + " does not fit its screen. Form not available.";
-    Display_Message(msg::kErrorNotice);
+    Display_Message(MessageKind::kErrorNotice, std::string(window.image_file) +
+                                                   " does not fit its screen. Form not available.");
     image_ = ScreenImage{};
     return false;
   }

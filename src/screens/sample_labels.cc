@@ -60,11 +60,8 @@ void ShowSample(const LabelFormat& format) {
 }  // namespace
 
 void PrintSampleLabels(const LabelFormat& format, PrinterPort& printer, bool& print_to_printer) {
-  Toolkit& tk = Tk();
   ClearScreen(kSampleColour);
-  tk._Message = "Print Labels to Printer ";
-  Display_Message(msg::kYesNo);
-  const bool to_printer = tk.answer == 'Y';
+  const bool to_printer = Display_Message(MessageKind::kYesNo, "Print Labels to Printer ") == 'Y';
 
   ShowSample(format);
   DiscardWaitingKeys();

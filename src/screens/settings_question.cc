@@ -4,24 +4,20 @@
 
 #include "toolkit/display/io_error.h"
 #include "toolkit/display/message_box.h"
-#include "toolkit/display/toolkit_state.h"
 
 namespace pw {
 
 void AskToSaveSettings(std::string_view file_name, const std::function<int()>& save,
                        const std::function<void()>& reload) {
-  Toolkit& tk = Tk();
-  tk._Message = std::string(kSaveChangesQuestion);
-  Display_Message(msg::kYesNo);
-  if (tk.answer != 'Y') {
+  if (Display_Message(MessageKind::kYesNo, kSaveChangesQuestion) != 'Y') {
     reload();
     return;
   }
   const int error = save();
   if (error == 0) return;
   ShowIOError(error);
-  tk._Message = std::string(file_name) + " was not saved. The changes stay in memory.";
-  Display_Message(msg::kErrorNotice);
+  Display_Message(MessageKind::kErrorNotice,
+                  std::string(file_name) + " was not saved. The changes stay in memory.");
 }
 
 }  // namespace pw

@@ -189,8 +189,7 @@ bool BarMenu::Sideways(std::uint8_t command) {
   int p = position_[0];
   for (int steps = 1;; ++steps) {
     if (steps > bars) {
-      Tk()._Message = "All menu entries disabled.";
-      Display_Message(msg::kErrorNotice);
+      Display_Message(MessageKind::kErrorNotice, "All menu entries disabled.");
       return false;
     }
     p = command == cmd::kRight ? p % bars + 1 : (p + bars - 2) % bars + 1;

@@ -33,9 +33,10 @@ bool SendOne(char c) {
   for (;;) {
     const std::uint8_t status = s.printer != nullptr ? s.printer->Status() : kPrinterTimeOut;
     if (!PrinterNotReady(status) && s.printer->Send(std::string_view(&c, 1))) return true;
-    Tk()._Message = "Printer LPT" + std::to_string(s.printer_port + 1) + " not ready. Retry";
-    Display_Message(msg::kYesNo);
-    if (Tk().answer != 'Y') return false;
+    if (Display_Message(MessageKind::kYesNo, "Printer LPT" + std::to_string(s.printer_port + 1) +
+                                                 " not ready. Retry") != 'Y') {
+      return false;
+    }
   }
 }
 

@@ -55,8 +55,7 @@ ListMenu::ListMenu(MenuRequest& request) : r_(request), framed_(request.frame_st
   window_width_ = r_.bar_mode ? r_.bar_width : framed_ ? columns_ * w + 2 : columns_ * w - 2;
   int line_size = r_.bar_mode ? 256 : (w + 8) * columns_;
   if (rows_ * line_size > kMaxPageBytes) {
-    Tk()._Message = "Menu buffer overflow.";
-    Display_Message(msg::kErrorNotice);
+    Display_Message(MessageKind::kErrorNotice, "Menu buffer overflow.");
     throw ToolkitHalt("Menu buffer overflow.");
   }
 

@@ -38,8 +38,8 @@ ListMenu::LoopEnd ListMenu::SelectionLoop() {
   if (position_ <= 0) position_ = 1;
   for (int tries = 1; Skipped(position_); ++tries) {
     if (tries > shown_) {
-      tk._Message = "Error! All menu entries are marked for skipping.";
-      Display_Message(msg::kErrorNotice);
+      Display_Message(MessageKind::kErrorNotice,
+                      "Error! All menu entries are marked for skipping.");
       return LoopEnd::kMenu;
     }
     position_ = (position_ + 1) % (shown_ + 1);
@@ -209,8 +209,7 @@ void ListMenu::ShowHelpLine(const std::string& text) {
   }
   if (row < 1 || row > 25) return;
   tk.message_line = row;
-  tk._Message = text;
-  ShowCentredStatus();
+  ShowCentredStatus(text);
 }
 
 bool ListMenu::TurnPage(std::uint8_t command) {

@@ -76,9 +76,7 @@ struct Toolkit {
   std::function<void()> print_form;
 
   // Message box.
-  std::string _Message;  // colour-coded, with highlight toggles (0, 0)
-  std::string answer_keys;
-  char answer = 0;
+  std::string answer_keys;  // the answers of the choice kinds
   bool status_line_enabled = true;
   int message_line = 25;
   int beep_time = 80;

@@ -27,8 +27,7 @@ void EditUntilValid(std::string& value, bool (*valid)(std::string_view), const c
     }
     if (ValidatesOn(Tk().current_command)) {
       if (valid(value)) break;
-      Tk()._Message = message;
-      Display_Message(1);
+      Display_Message(MessageKind::kTimedNotice, message);
     }
   }
   Field_Changed = value != entry_value;

@@ -186,8 +186,7 @@ class LineEditor {
 
   void Put(char ch, bool insert, bool move_on) {
     if (!record_.Allowed.test(static_cast<unsigned char>(ch))) {
-      Tk()._Message = " Illegal Character !";
-      Display_Message(1);
+      Display_Message(MessageKind::kTimedNotice, " Illegal Character !");
       return;
     }
     std::string& text = record_.Text;

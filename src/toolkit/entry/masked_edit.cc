@@ -179,8 +179,7 @@ class MaskedEditor {
       }
     }
     if (!complete) {
-      Tk()._Message = "Incomplete";
-      Display_Message(1);
+      Display_Message(MessageKind::kTimedNotice, "Incomplete");
     }
     return complete;
   }
@@ -206,9 +205,9 @@ bool Edit_Masked(std::string& value, bool confirm_abort, bool clear_on_first_key
                                                : Field_Context.Edit_Color;
   auto parts = Parse_Mask(Field_Context.Mask);
   if (!parts) {
-    Tk()._Message = "Too many subfields. Read about _Max_Number_of_Subfields.";
-    Display_Message(4);
-    throw ToolkitHalt(Tk()._Message);
+    const char* const text = "Too many subfields. Read about _Max_Number_of_Subfields.";
+    Display_Message(MessageKind::kErrorNotice, text);
+    throw ToolkitHalt(text);
   }
   if (parts->empty()) {
     // Nothing can be typed into a mask of literals only; show it and move on.

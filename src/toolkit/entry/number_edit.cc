@@ -56,22 +56,22 @@ bool EndsNumberEdit(int command) {
 
 // Reads the typed text into value with every decimal typed: the field shows
 // fewer, rounded, but the job keeps the measure the user gave. False, with the
-// reason in Tk()._Message and value kept, when it is no number.
-bool Read_Typed(const std::string& text, double& value) {
+// reason and value kept, when it is no number.
+bool Read_Typed(const std::string& text, double& value, std::string& reason) {
   double typed = value;
   bool error = false;
   Parse_Number(text, typed, error);
   if (error) {
-    Tk()._Message = "Out of Range!";
+    reason = "Out of Range!";
     return false;
   }
   value = typed;
   return true;
 }
 
-// Whether a value the user typed may leave the field; false, with the reason
-// in Tk()._Message, when the user must stay in it.
-bool Typed_Value_Fits(double& value, int text_width) {
+// Whether a value the user typed may leave the field; false, with the reason,
+// when the user must stay in it.
+bool Typed_Value_Fits(double& value, int text_width, std::string& reason) {
   const int decimals = Field_Context.Decimals;
   const std::string shown = Shown_Text(value, text_width);
   bool error = false;
@@ -79,14 +79,11 @@ bool Typed_Value_Fits(double& value, int text_width) {
     // More integer digits than the field can show: keep what fits.
     const int keep = text_width - decimals - 1;
     Parse_Number(shown.substr(0, static_cast<std::size_t>(keep > 0 ? keep : 0)), value, error);
-    Tk()._Message = Decimal_Text();
+    reason = Decimal_Text();
     return false;
   }
-  if (Field_Context.Bound_Mode != 0) {
-    Check_Range(value, error);
-    if (error) return false;
-  }
-  return true;
+  if (Field_Context.Bound_Mode != 0) reason = Check_Range(value);
+  return reason.empty();
 }
 
 void Edit_The_Real(double& value, int type, int text_width, bool confirm_abort) {
@@ -119,15 +116,16 @@ void Edit_The_Real(double& value, int type, int text_width, bool confirm_abort) 
         done = true;
         continue;
       }
+      std::string reason;
       if (typed) {
-        if (!Read_Typed(text, value)) {
-          Display_Message(1);
+        if (!Read_Typed(text, value, reason)) {
+          Display_Message(MessageKind::kTimedNotice, reason);
           continue;
         }
         value_typed = true;
       }
-      if (value_typed && !Typed_Value_Fits(value, text_width)) {
-        Display_Message(1);
+      if (value_typed && !Typed_Value_Fits(value, text_width, reason)) {
+        Display_Message(MessageKind::kTimedNotice, reason);
       } else {
         Tk().Field_Mode = 1;  // one more pass draws the value in Show_Color
       }
@@ -155,20 +153,16 @@ bool Is_Empty_Real(double value) {
   return std::nearbyint(value / kStep) == std::nearbyint(1.0e37 / kStep);
 }
 
-void Check_Range(double value, bool& error) {
+std::string Check_Range(double value) {
   double lower = Field_Context.Lower_Bound;
   double upper = Field_Context.Upper_Bound;
   Normalise_Real(value);
   Normalise_Real(lower);
   Normalise_Real(upper);
   const int mode = Field_Context.Bound_Mode;
-  if ((mode == 1 || mode == 3) && value < lower) {
-    error = true;
-    Tk()._Message = "Too Small --> " + Lower_Text();
-  } else if ((mode == 2 || mode == 3) && value > upper) {
-    error = true;
-    Tk()._Message = "Too Large --> " + Upper_Text();
-  }
+  if ((mode == 1 || mode == 3) && value < lower) return "Too Small --> " + Lower_Text();
+  if ((mode == 2 || mode == 3) && value > upper) return "Too Large --> " + Upper_Text();
+  return std::string();
 }
 
 void Edit_Number(Number_Ref number, std::string_view unit, bool confirm_abort) {

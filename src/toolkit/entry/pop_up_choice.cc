@@ -205,8 +205,7 @@ void Pop_Up_Choice(std::int16_t& value) {
   }
   std::vector<std::string> choices = Split_Choices(list);
   if (static_cast<int>(choices.size()) > Max_Pop_Up_Entries) {
-    tk._Message = "You must increase Max_Pop_Up_Entries in s-M";
-    Display_Message(msg::kErrorNotice);
+    Display_Message(MessageKind::kErrorNotice, "You must increase Max_Pop_Up_Entries in s-M");
     tk.current_command = cmd::kNextField;
     Field_Changed = false;
     Reset_Pop_Up();

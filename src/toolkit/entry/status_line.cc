@@ -32,17 +32,12 @@ void Refresh_Status_Line() {
     Bottom_Line_Index = NextBottomLine(Bottom_Line_Index);
   }
   if (Bottom_Line_Index == 0) {
-    tk._Message = Field_Context.Prompt == "N" ? std::string() : Field_Context.Prompt;
-    ShowCentredStatus();
+    ShowCentredStatus(Field_Context.Prompt == "N" ? std::string() : Field_Context.Prompt);
     return;
   }
   ShowKeyLegend(Bottom_Line_Index);
 }
 
-bool Confirm_Abort() {
-  Tk()._Message = "Abort";
-  Display_Message(msg::kYesNo);
-  return Tk().answer == 'Y';
-}
+bool Confirm_Abort() { return Display_Message(MessageKind::kYesNo, "Abort") == 'Y'; }
 
 }  // namespace pw

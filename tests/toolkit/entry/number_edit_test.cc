@@ -350,11 +350,9 @@ TEST(CheckRangeTest, BoundsAndTheirMessages) {
     Field_Context.Upper_Bound = 25;
     Field_Context.Bound_Mode = static_cast<std::uint8_t>(c.mode);
     Field_Context.Decimals = 0;
-    Tk()._Message.clear();
-    bool error = false;
-    Check_Range(c.value, error);
-    EXPECT_EQ(error, c.error) << c.mode << " " << c.value;
-    EXPECT_EQ(Tk()._Message.substr(0, 14), c.message_start);
+    const std::string reason = Check_Range(c.value);
+    EXPECT_EQ(!reason.empty(), c.error) << c.mode << " " << c.value;
+    EXPECT_EQ(reason.substr(0, 14), c.message_start);
   }
 }
 
