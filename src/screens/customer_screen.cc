@@ -46,7 +46,7 @@ class CustomerForm : public FixedEntryForm {
   FieldPlace Place(int field) const override { return CustomerFieldPlace(field, left_); }
 
   void RunField(int field) override {
-    Field_Context.Prompt = kPrompts[field - 1];
+    Entry().Field_Context.Prompt = kPrompts[field - 1];
     CustomerInfo& c = customer_;
     switch (field) {
       case 8:

@@ -15,9 +15,9 @@ constexpr int kRedrawAllAction = 3;
 
 void SetUpField(EntryForm& form, int field) {
   const FieldPlace place = form.Place(field);
-  Field_Context = form.Defaults();
-  Field_Context.Row = Form_Row(1, place.body_line);
-  Field_Context.Col = place.column;
+  Entry().Field_Context = form.Defaults();
+  Entry().Field_Context.Row = Form_Row(1, place.body_line);
+  Entry().Field_Context.Col = place.column;
 }
 
 void DecideFieldAction(int state, int action) {
@@ -34,7 +34,7 @@ void KeepFieldInForm(const FieldPlace& place, int row) {
   FormWindow& w = Tk().form_window;
   w.cursor_row = row;
   w.cursor_column = place.column;
-  w.field_width = Field_Context.Width > 0 ? Field_Context.Width : place.width;
+  w.field_width = Entry().Field_Context.Width > 0 ? Entry().Field_Context.Width : place.width;
   Store_Field_Cells(place.body_line);
 }
 
@@ -81,12 +81,12 @@ bool RunEntryFormLoop(EntryForm& form, std::int16_t& current_field) {
     }
     form.BeforeEdit(current);
     SetUpField(form, current);
-    const int row = Field_Context.Row;
+    const int row = Entry().Field_Context.Row;
     DecideFieldAction(kActiveState, kEditAction);
-    Field_Changed = false;
+    Entry().Field_Changed = false;
     form.RunField(current);
     KeepFieldInForm(form.Place(current), row);
-    if (Field_Changed) changed = true;
+    if (Entry().Field_Changed) changed = true;
     form.AfterEdit(current);
     command = tk.current_command;
   }

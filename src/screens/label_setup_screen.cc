@@ -107,11 +107,11 @@ class LabelSetupForm : public FixedEntryForm {
 
   void RunField(int field) override {
     const LabelField& f = kFields[field - 1];
-    Field_Context.Prompt = f.prompt;
-    Field_Context.Width = f.width;
+    Entry().Field_Context.Prompt = f.prompt;
+    Entry().Field_Context.Width = f.width;
     if (field == kSetupField) {
-      Field_Context.Mask = "Setup 1\\Setup 2\\Setup 3\\Setup 4";
-      Field_Context.Space_Exits = true;
+      Entry().Field_Context.Mask = "Setup 1\\Setup 2\\Setup 3\\Setup 4";
+      Entry().Field_Context.Space_Exits = true;
       std::int16_t selected = setup_.SelectedSetup();
       Pop_Up_Choice(selected);
       if (FieldEdited()) setup_.SetSelectedSetup(selected);
@@ -133,7 +133,7 @@ class LabelSetupForm : public FixedEntryForm {
   }
 
   void AfterEdit(int& field) override {
-    if (!Field_Changed) return;
+    if (!Entry().Field_Changed) return;
     if (field == kSetupField) {
       setup_.SetCurrent(setup_.Setup(SetupIndex(setup_)));
       Redraw();
@@ -154,10 +154,10 @@ class LabelSetupForm : public FixedEntryForm {
  private:
   // A blank would store 32767, which label printing would take as a size.
   void RunNumber(int field, const LabelField& f) {
-    Field_Context.Empty_Allowed = false;
-    Field_Context.Bound_Mode = 3;
-    Field_Context.Lower_Bound = f.lower;
-    Field_Context.Upper_Bound = f.upper;
+    Entry().Field_Context.Empty_Allowed = false;
+    Entry().Field_Context.Bound_Mode = 3;
+    Entry().Field_Context.Lower_Bound = f.lower;
+    Entry().Field_Context.Upper_Bound = f.upper;
     LabelFormat format = setup_.Current();
     std::int16_t value = FormatNumber(format, field);
     Edit_Integer(value);

@@ -67,8 +67,8 @@ class OperationForm : public FixedEntryForm {
 
   void RunField(int field) override {
     const OperationField& f = kFields[field - 1];
-    Field_Context.Prompt = f.prompt;
-    Field_Context.Width = f.width;
+    Entry().Field_Context.Prompt = f.prompt;
+    Entry().Field_Context.Width = f.width;
     switch (f.editor) {
       case Editor::kYesNo:
         RunYesNo(field);
@@ -134,7 +134,7 @@ class OperationForm : public FixedEntryForm {
   }
 
   void RunChoice(int field, const char* choices) {
-    Field_Context.Mask = choices;
+    Entry().Field_Context.Mask = choices;
     std::int16_t value = field == 4 ? op_.PrinterMode() : op_.NumberFormat();
     Pop_Up_Choice(value);
     if (!FieldEdited()) return;
@@ -148,11 +148,11 @@ class OperationForm : public FixedEntryForm {
   // A blank would store a value far outside the bounds, which the layout
   // search and the drawings would then run with: a number is required.
   void RunNumber(int field, const OperationField& f) {
-    Field_Context.Empty_Allowed = false;
-    Field_Context.Decimals = 0;
-    Field_Context.Bound_Mode = 3;
-    Field_Context.Lower_Bound = f.lower;
-    Field_Context.Upper_Bound = f.upper;
+    Entry().Field_Context.Empty_Allowed = false;
+    Entry().Field_Context.Decimals = 0;
+    Entry().Field_Context.Bound_Mode = 3;
+    Entry().Field_Context.Lower_Bound = f.lower;
+    Entry().Field_Context.Upper_Bound = f.upper;
     if (f.editor == Editor::kInteger) {
       std::int16_t value = field == 11 ? op_.SizeVariation() : op_.Iterations();
       Edit_Integer(value);

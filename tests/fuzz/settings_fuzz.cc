@@ -97,7 +97,6 @@ void SampleJob(Session& session) {
 void ShowOnTheirScreens(Session& session, std::span<const std::uint8_t> keys, FakePrinter& printer) {
   fuzz::TypingTerminal terminal;
   ResetToolkit(&terminal);
-  Reset_Entry_Globals();
   SetImageDirectory(PANELWISE_BUILD_DIR);
   for (int screen = 0; screen < 3; ++screen) {
     for (const std::uint8_t key : keys) terminal.PushKey(fuzz::KeyFromByte(key));

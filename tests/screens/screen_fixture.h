@@ -44,9 +44,8 @@ class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetToolkit(&terminal);
-    Reset_Entry_Globals();
     Reset_Print_Settings();
-    Automatic_Menus = false;
+    Entry().Automatic_Menus = false;
     const char* build = std::getenv("PANELWISE_BUILD_DIR");
     SetImageDirectory(build ? build : ".");
   }

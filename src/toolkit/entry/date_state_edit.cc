@@ -30,28 +30,28 @@ void EditUntilValid(std::string& value, bool (*valid)(std::string_view), const c
       Display_Message(MessageKind::kTimedNotice, message);
     }
   }
-  Field_Changed = value != entry_value;
+  Entry().Field_Changed = value != entry_value;
 }
 
 }  // namespace
 
 void Edit_Date(std::string& value) {
   const std::string digits = Repeat_Code(5, 2);
-  Field_Context.Pad_Char = 'N';
-  Field_Context.Justify = 2;
-  Field_Context.Mask = digits + "/" + digits + "/" + digits;
-  if (Tk().Field_Mode == 0 && Field_Context.Prompt.empty())
-    Field_Context.Prompt = " Month/Day/Year";
+  Entry().Field_Context.Pad_Char = 'N';
+  Entry().Field_Context.Justify = 2;
+  Entry().Field_Context.Mask = digits + "/" + digits + "/" + digits;
+  if (Tk().Field_Mode == 0 && Entry().Field_Context.Prompt.empty())
+    Entry().Field_Context.Prompt = " Month/Day/Year";
   EditUntilValid(value, Valid_Date, "Invalid Date!");
 }
 
 void Edit_State(std::string& value) {
-  Field_Context.Pad_Char = 'N';
-  Field_Context.Upper_Case = true;
-  Field_Context.Justify = 0;
-  Field_Context.Mask = Repeat_Code(1, 2);
-  if (Tk().Field_Mode == 0 && Field_Context.Prompt.empty())
-    Field_Context.Prompt = " Two letter state code.";
+  Entry().Field_Context.Pad_Char = 'N';
+  Entry().Field_Context.Upper_Case = true;
+  Entry().Field_Context.Justify = 0;
+  Entry().Field_Context.Mask = Repeat_Code(1, 2);
+  if (Tk().Field_Mode == 0 && Entry().Field_Context.Prompt.empty())
+    Entry().Field_Context.Prompt = " Two letter state code.";
   EditUntilValid(value, Valid_State, "Invalid state code!");
 }
 

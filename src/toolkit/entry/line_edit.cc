@@ -32,7 +32,7 @@ bool EndsLineEdit(int command) {
 }
 
 CursorShape ShapeForInsertMode() {
-  return Insert_Mode ? CursorShape::kUnderline : CursorShape::kBlock;
+  return Entry().Insert_Mode ? CursorShape::kUnderline : CursorShape::kBlock;
 }
 
 class LineEditor {
@@ -43,8 +43,8 @@ class LineEditor {
   int Start() const {
     const int length = Length();
     int c = 1;
-    if (Resume_Cursor) {
-      c = Saved_Cursor;
+    if (Entry().Resume_Cursor) {
+      c = Entry().Saved_Cursor;
     } else if (record_.Start_At_End) {
       c = length < maximum_ ? length + 1 : maximum_;
     }
@@ -59,8 +59,8 @@ class LineEditor {
     bool altered = false;
     while (!done_) {
       SetCursorPosition(row_, column_ + c_ - 1);
-      if (Refeed_Key) {
-        Refeed_Key = false;
+      if (Entry().Refeed_Key) {
+        Entry().Refeed_Key = false;
         Tk().current_command = 78;
         first_key = false;
       } else {
@@ -71,7 +71,7 @@ class LineEditor {
       if (record_.Text != before) altered = true;
       first_key = false;
     }
-    Saved_Cursor = c_;
+    Entry().Saved_Cursor = c_;
     return altered;
   }
 
@@ -121,7 +121,7 @@ class LineEditor {
         }
         break;
       case 7:
-        Insert_Mode = !Insert_Mode;
+        Entry().Insert_Mode = !Entry().Insert_Mode;
         SetCursorShape(ShapeForInsertMode());
         break;
       case 87:
@@ -150,20 +150,20 @@ class LineEditor {
 
   void Type(bool first_key, bool clear_on_first_key) {
     char ch = static_cast<char>(Tk().last_key);
-    if (Field_Context.Upper_Case)
+    if (Entry().Field_Context.Upper_Case)
       ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     const bool type_over = first_key && record_.Allowed.test(static_cast<unsigned char>(ch)) &&
                            clear_on_first_key && record_.Part_Index == 1;
     if (type_over && record_.Multi_Part) {
       // The caller clears every part and has this key typed again in part 1.
-      Put(ch, Insert_Mode, true);
+      Put(ch, Entry().Insert_Mode, true);
       Tk().current_command = 3;
-      Refeed_Key = true;
+      Entry().Refeed_Key = true;
       done_ = true;
       return;
     }
     if (type_over) Delete(maximum_ - c_ + 1);
-    Put(ch, Insert_Mode, true);
+    Put(ch, Entry().Insert_Mode, true);
   }
 
   void ChangeCase() {
@@ -172,7 +172,7 @@ class LineEditor {
     char ch = static_cast<char>(at);
     if (std::islower(at))
       ch = static_cast<char>(std::toupper(at));
-    else if (std::isupper(at) && !Field_Context.Upper_Case)
+    else if (std::isupper(at) && !Entry().Field_Context.Upper_Case)
       ch = static_cast<char>(std::tolower(at));
     Put(ch, false, true);
   }

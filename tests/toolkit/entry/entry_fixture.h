@@ -52,7 +52,6 @@ class EntryTest : public ::testing::Test {
   void SetUp() override {
     terminal = NoticeTerminal();
     ResetToolkit(&terminal);
-    Reset_Entry_Globals();
   }
 
   void Type(const std::vector<Key>& script) { test::TypeKeys(terminal, script); }
@@ -72,12 +71,12 @@ class EntryTest : public ::testing::Test {
 
   // A field on row 5 from column 10, edited (Field_Mode 0).
   static void PlaceField(const std::string& mask) {
-    Field_Context.Mask = mask;
-    Field_Context.Row = 5;
-    Field_Context.Col = 10;
-    Field_Context.Show_Color = 0x1F;
-    Field_Context.Edit_Color = 0x70;
-    Field_Context.Alt_Color = 0x08;
+    Entry().Field_Context.Mask = mask;
+    Entry().Field_Context.Row = 5;
+    Entry().Field_Context.Col = 10;
+    Entry().Field_Context.Show_Color = 0x1F;
+    Entry().Field_Context.Edit_Color = 0x70;
+    Entry().Field_Context.Alt_Color = 0x08;
     Tk().Field_Mode = 0;
   }
 
