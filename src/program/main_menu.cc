@@ -95,7 +95,7 @@ BarMenuRequest MainMenuRequest(const ScreenBytes* background, int selection) {
   r.reference_row = 1;
   r.reference_column = 1;
   r.gap = 1;
-  r.bottom_title = "PUD";
+  r.bottom_title = kPageIndicatorTitle;
   r.top_title_colour = 0x0F;
   r.bottom_title_colour = 0x07;
   r.help_lines = MainMenuHelpLines();

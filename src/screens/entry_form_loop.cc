@@ -47,8 +47,8 @@ bool LeavesForm(std::uint8_t command) {
 Field_Context_Record EntryFieldDefaults() {
   Field_Context_Record d;
   d.Pad_Char = 'N';
-  d.Show_Color = PaletteColour(74);
-  d.Edit_Color = PaletteColour(73);
+  d.Show_Color = PaletteColour(pal::kFieldShow);
+  d.Edit_Color = PaletteColour(pal::kFieldEdit);
   d.Alt_Color = 0x1E;
   d.Empty_Allowed = true;
   d.Bound_Mode = 0;

@@ -6,6 +6,7 @@
 #include "screens/settings_question.h"
 #include "records/settings_files.h"
 #include "toolkit/display/cells.h"
+#include "toolkit/display/commands.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/number_edit.h"
 #include "toolkit/entry/pop_up_choice.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kLeft = 6;
 constexpr int kSetupField = 1;
 constexpr int kSampleField = 2;
-constexpr std::uint8_t kEditCurrentField = 80;
 
 struct LabelField {
   int body_line;
@@ -85,7 +85,7 @@ void SetFormatNumber(LabelFormat& f, int field, std::int16_t value) {
 
 Field_Context_Record LabelSetupDefaults() {
   Field_Context_Record d = EntryFieldDefaults();
-  d.Alt_Color = PaletteColour(70);
+  d.Alt_Color = PaletteColour(pal::kFormBackdrop);
   d.Width = 2;
   d.Bound_Mode = 1;
   d.Lower_Bound = 0;
@@ -147,7 +147,9 @@ class LabelSetupForm : public FixedEntryForm {
       Redraw();
       field = kSetupField;
       const std::uint8_t command = Tk().current_command;
-      if (command != 1 && command != 11 && command != 81) Tk().current_command = kEditCurrentField;
+      if (command != cmd::kAbort && command != cmd::kExit && command != cmd::kHotCommand) {
+        Tk().current_command = cmd::kEditCurrentField;
+      }
     }
   }
 
@@ -196,8 +198,8 @@ bool EditLabelSetup(LabelSetup& setup, std::int16_t& current_field, PrinterPort&
                            .header_lines = 1,
                            .footer_lines = 1,
                            .shadow = true,
-                           .status_normal = PaletteColour(77),
-                           .status_highlight = PaletteColour(78)};
+                           .status_normal = PaletteColour(pal::kStatusNormal),
+                           .status_highlight = PaletteColour(pal::kStatusHighlight)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
   LabelSetupForm form(setup, screen, printer, print_to_printer);

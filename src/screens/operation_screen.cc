@@ -195,8 +195,8 @@ bool EditOperationParameters(OperationParameters& operation, std::int16_t& curre
                            .header_lines = kHeaderLines,
                            .footer_lines = 1,
                            .shadow = false,
-                           .status_normal = PaletteColour(77),
-                           .status_highlight = PaletteColour(79)};
+                           .status_normal = PaletteColour(pal::kStatusNormal),
+                           .status_highlight = PaletteColour(pal::kControlCharacters)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
   OperationForm form(operation, left);

@@ -162,9 +162,9 @@ bool EditPartSizes(JobData& job, std::int16_t& current_field) {
                            .left = 1,
                            .width = 80,
                            .height = 21,
-                           .status_normal = PaletteColour(77),
-                           .status_highlight = PaletteColour(73),
-                           .backdrop = PaletteColour(70)};
+                           .status_normal = PaletteColour(pal::kStatusNormal),
+                           .status_highlight = PaletteColour(pal::kFieldEdit),
+                           .backdrop = PaletteColour(pal::kFormBackdrop)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
   PartSizesForm form(job);

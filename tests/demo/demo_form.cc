@@ -106,14 +106,14 @@ bool RunDemoForm(DemoValues& values, bool& changed) {
                            .header_lines = 1,
                            .footer_lines = 1,
                            .shadow = true,
-                           .status_normal = PaletteColour(77),
-                           .status_highlight = PaletteColour(73),
+                           .status_normal = PaletteColour(pal::kStatusNormal),
+                           .status_highlight = PaletteColour(pal::kFieldEdit),
                            .palette_colours = false};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
   DemoForm form(values);
   DrawFieldsIntoForm(form);
-  ClearScreen(PaletteColour(70));
+  ClearScreen(PaletteColour(pal::kFormBackdrop));
   screen.Show();
   std::int16_t current = 1;
   changed = RunEntryFormLoop(form, current);

@@ -132,7 +132,7 @@ TEST_P(WaitingPageTest, ShowsItsPictureWhereItBelongsAndPutsTheScreenBackOnEsc) 
   }
   if (page.clears) {
     EXPECT_EQ(term_.LineAtWait(0, 25), std::string(80, ' '));
-    EXPECT_EQ(term_.AttrAtWait(0, 25, 80), PaletteColour(70));
+    EXPECT_EQ(term_.AttrAtWait(0, 25, 80), PaletteColour(pal::kFormBackdrop));
   } else if (page.row > 1) {
     EXPECT_EQ(ScreenText(shown, 1, 1, 80), ScreenText(before_, 1, 1, 80));
   }

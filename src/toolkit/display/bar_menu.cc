@@ -149,7 +149,7 @@ void BarMenu::RunLevel(bool shown_only) {
     m.bottom_title = r_.bottom_title;
   } else {
     if (r_.parent_titles) m.top_title = r_.items[Highlighted(level_ - 1) - 1].substr(1);
-    if (r_.bottom_title == "PUD") m.bottom_title = "PUD";
+    if (r_.bottom_title == kPageIndicatorTitle) m.bottom_title = kPageIndicatorTitle;
   }
   m.top_title_colour = r_.top_title_colour;
   m.bottom_title_colour = r_.bottom_title_colour;

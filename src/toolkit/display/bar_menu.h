@@ -35,7 +35,7 @@ struct BarMenuRequest {
   int gap = 1;
   CommandSet exit_commands;
   std::string top_title;
-  std::string bottom_title = "PUD";
+  std::string bottom_title{kPageIndicatorTitle};
   std::uint8_t top_title_colour = 0x0F;
   std::uint8_t bottom_title_colour = 0x07;
   bool parent_titles = false;

@@ -144,6 +144,13 @@ void RunGlobalCommands() {
 
 }  // namespace
 
+bool LeavesField(int command) {
+  return command == cmd::kHotCommand || command == cmd::kExit ||
+         (command >= cmd::kPrvFld && command <= cmd::kNextField) ||
+         (command >= cmd::kUp && command <= cmd::kPageDown) || command == cmd::kPadMinus ||
+         command == cmd::kPadPlus;
+}
+
 void ReadCommand() {
   Toolkit& tk = Tk();
   tk.current_command = cmd::kNone;

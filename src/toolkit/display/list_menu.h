@@ -4,11 +4,15 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/display/toolkit_state.h"
 
 namespace pw {
+
+// A bottom title that asks for the page indicator (PgUp, PgDn) in its place.
+inline constexpr std::string_view kPageIndicatorTitle = "PUD";
 
 // Positions 1..256 of a menu that are shown in the skip colour and that the
 // highlight passes over.
@@ -56,7 +60,7 @@ struct MenuRequest {
   int gap = 1;
   CommandSet exit_commands;
   std::string top_title;
-  std::string bottom_title;  // "PUD": the page indicator
+  std::string bottom_title;  // or kPageIndicatorTitle
   std::uint8_t top_title_colour = 0x70;
   std::uint8_t bottom_title_colour = 0x70;
   bool select_only = false;

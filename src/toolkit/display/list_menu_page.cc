@@ -45,7 +45,7 @@ ListMenu::ListMenu(MenuRequest& request) : r_(request), framed_(request.frame_st
   if (r_.hot_key_mode == HotKeyMode::kDigitLabels || r_.hot_key_mode == HotKeyMode::kLetterLabels) {
     w += 3;
   }
-  int bottom = r_.bottom_title == "PUD" ? 10 : TextLen(r_.bottom_title);
+  int bottom = r_.bottom_title == kPageIndicatorTitle ? 10 : TextLen(r_.bottom_title);
   int t = std::max(TextLen(r_.top_title), bottom);
   w = std::max(w, t / columns) + 2;
   width_ = w;
@@ -213,7 +213,7 @@ void ListMenu::BuildPageBox() {
   d.text_colour = r_.item_colour;
   d.top_title = r_.top_title;
   d.bottom_title = r_.bottom_title;
-  if (r_.bottom_title == "PUD") {
+  if (r_.bottom_title == kPageIndicatorTitle) {
     d.bottom_title = more_above_ && more_below_ ? "PgUp/PgDn"
                      : more_below_              ? "PgDn"
                      : more_above_              ? "PgUp"

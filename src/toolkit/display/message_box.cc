@@ -22,11 +22,15 @@ struct KindLook {
 };
 
 const KindLook& Look(MessageKind kind) {
+  using namespace pal;
   static const KindLook kLooks[] = {
-      {"", 0, 0, 77, 0, 78, false},           {"", 1, 2, 3, 2, 2, false},
-      {"Verify", 1, 10, 11, 12, 13, false},   {"Verify", 1, 10, 11, 12, 13, true},
-      {"Notice", 2, 5, 6, 7, 8, true},        {"Select", 2, 15, 16, 17, 18, false},
-      {"Select", 2, 15, 16, 17, 18, true},
+      {"", 0, 0, kStatusNormal, 0, kStatusHighlight, false},
+      {"", 1, kTimedNoticeFrame, kTimedNoticeText, kTimedNoticeFrame, kTimedNoticeFrame, false},
+      {"Verify", 1, kVerifyFrame, kVerifyText, kVerifyTitle, kVerifyHighlight, false},
+      {"Verify", 1, kVerifyFrame, kVerifyText, kVerifyTitle, kVerifyHighlight, true},
+      {"Notice", 2, kNoticeFrame, kNoticeText, kNoticeTitle, kNoticeHighlight, true},
+      {"Select", 2, kSelectFrame, kSelectText, kSelectTitle, kSelectHighlight, false},
+      {"Select", 2, kSelectFrame, kSelectText, kSelectTitle, kSelectHighlight, true},
   };
   return kLooks[static_cast<int>(kind)];
 }
@@ -145,7 +149,8 @@ void ShowStatusLine(std::string message) {
   if (!tk.status_line_enabled) return;
   LengthCheck(message, 80);
   std::vector<Highlight> parts;
-  std::string text = PrepareText(message, ColourOr(77, 0x07), ColourOr(78, 0x0F), &parts);
+  std::string text = PrepareText(message, ColourOr(pal::kStatusNormal, 0x07),
+                                 ColourOr(pal::kStatusHighlight, 0x0F), &parts);
   WriteCodedText(Screen(), tk.message_line, 1, 80, text);
   // The key legend is gone from the line, so clicks there no longer pick keys.
   if (tk.message_line == 25) tk.legend_set_shown = 0;
@@ -205,14 +210,15 @@ char Display_Message(MessageKind kind, std::string_view text) {
 
 void ShowCentredStatus(std::string_view text) {
   Toolkit& tk = Tk();
-  std::uint8_t normal = tk.palette[77], highlight = tk.palette[78];
-  tk.palette[77] = tk.form_window.status_normal_colour;
-  tk.palette[78] = tk.form_window.status_highlight_colour;
+  std::uint8_t normal = tk.palette[pal::kStatusNormal];
+  std::uint8_t highlight = tk.palette[pal::kStatusHighlight];
+  tk.palette[pal::kStatusNormal] = tk.form_window.status_normal_colour;
+  tk.palette[pal::kStatusHighlight] = tk.form_window.status_highlight_colour;
   int blanks = std::max(0, (80 - TextLen(text)) / 2);
   Display_Message(MessageKind::kStatusLine,
                   std::string(static_cast<std::size_t>(blanks), ' ') + std::string(text));
-  tk.palette[77] = normal;
-  tk.palette[78] = highlight;
+  tk.palette[pal::kStatusNormal] = normal;
+  tk.palette[pal::kStatusHighlight] = highlight;
 }
 
 void PleaseWait() {

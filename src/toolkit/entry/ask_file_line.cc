@@ -51,10 +51,10 @@ BoxDescription LineBox(int width, const std::string& title, const std::string& t
   BoxDescription d;
   d.lines = {""};
   d.style = 1;
-  d.frame_colour = PaletteColour(20);
-  d.text_colour = PaletteColour(21);
+  d.frame_colour = PaletteColour(pal::kPromptFrame);
+  d.text_colour = PaletteColour(pal::kPromptText);
   d.top_title = title;
-  d.top_title_colour = PaletteColour(22);
+  d.top_title_colour = PaletteColour(pal::kPromptTitle);
   d.width = std::min(std::max(width, static_cast<int>(text.size()) + 4), 80);
   return d;
 }
@@ -84,7 +84,7 @@ void Ask_Line(int maximum, int width, int row, int column, const std::string& ti
   width = std::max(width, 5);  // room for at least one character
   Entry().Field_Context.Empty_Allowed = true;
   Entry().Field_Context.Upper_Case = false;
-  tk.text_attribute = PaletteColour(21);
+  tk.text_attribute = PaletteColour(pal::kPromptText);
   tk.status_line_enabled = false;
   if (maximum + 4 > 80) maximum = 76;
 

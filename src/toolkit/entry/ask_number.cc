@@ -23,8 +23,8 @@ void Ask_Number(int width, std::string_view title, int& row, int& column, bool r
 
   const int box_width = std::max(TextLen(title), width) + 4;
   Entry().Field_Context.Width = width;
-  Entry().Field_Context.Show_Color = PaletteColour(21);
-  Entry().Field_Context.Edit_Color = PaletteColour(21);
+  Entry().Field_Context.Show_Color = PaletteColour(pal::kPromptText);
+  Entry().Field_Context.Edit_Color = PaletteColour(pal::kPromptText);
   Entry().Field_Context.Empty_Allowed = true;
   Entry().Field_Context.Exit_At_End = false;
   Entry().Field_Context.Pad_Char = 'N';
@@ -37,10 +37,10 @@ void Ask_Number(int width, std::string_view title, int& row, int& column, bool r
   BoxDescription description;
   description.lines = {std::string()};
   description.style = 1;
-  description.frame_colour = PaletteColour(20);
-  description.text_colour = PaletteColour(21);
+  description.frame_colour = PaletteColour(pal::kPromptFrame);
+  description.text_colour = PaletteColour(pal::kPromptText);
   description.top_title = std::string(title);
-  description.top_title_colour = PaletteColour(22);
+  description.top_title_colour = PaletteColour(pal::kPromptTitle);
   description.width = box_width;
   Box box = BuildBox(description);
   if (row == 0) {

@@ -1,5 +1,6 @@
 #include "toolkit/entry/date_state_edit.h"
 
+#include "toolkit/display/commands.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/date_state_rules.h"
@@ -11,8 +12,9 @@ namespace pw {
 namespace {
 
 bool ValidatesOn(int command) {
-  return command == 81 || command == 11 || (command >= 29 && command <= 37) ||
-         (command >= 74 && command <= 77);
+  return command == cmd::kHotCommand || command == cmd::kExit ||
+         (command >= cmd::kPrvFld && command <= cmd::kNextField) ||
+         (command >= cmd::kScrollUp && command <= cmd::kPageDown);
 }
 
 void EditUntilValid(std::string& value, bool (*valid)(std::string_view), const char* message) {
@@ -20,7 +22,7 @@ void EditUntilValid(std::string& value, bool (*valid)(std::string_view), const c
   for (;;) {
     Edit_Masked(value, true, true);
     if (Tk().Field_Mode != 0) break;
-    if (Tk().current_command == 1) {
+    if (Tk().current_command == cmd::kAbort) {
       // A refused entry typed in an earlier pass goes too.
       value = entry_value;
       break;

@@ -70,11 +70,11 @@ MenuRequest FileMenu() {
   request.hot_key_mode = HotKeyMode::kLetterSearch;
   request.centre = true;
   request.frame_style = 1;
-  request.frame_colour = PaletteColour(33);
-  request.item_colour = PaletteColour(34);
-  request.highlight_colour = PaletteColour(36);
-  request.top_title_colour = PaletteColour(35);
-  request.bottom_title_colour = PaletteColour(35);
+  request.frame_colour = PaletteColour(pal::kFileListFrame);
+  request.item_colour = PaletteColour(pal::kFileListItem);
+  request.highlight_colour = PaletteColour(pal::kFileListHighlight);
+  request.top_title_colour = PaletteColour(pal::kFileListTitle);
+  request.bottom_title_colour = PaletteColour(pal::kFileListTitle);
   request.help_line_mode = HelpLineMode::kNone;
   return request;
 }

@@ -17,17 +17,13 @@ constexpr std::size_t kLongestText = 80;
 
 bool EndsLineEdit(int command) {
   switch (command) {
-    case 1:
-    case 3:
-    case 8:
-    case 11:
-    case 81:
-    case 83:
-    case 85:
-    case 86:
+    case cmd::kAbort:
+    case cmd::kClear:
+    case cmd::kRestor:
+    case cmd::kSelect:
       return true;
     default:
-      return (command >= 29 && command <= 37) || (command >= 70 && command <= 77);
+      return LeavesField(command);
   }
 }
 
@@ -61,7 +57,7 @@ class LineEditor {
       SetCursorPosition(row_, column_ + c_ - 1);
       if (Entry().Refeed_Key) {
         Entry().Refeed_Key = false;
-        Tk().current_command = 78;
+        Tk().current_command = cmd::kCharacter;
         first_key = false;
       } else {
         ReadCommand();
@@ -82,37 +78,37 @@ class LineEditor {
   void Carry_Out(bool first_key, bool clear_on_first_key) {
     const int command = Tk().current_command;
     switch (command) {
-      case 78:
+      case cmd::kCharacter:
         Type(first_key, clear_on_first_key);
         break;
-      case 2:
+      case cmd::kCase:
         ChangeCase();
         break;
-      case 39:
+      case cmd::kStartOfField:
         c_ = 1;
         break;
-      case 40:
+      case cmd::kEndOfField:
         c_ = Length() < maximum_ ? Length() + 1 : maximum_;
         break;
-      case 43:
+      case cmd::kWordRight:
         c_ = WordRightTarget();
         break;
-      case 42:
+      case cmd::kWordLeft:
         c_ = WordLeftTarget();
         break;
-      case 38:
+      case cmd::kDeleteChar:
         Delete(1);
         break;
-      case 5: {
+      case cmd::kDelWrd: {
         int target = WordRightTarget();
         if (target == c_) target = maximum_ + 1;
         Delete(target - c_);
         break;
       }
-      case 4:
+      case cmd::kClrEOF:
         Delete(maximum_ - c_ + 1);
         break;
-      case 82:
+      case cmd::kDeleteLeft:
         if (c_ > 1) {
           --c_;
           Delete(1);
@@ -120,26 +116,26 @@ class LineEditor {
           done_ = true;
         }
         break;
-      case 7:
+      case cmd::kInsOv:
         Entry().Insert_Mode = !Entry().Insert_Mode;
         SetCursorShape(ShapeForInsertMode());
         break;
-      case 87:
+      case cmd::kCursorLeft:
         if (c_ > 1)
           --c_;
         else
           done_ = true;
         break;
-      case 88:
+      case cmd::kCursorRight:
         if (c_ >= maximum_)
           done_ = true;
         else if (c_ <= Length())
           ++c_;
         break;
-      case 84:
+      case cmd::kInsertBlank:
         Put(' ', true, false);
         break;
-      case 9:
+      case cmd::kBotmLn:
         Refresh_Status_Line();
         break;
       default:
@@ -157,7 +153,7 @@ class LineEditor {
     if (type_over && record_.Multi_Part) {
       // The caller clears every part and has this key typed again in part 1.
       Put(ch, Entry().Insert_Mode, true);
-      Tk().current_command = 3;
+      Tk().current_command = cmd::kClear;
       Entry().Refeed_Key = true;
       done_ = true;
       return;

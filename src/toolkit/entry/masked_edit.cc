@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/display/commands.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/screen_text.h"
 #include "toolkit/display/toolkit_state.h"
@@ -14,11 +15,6 @@
 
 namespace pw {
 namespace {
-
-bool LeavesField(int command) {
-  return command == 81 || command == 11 || (command >= 29 && command <= 37) ||
-         (command >= 70 && command <= 77) || command == 85 || command == 86;
-}
 
 class MaskedEditor {
  public:
@@ -53,7 +49,7 @@ class MaskedEditor {
     Line_Edit_Record record;
     record.Overflow_Exits = false;
     record.Multi_Part = MultiPart();
-    Tk().current_command = 0;
+    Tk().current_command = cmd::kNone;
     const std::size_t last = parts_.size() - 1;
     std::size_t k = 0;  // the part being edited, 0-based here
     bool left_first_part = false;
@@ -65,7 +61,8 @@ class MaskedEditor {
         record.Start_At_End = false;
       } else {
         record.Exit_At_Last = true;
-        record.Start_At_End = Tk().current_command == 82 || Tk().current_command == 87;
+        record.Start_At_End =
+            Tk().current_command == cmd::kDeleteLeft || Tk().current_command == cmd::kCursorLeft;
       }
       record.Part_Index = static_cast<int>(k) + 1;
       record.Allowed = Mask_Code_Characters(part.code);
@@ -79,38 +76,38 @@ class MaskedEditor {
       StorePart(part, record.Text);
       Draw(true);
       if (k > 0) left_first_part = true;
-      if (Tk().current_command == 78) {
+      if (Tk().current_command == cmd::kCharacter) {
         if (k != last) {
           ++k;
-          Tk().current_command = 0;
+          Tk().current_command = cmd::kNone;
         } else {
-          Tk().current_command = 37;
+          Tk().current_command = cmd::kNextField;
         }
       }
       switch (Tk().current_command) {
-        case 83:
+        case cmd::kSelect:
           if (Complete()) {
             done = true;
-            Tk().current_command = 37;
+            Tk().current_command = cmd::kNextField;
           }
           break;
-        case 87:
+        case cmd::kCursorLeft:
           if (k > 0) {
             --k;
           } else if (Complete()) {
             done = true;
-            Tk().current_command = 29;
+            Tk().current_command = cmd::kPrvFld;
           }
           break;
-        case 88:
+        case cmd::kCursorRight:
           if (k != last) {
             ++k;
           } else if (Complete()) {
             done = true;
-            Tk().current_command = 37;
+            Tk().current_command = cmd::kNextField;
           }
           break;
-        case 82:
+        case cmd::kDeleteLeft:
           if (k > 0) {
             --k;
             value_[static_cast<std::size_t>(parts_[k].start + parts_[k].length - 2)] = ' ';
@@ -118,21 +115,21 @@ class MaskedEditor {
             Draw(true);
           }
           break;
-        case 1:
+        case cmd::kAbort:
           if (!confirm_abort || Confirm_Abort()) {
             done = true;
             value_ = entry_value;
             altered = false;
           }
           break;
-        case 8:
+        case cmd::kRestor:
           value_ = entry_value;
           altered = false;
           Draw(true);
           k = 0;
           left_first_part = false;
           break;
-        case 3:
+        case cmd::kClear:
           value_ = MultiPart() ? blank_ : std::string();
           altered = true;
           Draw(true);
@@ -216,7 +213,7 @@ bool Edit_Masked(std::string& value, bool confirm_abort, bool clear_on_first_key
     WritePlainText(Entry().Field_Context.Row, Entry().Field_Context.Col,
                    Entry().Field_Context.Mask);
     value.clear();
-    if (Tk().Field_Mode == 0) Tk().current_command = 37;
+    if (Tk().Field_Mode == 0) Tk().current_command = cmd::kNextField;
     return false;
   }
   MaskedEditor editor(value, std::move(*parts));

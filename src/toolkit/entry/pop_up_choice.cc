@@ -86,7 +86,7 @@ class ChoiceField {
             value_ = (value_ + 1) % count;
             if (Entry().Field_Context.Space_Exits) {
               done = true;
-              tk.current_command = 80;
+              tk.current_command = cmd::kEditCurrentField;
             }
           } else if (hot != std::string::npos) {
             value_ = static_cast<int>(hot) % count;
@@ -126,8 +126,8 @@ class ChoiceField {
           Refresh_Status_Line();
           break;
         default:
-          if (command == cmd::kHotCommand || command == cmd::kExit ||
-              (command >= 29 && command <= 37) || (command >= 70 && command <= 77)) {
+          // The keypad's minus and plus do not leave a choice.
+          if (LeavesField(command) && command != cmd::kPadMinus && command != cmd::kPadPlus) {
             done = true;
           }
           break;
@@ -150,14 +150,14 @@ class ChoiceField {
     request.hot_key_mode = static_cast<HotKeyMode>(Entry().Hot_Key_Mode);
     request.frame_style = 1;
     request.fill_character = ' ';
-    request.frame_colour = PaletteColour(38);
-    request.item_colour = PaletteColour(39);
-    request.highlight_colour = PaletteColour(40);
-    request.hot_letter_colour = PaletteColour(41);
+    request.frame_colour = PaletteColour(pal::kPopUpFrame);
+    request.item_colour = PaletteColour(pal::kPopUpItem);
+    request.highlight_colour = PaletteColour(pal::kPopUpHighlight);
+    request.hot_letter_colour = PaletteColour(pal::kPopUpHotLetter);
     request.reference_row = Entry().Field_Context.Row;
     request.reference_column = Entry().Field_Context.Col;
     request.gap = Entry().Field_Context.Width;
-    if (request.item_count > kMostVisibleChoices) request.bottom_title = "PUD";
+    if (request.item_count > kMostVisibleChoices) request.bottom_title = kPageIndicatorTitle;
     if (own_prompt) {
       request.help_line_mode = HelpLineMode::kKeyLegend;
       request.help_line_place = HelpLinePlace::kLine25;

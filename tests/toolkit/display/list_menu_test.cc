@@ -160,7 +160,7 @@ TEST_F(ListMenuTest, AllItemsSkippedIsReported) {
 
 TEST_F(ListMenuTest, ShortMenuWithPageIndicatorShowsNothingOnItsFrame) {
   MenuRequest m = Menu(Numbered(3));
-  m.bottom_title = "PUD";
+  m.bottom_title = kPageIndicatorTitle;
   Keys({kEsc});
   RunMenu(m);
   EXPECT_EQ(term.LineAtWait(0, 14).find("Pg"), std::string::npos);
@@ -171,7 +171,7 @@ class PagingTest : public ListMenuTest {
   MenuRequest Long() {
     MenuRequest m = Menu(Numbered(30));
     m.rows = 10;
-    m.bottom_title = "PUD";
+    m.bottom_title = kPageIndicatorTitle;
     m.centre = false;
     m.reference_row = 1;
     m.reference_column = 1;
@@ -310,7 +310,7 @@ TEST_F(ListMenuTest, RandomInputOnPagedGridsEndsOnAnItem) {
     MenuRequest m = Menu(Numbered(count));
     m.columns = static_cast<int>(random() % 4) + 1;
     m.rows = static_cast<int>(random() % 6);
-    m.bottom_title = "PUD";
+    m.bottom_title = kPageIndicatorTitle;
     m.hot_key_mode = static_cast<HotKeyMode>(random() % 6);
     for (int n = 1; n <= count; ++n) {
       if (random() % 4 == 0) m.skip_set.set(n);

@@ -188,7 +188,7 @@ TEST_F(MessageBoxTest, CentredStatusUsesTheWindowsStatusColours) {
   ShowCentredStatus("abc");
   EXPECT_EQ(term.Line(25).substr(38, 3), "abc");
   EXPECT_EQ(term.AttrAt(25, 39), 0x30);
-  EXPECT_EQ(Tk().palette[77], 0x0E) << "palette put back";
+  EXPECT_EQ(Tk().palette[pal::kStatusNormal], 0x0E) << "palette put back";
 }
 
 TEST_F(MessageBoxTest, ShellMessagesGoThroughTheBox) {

@@ -44,7 +44,7 @@ TEST_F(AskNumberTest, BoxStaysWithoutRestoreAndIsPlacedNearTheCursor) {
   Ask_Number(2, "Starting Page", row, column, false, false, 1, 100, 0, &page);
   EXPECT_NE(Cells(10, 30, 17).find("Starting Page"), std::string::npos);
   EXPECT_EQ(Cells(11, 32, 2), " 5");
-  EXPECT_EQ(Attribute(11, 32), PaletteColour(21));
+  EXPECT_EQ(Attribute(11, 32), PaletteColour(pal::kPromptText));
 
   SetUp();
   SetCursorPosition(12, 40);
