@@ -5,7 +5,6 @@
 #include "printing/line_writer.h"
 #include "printing/printed_layout_output.h"
 #include "printing/cover_page.h"
-#include "printing/label_row.h"
 #include "records/job_checks.h"
 
 namespace pw {
@@ -29,13 +28,6 @@ bool PrintCoverReport(const Session& session, PrinterPort& printer, MessageSink&
   PrintCover(out, session.company, session.customer, session.job, session.messages,
              session.FractionalFormat, now);
   return Finish(out, messages);
-}
-
-void PrintSampleLabelsOnPrinter(Session& session, PrinterPort& printer, MessageSink& messages) {
-  if (CheckPrinterReady(printer, messages, session.PrintToPrinter)) return;
-  PrinterLineWriter out(printer);
-  PrintSampleLabelRows(out, session.label_setup.Current());
-  Finish(out, messages);
 }
 
 void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messages,

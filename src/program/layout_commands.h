@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
-#include "platform/clock.h"
 #include "program/program_services.h"
 #include "records/program_state.h"
 
@@ -15,9 +12,5 @@ void RunScreenLayout(Session& session, ProgramServices& services);
 // "Printer & Screen Output": the cover pages, the sheet pages and the
 // summary on the printer, once it is ready.
 void RunPrinterLayout(Session& session, ProgramServices& services);
-
-// The seed of a run's random source: the time of day in hundredths of a
-// second, so two runs of one job may find different patterns.
-std::uint32_t TimeOfDaySeed(const DateTime& now);
 
 }  // namespace pw

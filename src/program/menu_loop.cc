@@ -1,5 +1,6 @@
 #include "program/menu_loop.h"
 
+#include "program/emergency_save.h"
 #include "toolkit/display/cells.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/screen_text.h"
@@ -13,9 +14,7 @@ constexpr int kSaveItem = 4;
 }  // namespace
 
 bool ExitCheck(Session& session) {
-  if (!session.CustomerChanged && !session.PartSizesChanged && !session.MessagesChanged) {
-    return true;
-  }
+  if (!HasUnsavedChanges(session)) return true;
   if (Display_Message(MessageKind::kYesNo,
                       "Warning - Data and/or Label Changes are NOT Saved. Save them?") != 'Y') {
     return true;

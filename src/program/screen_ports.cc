@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "program/waiting_keys.h"
 #include "toolkit/display/cells.h"
 #include "toolkit/display/commands.h"
 #include "toolkit/display/message_box.h"

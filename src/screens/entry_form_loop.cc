@@ -20,14 +20,6 @@ void SetUpField(EntryForm& form, int field) {
   Entry().Field_Context.Col = place.column;
 }
 
-void DecideFieldAction(int state, int action) {
-  bool do_it = true;
-  bool force = false;
-  bool same = false;
-  int last_state = -1;
-  Field_Action(state, action, do_it, last_state, force, same);
-}
-
 // What the screen shows of the field after its edit goes into the form
 // buffer, so a redraw shows the new value.
 void KeepFieldInForm(const FieldPlace& place, int row) {
@@ -59,7 +51,7 @@ void DrawFieldsIntoForm(EntryForm& form) {
   Toolkit& tk = Tk();
   for (int field = 1; field <= form.FieldCount(); ++field) {
     SetUpField(form, field);
-    DecideFieldAction(kShownState, kRedrawAllAction);
+    Field_Action(kShownState, kRedrawAllAction);
     tk.form_window.form_line = Form_Buffer_Line(tk.form_window, form.Place(field).body_line);
     form.RunField(field);
   }
@@ -82,7 +74,7 @@ bool RunEntryFormLoop(EntryForm& form, std::int16_t& current_field) {
     form.BeforeEdit(current);
     SetUpField(form, current);
     const int row = Entry().Field_Context.Row;
-    DecideFieldAction(kActiveState, kEditAction);
+    Field_Action(kActiveState, kEditAction);
     Entry().Field_Changed = false;
     form.RunField(current);
     KeepFieldInForm(form.Place(current), row);

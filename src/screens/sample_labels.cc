@@ -12,7 +12,6 @@
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/screen_text.h"
 #include "toolkit/display/toolkit_messages.h"
-#include "toolkit/display/toolkit_state.h"
 
 namespace pw {
 namespace {
@@ -36,15 +35,6 @@ std::vector<std::string> ScreenRows(std::string_view printed) {
     printed.remove_prefix(end + 2);
   }
   return rows;
-}
-
-void DiscardWaitingKeys() {
-  Toolkit& tk = Tk();
-  tk.pending_mouse_event.reset();
-  if (tk.terminal == nullptr) return;
-  while (tk.terminal->EventWaiting()) {
-    if (!tk.terminal->NextEvent(0)) break;
-  }
 }
 
 void ShowSample(const LabelFormat& format) {

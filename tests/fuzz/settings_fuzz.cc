@@ -28,6 +28,7 @@
 #include "printouts/report_printing.h"
 #include "screens/company_screen.h"
 #include "screens/label_setup_screen.h"
+#include "screens/sample_labels.h"
 #include "screens/operation_screen.h"
 #include "records/settings_files.h"
 #include "support/fake_printer.h"
@@ -177,7 +178,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      session.operation.FixedOrientation());
   }
 
-  PrintSampleLabelsOnPrinter(session, printer, messages);
+  {
+    // The label setup's sample print as the user starts it: Yes to the
+    // printer, a key after the sample.
+    fuzz::TypingTerminal terminal;
+    ResetToolkit(&terminal);
+    terminal.PushKeys("Y ");
+    PrintSampleLabels(session.label_setup.Current(), printer, session.PrintToPrinter);
+    ResetToolkit(nullptr);
+  }
   session.LabelFirstSheet = 1;
   session.LabelLastSheet = 999;
   pw::test::NullLabelScreen screen;

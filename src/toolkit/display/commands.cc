@@ -175,6 +175,15 @@ void ReadCommand() {
 
 void WaitForKey() { NextKey(); }
 
+void DiscardWaitingKeys() {
+  Toolkit& tk = Tk();
+  tk.pending_mouse_event.reset();
+  if (tk.terminal == nullptr) return;
+  while (tk.terminal->EventWaiting()) {
+    if (!tk.terminal->NextEvent(0)) break;
+  }
+}
+
 void MouseStartup() {
   Toolkit& tk = Tk();
   tk.mouse_present = false;

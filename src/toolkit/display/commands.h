@@ -77,6 +77,10 @@ void ReadCommand();
 // command reader).
 void WaitForKey();
 
+// Drops every key and click the user has typed ahead, so that the next wait
+// takes a key pressed from now on.
+void DiscardWaitingKeys();
+
 // Mouse layer. Show and hide do nothing without a mouse.
 void MouseStartup();
 void ShowMouseCursor();
