@@ -126,19 +126,11 @@ void BarMenu::RunLevel(bool shown_only) {
   m.skip_set = list_skip_;
   m.rows = bar ? 1 : r_.list_rows;
   m.columns = bar ? static_cast<int>(list_.size()) : r_.list_columns;
-  m.minimum_width = r_.minimum_width;
   m.bar_mode = bar;
   m.bar_width = bar ? r_.bar_width : 0;
   m.restore_screen = false;
-  m.hot_key_mode = r_.hot_key_mode;
   m.centre = level_ == 0 && r_.centre_bar;
   m.frame_style = bar ? r_.bar_frame_style : r_.list_frame_style;
-  m.fill_character = r_.fill_character;
-  m.frame_colour = r_.frame_colour;
-  m.item_colour = r_.item_colour;
-  m.highlight_colour = r_.highlight_colour;
-  m.hot_letter_colour = r_.hot_letter_colour;
-  m.skip_colour = r_.skip_colour;
   m.reference_row = reference_row_;
   m.reference_column = reference_column_;
   m.gap = gap_;
@@ -151,13 +143,8 @@ void BarMenu::RunLevel(bool shown_only) {
     if (r_.parent_titles) m.top_title = r_.items[Highlighted(level_ - 1) - 1].substr(1);
     if (r_.bottom_title == kPageIndicatorTitle) m.bottom_title = kPageIndicatorTitle;
   }
-  m.top_title_colour = r_.top_title_colour;
-  m.bottom_title_colour = r_.bottom_title_colour;
   m.select_only = shown_only;
-  m.help_lines = r_.help_lines;
-  m.help_line_mode = r_.help_line_mode;
-  m.help_line_place = r_.help_line_place;
-  m.help_key = r_.help_key;
+  m.look = r_.look;
   m.first_shown = first_shown_[level_];
   m.selection = position_[level_];
   RunMenu(m);

@@ -66,16 +66,16 @@ MenuRequest FileMenu() {
   MenuRequest request;
   request.rows = 9;
   request.columns = 4;
-  request.minimum_width = 13;
-  request.hot_key_mode = HotKeyMode::kLetterSearch;
+  request.look.minimum_width = 13;
+  request.look.hot_key_mode = HotKeyMode::kLetterSearch;
   request.centre = true;
   request.frame_style = 1;
-  request.frame_colour = PaletteColour(pal::kFileListFrame);
-  request.item_colour = PaletteColour(pal::kFileListItem);
-  request.highlight_colour = PaletteColour(pal::kFileListHighlight);
-  request.top_title_colour = PaletteColour(pal::kFileListTitle);
-  request.bottom_title_colour = PaletteColour(pal::kFileListTitle);
-  request.help_line_mode = HelpLineMode::kNone;
+  request.look.frame_colour = PaletteColour(pal::kFileListFrame);
+  request.look.item_colour = PaletteColour(pal::kFileListItem);
+  request.look.highlight_colour = PaletteColour(pal::kFileListHighlight);
+  request.look.top_title_colour = PaletteColour(pal::kFileListTitle);
+  request.look.bottom_title_colour = PaletteColour(pal::kFileListTitle);
+  request.look.help_line_mode = HelpLineMode::kNone;
   return request;
 }
 

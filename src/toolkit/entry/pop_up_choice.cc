@@ -147,20 +147,20 @@ class ChoiceField {
     request.rows = 0;
     request.columns = 1;
     request.restore_screen = true;
-    request.hot_key_mode = static_cast<HotKeyMode>(Entry().Hot_Key_Mode);
+    request.look.hot_key_mode = static_cast<HotKeyMode>(Entry().Hot_Key_Mode);
     request.frame_style = 1;
-    request.fill_character = ' ';
-    request.frame_colour = PaletteColour(pal::kPopUpFrame);
-    request.item_colour = PaletteColour(pal::kPopUpItem);
-    request.highlight_colour = PaletteColour(pal::kPopUpHighlight);
-    request.hot_letter_colour = PaletteColour(pal::kPopUpHotLetter);
+    request.look.fill_character = ' ';
+    request.look.frame_colour = PaletteColour(pal::kPopUpFrame);
+    request.look.item_colour = PaletteColour(pal::kPopUpItem);
+    request.look.highlight_colour = PaletteColour(pal::kPopUpHighlight);
+    request.look.hot_letter_colour = PaletteColour(pal::kPopUpHotLetter);
     request.reference_row = Entry().Field_Context.Row;
     request.reference_column = Entry().Field_Context.Col;
     request.gap = Entry().Field_Context.Width;
     if (request.item_count > kMostVisibleChoices) request.bottom_title = kPageIndicatorTitle;
     if (own_prompt) {
-      request.help_line_mode = HelpLineMode::kKeyLegend;
-      request.help_line_place = HelpLinePlace::kLine25;
+      request.look.help_line_mode = HelpLineMode::kKeyLegend;
+      request.look.help_line_place = HelpLinePlace::kLine25;
     }
     for (int command : {1, 29, 30, 31, 32, 33, 34, 35, 37, 72, 73, 89})
       request.exit_commands.set(command);
