@@ -26,10 +26,7 @@ namespace key = pc_key;
 // seen although their notice is gone when the editor returns.
 class RecordingTerminal : public test::SnapshotTerminal {
  public:
-  void Wait(int milliseconds) override {
-    screens.push_back(Text());
-    SnapshotTerminal::Wait(milliseconds);
-  }
+  RecordingTerminal() : SnapshotTerminal(Notices::kKept) {}
   // Each text shown at some time, in this order.
   bool ShowedInOrder(const std::vector<std::string_view>& texts) const {
     auto screen = screens.begin();

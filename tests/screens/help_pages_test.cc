@@ -20,8 +20,6 @@
 namespace pw {
 namespace {
 
-using testing::WaitingTerminal;
-
 constexpr std::uint8_t kPgUp = 73, kPgDn = 81, kF8 = 66, kF10 = 68;
 
 std::string BuildDir() {
@@ -104,7 +102,7 @@ class HelpPagesTest : public ::testing::Test {
     EXPECT_EQ(Tk().form_window.colour_code_map, window_before_.colour_code_map);
   }
 
-  WaitingTerminal term_;
+  test::SnapshotTerminal term_;
   test::RecordingMessages messages_;
   ScreenBytes before_{};
   FormWindow window_before_;
