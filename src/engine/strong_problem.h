@@ -45,6 +45,7 @@ struct SheetLayout {
 struct StrongSolution {
   std::vector<SheetLayout> sheets;  // in stock order
   int Unplaced = 0;  // pieces no sheet could take
+  int Built = 0;     // complete solutions the search built before it stopped
 };
 
 // How long the search may go on. It stops at whichever comes first, or when

@@ -68,12 +68,14 @@ class Search {
     const int bound = SheetLowerBound(problem_);
     StrongSolution best;
     Rank best_rank{};
+    int built_count = 0;
     for (int restart = 0; restart < std::max(1, limits_.MaxRestarts); ++restart) {
       if (restart > 0 && restart % kRestartPeriod == 0) std::fill(price_.begin(), price_.end(), 1.0);
       const double weight = restart == 0 ? 1.0 : std::uniform_real_distribution<double>(0.0, 1.5)(random_);
       SetValues(restart == 0 ? 0.0 : 0.1);
       std::optional<StrongSolution> built = Construct(weight, restart == 0 ? Clock::time_point::max() : deadline);
       if (!built) break;
+      ++built_count;
       const StrongSolution& s = *built;
       const Rank rank = RankOf(problem_, s);
       if (restart == 0 || rank < best_rank) {
@@ -84,6 +86,7 @@ class Search {
       if (Clock::now() >= deadline) break;
       Learn(s);
     }
+    best.Built = built_count;
     return best;
   }
 

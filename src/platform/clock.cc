@@ -22,4 +22,9 @@ DateTime SystemClock::Now() const {
   return result;
 }
 
+std::uint32_t TimeOfDaySeed(const DateTime& now) {
+  return static_cast<std::uint32_t>(((now.hour * 60 + now.minute) * 60 + now.second) * 100 +
+                                    now.hundredths);
+}
+
 }  // namespace pw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace pw {
 
 // A date and time of day as the PC's clock gave them.
@@ -26,6 +28,10 @@ class SystemClock : public Clock {
  public:
   DateTime Now() const override;
 };
+
+// The seed of a run's random source: the time of day in hundredths of a
+// second, so two runs of one job may find different patterns.
+std::uint32_t TimeOfDaySeed(const DateTime& now);
 
 // Always the time it was set to; for tests and reproducible output.
 class FixedClock : public Clock {

@@ -5,7 +5,6 @@
 #include "printouts/printout.h"
 #include "printing/printed_layout_output.h"
 #include "printing/cover_page.h"
-#include "printing/label_row.h"
 #include "records/job_checks.h"
 
 namespace pw {
@@ -16,13 +15,6 @@ bool PrintCoverReport(const Session& session, Printout& printout, MessageSink& m
   PrintCover(printout.Out(), session.company, session.customer, session.job, session.messages,
              session.FractionalFormat, now);
   return printout.Going();
-}
-
-void PrintSampleLabelsOnPrinter(Session& session, PrinterPort& printer, MessageSink& messages) {
-  Printout printout(printer, messages);
-  if (CheckPrinterReady(printer, messages, session.PrintToPrinter)) return;
-  PrintSampleLabelRows(printout.Out(), session.label_setup.Current());
-  printout.Finish();
 }
 
 void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messages,

@@ -16,10 +16,6 @@ namespace pw {
 bool PrintCoverReport(const Session& session, Printout& printout, MessageSink& messages,
                       const DateTime& now);
 
-// The printer half of the label setup's sample print: asks whether the
-// printer is ready, then prints the three sample rows of the format in use.
-void PrintSampleLabelsOnPrinter(Session& session, PrinterPort& printer, MessageSink& messages);
-
 // What a printed layout run needs besides the session and the printer.
 struct PrintedRunPorts {
   PlacementSink& placements;

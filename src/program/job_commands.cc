@@ -14,12 +14,6 @@
 namespace pw {
 namespace {
 
-char Show(int kind, const std::string& text) {
-  Tk()._Message = text;
-  Display_Message(kind);
-  return Tk().answer;
-}
-
 // The prompt of the three commands; false unless a name was accepted.
 bool AskJobFile(int row, int column, const std::string& default_extension, std::string& name,
                 bool& existed) {
@@ -60,18 +54,18 @@ void RetrieveJob(Session& session) {
   bool existed = false;
   if (!AskJobFile(7, 29, "usr", name, existed)) return;
   if (!existed) {
-    Show(msg::kErrorNotice, "File not Found");
+    Display_Message(MessageKind::kErrorNotice, "File not Found");
     return;
   }
-  if (Show(msg::kYesNo, "Replace Current Data") != 'Y') return;
+  if (Display_Message(MessageKind::kYesNo, "Replace Current Data") != 'Y') return;
 
   const int code = ReadJobFile(name, session.customer, session.job, session.messages);
   if (code == kDosReadError) {
-    Show(msg::kErrorNotice, "Error Reading the Data File");
+    Display_Message(MessageKind::kErrorNotice, "Error Reading the Data File");
     return;
   }
   if (code != 0) {
-    Show(msg::kErrorNotice, "Error with Data File");
+    Display_Message(MessageKind::kErrorNotice, "Error with Data File");
     return;
   }
   session.JobFileName = name;
@@ -90,10 +84,10 @@ bool SaveJob(Session& session) {
     if (!AskJobFile(9, 35, "", base, existed)) return false;
     data_name = SaveFileName(base);
     if (!data_name.empty()) break;
-    Show(msg::kErrorNotice, "Illegal filename!");
+    Display_Message(MessageKind::kErrorNotice, "Illegal filename!");
   }
   if (FileExists(data_name) &&
-      Show(msg::kYesNo, "File Exists.  Over write existing file?") != 'Y') {
+      Display_Message(MessageKind::kYesNo, "File Exists.  Over write existing file?") != 'Y') {
     return false;
   }
   if (const int code = WriteJobFile(data_name, session.customer, session.job, session.messages)) {
@@ -118,10 +112,10 @@ void EraseJob(Session& /*session*/) {
   bool existed = false;
   if (!AskJobFile(10, 32, "usr", name, existed)) return;
   if (!existed) {
-    Show(msg::kErrorNotice, "File not Found");
+    Display_Message(MessageKind::kErrorNotice, "File not Found");
     return;
   }
-  if (Show(msg::kYesNo, "Erase the Data File") != 'Y') return;
+  if (Display_Message(MessageKind::kYesNo, "Erase the Data File") != 'Y') return;
   if (const int code = RemoveFile(name)) {
     ShowIOError(code);
     return;

@@ -34,11 +34,6 @@ void ShowRunSheets(const SheetViewRecorder& sheets, const JobData& job) {
 
 }  // namespace
 
-std::uint32_t TimeOfDaySeed(const DateTime& now) {
-  return static_cast<std::uint32_t>(((now.hour * 60 + now.minute) * 60 + now.second) * 100 +
-                                    now.hundredths);
-}
-
 void RunScreenLayout(Session& session, ProgramServices& services) {
   session.PrintToPrinter = false;
   if (!CheckJobInput(session.job, services.messages)) return;

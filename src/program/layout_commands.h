@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
-#include "platform/clock.h"
 #include "program/program_services.h"
 #include "records/program_state.h"
 
@@ -21,9 +18,5 @@ inline constexpr char kNoSheetLayoutsNotice[] = "There are no sheet layouts yet.
 // "View Layouts": pages through the sheets of the last run (or of the job
 // retrieved) as the placement file holds them, without laying out again.
 void ViewLayouts(Session& session, ProgramServices& services);
-
-// The seed of a run's random source: the time of day in hundredths of a
-// second, so two runs of one job may find different patterns.
-std::uint32_t TimeOfDaySeed(const DateTime& now);
 
 }  // namespace pw

@@ -98,31 +98,10 @@ const std::vector<std::string>& MainMenuHelpLines() {
 }
 
 BarMenuRequest MainMenuRequest(const ScreenBytes* background, int selection) {
+  // The bar menu's own look and places are the main menu's.
   BarMenuRequest r;
   r.items = MainMenuCaptions();
-  r.list_rows = 0;
-  r.list_columns = 1;
-  r.bar_mode = true;
-  r.restore_screen = true;
-  r.hot_key_mode = HotKeyMode::kFirstCapital;
-  r.bar_frame_style = 4;
-  r.list_frame_style = 1;
-  r.frame_colour = 0x70;
-  r.item_colour = 0x74;
-  r.highlight_colour = 0x4F;
-  r.hot_letter_colour = 0x7F;
-  r.skip_colour = 0x07;
-  r.bar_row = 1;
-  r.bar_column = 1;
-  r.reference_row = 1;
-  r.reference_column = 1;
-  r.gap = 1;
-  r.bottom_title = "PUD";
-  r.top_title_colour = 0x0F;
-  r.bottom_title_colour = 0x07;
-  r.help_lines = MainMenuHelpLines();
-  r.help_line_mode = HelpLineMode::kPerItem;
-  r.help_line_place = HelpLinePlace::kLine25;
+  r.look.help_lines = MainMenuHelpLines();
   r.background = background;
   r.selection = selection;
   return r;

@@ -1,19 +1,18 @@
 #include "program/menu_loop.h"
 
+#include "program/emergency_save.h"
 #include "toolkit/display/cells.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/screen_text.h"
-#include "toolkit/display/toolkit_state.h"
 
 namespace pw {
 
 bool ExitCheck(Session& session) {
-  if (!session.CustomerChanged && !session.PartSizesChanged && !session.MessagesChanged) {
+  if (!HasUnsavedChanges(session)) return true;
+  if (Display_Message(MessageKind::kYesNo,
+                      "Warning - Data and/or Label Changes are NOT Saved. Save them?") != 'Y') {
     return true;
   }
-  Tk()._Message = "Warning - Data and/or Label Changes are NOT Saved. Save them?";
-  Display_Message(msg::kYesNo);
-  if (Tk().answer != 'Y') return true;
   session.MenuChoice = static_cast<std::int16_t>(MainMenuItemNumber("File", "Save"));
   return false;
 }

@@ -1,7 +1,6 @@
 #include "program/program_startup.h"
 
 #include "screens/help_pages.h"
-#include "program/waiting_keys.h"
 #include "records/settings_files.h"
 #include "toolkit/display/commands.h"
 #include "toolkit/display/palette.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "program/waiting_keys.h"
 #include "toolkit/display/cells.h"
 #include "toolkit/display/commands.h"
 #include "toolkit/display/message_box.h"
@@ -22,8 +21,7 @@ void ScrollScreenUp() {
 }  // namespace
 
 void ScreenLayoutInteraction::Notice(std::string_view text) {
-  Tk()._Message = std::string(text);
-  Display_Message(msg::kErrorNotice);
+  Display_Message(MessageKind::kErrorNotice, text);
 }
 
 void ScreenLayoutInteraction::WaitAfterSheet() {

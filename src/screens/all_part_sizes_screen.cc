@@ -58,22 +58,22 @@ class AllPartSizesForm : public RowTableForm {
  private:
   void RunCell(int i, int column) override {
     const PieceColumn& c = kColumns[column];
-    Field_Context.Width = c.place.width;
-    Field_Context.Prompt = c.prompt;
+    Entry().Field_Context.Width = c.place.width;
+    Entry().Field_Context.Prompt = c.prompt;
     switch (column) {
       case 0:
-        Field_Context.Empty_Allowed = false;
+        Entry().Field_Context.Empty_Allowed = false;
         EditRealValue(job_.PieceLength(i), [&](double v) { job_.SetPieceLength(i, v); });
         break;
       case 1:
-        Field_Context.Empty_Allowed = false;
+        Entry().Field_Context.Empty_Allowed = false;
         EditRealValue(job_.PieceHeight(i), [&](double v) { job_.SetPieceHeight(i, v); });
         break;
       case 2:
-        Field_Context.Empty_Allowed = false;
-        Field_Context.Decimals = 0;
-        Field_Context.Bound_Mode = 3;
-        Field_Context.Upper_Bound = kMostPieces;
+        Entry().Field_Context.Empty_Allowed = false;
+        Entry().Field_Context.Decimals = 0;
+        Entry().Field_Context.Bound_Mode = 3;
+        Entry().Field_Context.Upper_Bound = kMostPieces;
         EditIntegerValue(job_.PieceQuantity(i),
                          [&](std::int16_t v) { job_.SetPieceQuantity(i, v); });
         break;
@@ -104,9 +104,9 @@ bool EditAllPartSizes(JobData& job, std::int16_t& current_field) {
                            .header_lines = 3,
                            .footer_lines = 4,
                            .page_indicator = true,
-                           .status_normal = PaletteColour(77),
-                           .status_highlight = PaletteColour(73),
-                           .backdrop = PaletteColour(70)};
+                           .status_normal = PaletteColour(pal::kStatusNormal),
+                           .status_highlight = PaletteColour(pal::kFieldEdit),
+                           .backdrop = PaletteColour(pal::kFormBackdrop)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
   AllPartSizesForm form(job);

@@ -46,8 +46,8 @@ bool EditCompanyInfo(CompanyInfo& company, std::int16_t& current_field, int top,
                            .header_lines = kHeaderLines,
                            .footer_lines = 2,
                            .shadow = true,
-                           .status_normal = PaletteColour(77),
-                           .status_highlight = PaletteColour(78)};
+                           .status_normal = PaletteColour(pal::kStatusNormal),
+                           .status_highlight = PaletteColour(pal::kStatusHighlight)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
   CompanyForm form(company, left);

@@ -46,7 +46,7 @@ class CustomerForm : public FixedEntryForm {
   FieldPlace Place(int field) const override { return CustomerFieldPlace(field, left_); }
 
   void RunField(int field) override {
-    Field_Context.Prompt = kPrompts[field - 1];
+    Entry().Field_Context.Prompt = kPrompts[field - 1];
     CustomerInfo& c = customer_;
     switch (field) {
       case 8:
@@ -89,8 +89,8 @@ bool EditCustomerInfo(CustomerInfo& customer, std::int16_t& current_field, int t
                            .header_lines = kHeaderLines,
                            .footer_lines = 2,
                            .shadow = true,
-                           .status_normal = PaletteColour(77),
-                           .status_highlight = PaletteColour(78)};
+                           .status_normal = PaletteColour(pal::kStatusNormal),
+                           .status_highlight = PaletteColour(pal::kStatusHighlight)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
   CustomerForm form(customer, left);

@@ -35,19 +35,19 @@ bool AskMaterial(const std::vector<cutlist::MaterialCount>& materials, std::stri
   request.rows = 0;
   request.columns = 1;
   request.restore_screen = true;
-  request.hot_key_mode = HotKeyMode::kLetterSearch;
+  request.look.hot_key_mode = HotKeyMode::kLetterSearch;
   request.centre = true;
   request.frame_style = 1;
-  request.frame_colour = PaletteColour(38);
-  request.item_colour = PaletteColour(39);
-  request.highlight_colour = PaletteColour(40);
-  request.hot_letter_colour = PaletteColour(41);
+  request.look.frame_colour = PaletteColour(pal::kPopUpFrame);
+  request.look.item_colour = PaletteColour(pal::kPopUpItem);
+  request.look.highlight_colour = PaletteColour(pal::kPopUpHighlight);
+  request.look.hot_letter_colour = PaletteColour(pal::kPopUpHotLetter);
   request.top_title = "Choose the Material to Cut";
-  request.top_title_colour = PaletteColour(38);
-  if (items.size() > 22) request.bottom_title = "PUD";
-  request.bottom_title_colour = PaletteColour(38);
-  request.help_line_mode = HelpLineMode::kKeyLegend;
-  request.help_line_place = HelpLinePlace::kLine25;
+  request.look.top_title_colour = PaletteColour(pal::kPopUpFrame);
+  if (items.size() > 22) request.bottom_title = kPageIndicatorTitle;
+  request.look.bottom_title_colour = PaletteColour(pal::kPopUpFrame);
+  request.look.help_line_mode = HelpLineMode::kKeyLegend;
+  request.look.help_line_place = HelpLinePlace::kLine25;
   RunMenu(request);
   if (Tk().current_command != cmd::kSelect) return false;
   const auto at = static_cast<std::size_t>(request.selection - 1);
@@ -59,10 +59,10 @@ bool AskMaterial(const std::vector<cutlist::MaterialCount>& materials, std::stri
 bool AskUnit(std::optional<cutlist::Unit>& unit) {
   Toolkit& tk = Tk();
   tk.answer_keys = "IMC";
-  tk._Message = "Mixed units. Convert all sizes to: " + kToggle + "I" + kToggle + "-Inches, " + kToggle +
-                "M" + kToggle + "-Millimeters, " + kToggle + "C" + kToggle + "-Centimeters.";
-  Display_Message(msg::kChoiceEsc);
-  switch (tk.answer) {
+  const std::string question = "Mixed units. Convert all sizes to: " + kToggle + "I" + kToggle +
+                               "-Inches, " + kToggle + "M" + kToggle + "-Millimeters, " + kToggle +
+                               "C" + kToggle + "-Centimeters.";
+  switch (Display_Message(MessageKind::kChoiceEsc, question)) {
     case 'I': unit = cutlist::Unit::kInch; return true;
     case 'M': unit = cutlist::Unit::kMillimetre; return true;
     case 'C': unit = cutlist::Unit::kCentimetre; return true;

@@ -15,17 +15,9 @@ constexpr int kRedrawAllAction = 3;
 
 void SetUpField(EntryForm& form, int field) {
   const FieldPlace place = form.Place(field);
-  Field_Context = form.Defaults();
-  Field_Context.Row = Form_Row(form.FirstShownLine(), place.body_line);
-  Field_Context.Col = place.column;
-}
-
-void DecideFieldAction(int state, int action) {
-  bool do_it = true;
-  bool force = false;
-  bool same = false;
-  int last_state = -1;
-  Field_Action(state, action, do_it, last_state, force, same);
+  Entry().Field_Context = form.Defaults();
+  Entry().Field_Context.Row = Form_Row(form.FirstShownLine(), place.body_line);
+  Entry().Field_Context.Col = place.column;
 }
 
 // What the screen shows of the field after its edit goes into the form
@@ -34,7 +26,7 @@ void KeepFieldInForm(const FieldPlace& place, int row) {
   FormWindow& w = Tk().form_window;
   w.cursor_row = row;
   w.cursor_column = place.column;
-  w.field_width = Field_Context.Width > 0 ? Field_Context.Width : place.width;
+  w.field_width = Entry().Field_Context.Width > 0 ? Entry().Field_Context.Width : place.width;
   Store_Field_Cells(place.body_line);
 }
 
@@ -47,8 +39,8 @@ bool LeavesForm(std::uint8_t command) {
 Field_Context_Record EntryFieldDefaults() {
   Field_Context_Record d;
   d.Pad_Char = 'N';
-  d.Show_Color = PaletteColour(74);
-  d.Edit_Color = PaletteColour(73);
+  d.Show_Color = PaletteColour(pal::kFieldShow);
+  d.Edit_Color = PaletteColour(pal::kFieldEdit);
   d.Alt_Color = 0x1E;
   d.Empty_Allowed = true;
   d.Bound_Mode = 0;
@@ -59,7 +51,7 @@ void DrawFieldsIntoForm(EntryForm& form) {
   Toolkit& tk = Tk();
   for (int field = 1; field <= form.FieldCount(); ++field) {
     SetUpField(form, field);
-    DecideFieldAction(kShownState, kRedrawAllAction);
+    Field_Action(kShownState, kRedrawAllAction);
     tk.form_window.form_line = Form_Buffer_Line(tk.form_window, form.Place(field).body_line);
     form.RunField(field);
   }
@@ -81,12 +73,12 @@ bool RunEntryFormLoop(EntryForm& form, std::int16_t& current_field) {
     }
     form.BeforeEdit(current);
     SetUpField(form, current);
-    const int row = Field_Context.Row;
-    DecideFieldAction(kActiveState, kEditAction);
-    Field_Changed = false;
+    const int row = Entry().Field_Context.Row;
+    Field_Action(kActiveState, kEditAction);
+    Entry().Field_Changed = false;
     form.RunField(current);
     KeepFieldInForm(form.Place(current), row);
-    if (Field_Changed) changed = true;
+    if (Entry().Field_Changed) changed = true;
     form.AfterEdit(current);
     command = tk.current_command;
   }

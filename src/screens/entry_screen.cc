@@ -62,8 +62,7 @@ bool EntryScreen::Load(const EntryWindow& window) {
   if (!Load_Image(window.image_file, 1, ImageKind::kForm, image_, messages)) return false;
   if (!Fits(image_.header, window)) {
     // A picture of another shape would put the fields outside it.
-    Tk()._Message = FormDoesNotFitText(window.image_file);
-    Display_Message(msg::kErrorNotice);
+    Display_Message(MessageKind::kErrorNotice, FormDoesNotFitText(window.image_file));
     image_ = ScreenImage{};
     return false;
   }

@@ -13,7 +13,7 @@ namespace pw {
 // Whether the field just run was edited and its editor changed the value;
 // only then is the value written back into the record, so that drawing a
 // field never touches the record.
-inline bool FieldEdited() { return Tk().Field_Mode == 0 && Field_Changed; }
+inline bool FieldEdited() { return Tk().Field_Mode == 0 && Entry().Field_Changed; }
 
 // A text mask of width characters of any kind, in the compact form.
 inline std::string AnyTextMask(int width) { return {char{31}, static_cast<char>(width), char{0}}; }
@@ -44,7 +44,7 @@ void EditAnyText(std::string value, int width, Set set) {
   EditFieldValue(
       std::move(value),
       [width](std::string& v) {
-        Field_Context.Mask = AnyTextMask(width);
+        Entry().Field_Context.Mask = AnyTextMask(width);
         Edit_Text(v);
       },
       set);

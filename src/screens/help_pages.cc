@@ -26,11 +26,11 @@ struct PageLayout {
   std::uint8_t (*clear_colour)();  // the screen is first cleared in this colour; nullptr: not
 };
 
-std::uint8_t PaletteColour70() { return PaletteColour(70); }
+std::uint8_t FormBackdropColour() { return PaletteColour(pal::kFormBackdrop); }
 std::uint8_t YellowOnBlue() { return 0x1E; }
 
 constexpr PageLayout kIntroduction{73, 22, 22, 1, 1, false, false, nullptr};
-constexpr PageLayout kFileHelp{75, 22, 22, 0, 0, false, true, PaletteColour70};
+constexpr PageLayout kFileHelp{75, 22, 22, 0, 0, false, true, FormBackdropColour};
 constexpr PageLayout kPartSizesHelp{75, 20, 40, 2, 2, true, true, nullptr};
 constexpr PageLayout kTableHelp{75, 20, 20, 2, 2, false, true, nullptr};
 constexpr PageLayout kLayoutHelp{74, 22, 22, 1, 1, false, true, nullptr};

@@ -6,6 +6,7 @@
 #include "screens/settings_question.h"
 #include "records/settings_files.h"
 #include "toolkit/display/cells.h"
+#include "toolkit/display/commands.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/number_edit.h"
 #include "toolkit/entry/pop_up_choice.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kLeft = 6;
 constexpr int kSetupField = 1;
 constexpr int kSampleField = 2;
-constexpr std::uint8_t kEditCurrentField = 80;
 
 struct LabelField {
   int body_line;
@@ -85,7 +85,7 @@ void SetFormatNumber(LabelFormat& f, int field, std::int16_t value) {
 
 Field_Context_Record LabelSetupDefaults() {
   Field_Context_Record d = EntryFieldDefaults();
-  d.Alt_Color = PaletteColour(70);
+  d.Alt_Color = PaletteColour(pal::kFormBackdrop);
   d.Width = 2;
   d.Bound_Mode = 1;
   d.Lower_Bound = 0;
@@ -107,11 +107,11 @@ class LabelSetupForm : public FixedEntryForm {
 
   void RunField(int field) override {
     const LabelField& f = kFields[field - 1];
-    Field_Context.Prompt = f.prompt;
-    Field_Context.Width = f.width;
+    Entry().Field_Context.Prompt = f.prompt;
+    Entry().Field_Context.Width = f.width;
     if (field == kSetupField) {
-      Field_Context.Mask = "Setup 1\\Setup 2\\Setup 3\\Setup 4";
-      Field_Context.Space_Exits = true;
+      Entry().Field_Context.Mask = "Setup 1\\Setup 2\\Setup 3\\Setup 4";
+      Entry().Field_Context.Space_Exits = true;
       std::int16_t selected = setup_.SelectedSetup();
       Pop_Up_Choice(selected);
       if (FieldEdited()) setup_.SetSelectedSetup(selected);
@@ -133,7 +133,7 @@ class LabelSetupForm : public FixedEntryForm {
   }
 
   void AfterEdit(int& field) override {
-    if (!Field_Changed) return;
+    if (!Entry().Field_Changed) return;
     if (field == kSetupField) {
       setup_.SetCurrent(setup_.Setup(SetupIndex(setup_)));
       Redraw();
@@ -147,17 +147,19 @@ class LabelSetupForm : public FixedEntryForm {
       Redraw();
       field = kSetupField;
       const std::uint8_t command = Tk().current_command;
-      if (command != 1 && command != 11 && command != 81) Tk().current_command = kEditCurrentField;
+      if (command != cmd::kAbort && command != cmd::kExit && command != cmd::kHotCommand) {
+        Tk().current_command = cmd::kEditCurrentField;
+      }
     }
   }
 
  private:
   // A blank would store 32767, which label printing would take as a size.
   void RunNumber(int field, const LabelField& f) {
-    Field_Context.Empty_Allowed = false;
-    Field_Context.Bound_Mode = 3;
-    Field_Context.Lower_Bound = f.lower;
-    Field_Context.Upper_Bound = f.upper;
+    Entry().Field_Context.Empty_Allowed = false;
+    Entry().Field_Context.Bound_Mode = 3;
+    Entry().Field_Context.Lower_Bound = f.lower;
+    Entry().Field_Context.Upper_Bound = f.upper;
     LabelFormat format = setup_.Current();
     std::int16_t value = FormatNumber(format, field);
     Edit_Integer(value);
@@ -196,8 +198,8 @@ bool EditLabelSetup(LabelSetup& setup, std::int16_t& current_field, PrinterPort&
                            .header_lines = 1,
                            .footer_lines = 1,
                            .shadow = true,
-                           .status_normal = PaletteColour(77),
-                           .status_highlight = PaletteColour(78)};
+                           .status_normal = PaletteColour(pal::kStatusNormal),
+                           .status_highlight = PaletteColour(pal::kStatusHighlight)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
   LabelSetupForm form(setup, screen, printer, print_to_printer);

@@ -38,12 +38,12 @@ class MessagesForm : public FixedEntryForm {
   void RunField(int field) override {
     const int j = NoteOf(field);
     if (field % 2 == 1) {
-      Field_Context.Width = MessageSet::kNoteLength;
+      Entry().Field_Context.Width = MessageSet::kNoteLength;
       EditAnyText(messages_.MessageText(j), MessageSet::kNoteLength,
                   [&](const std::string& v) { messages_.SetMessageText(j, v); });
       return;
     }
-    Field_Context.Mask = "Cover Page\\Layout Pages\\Both";
+    Entry().Field_Context.Mask = "Cover Page\\Layout Pages\\Both";
     EditFieldValue(messages_.MessagePlacement(j), Pop_Up_Choice,
                    [&](std::int16_t v) { messages_.SetMessagePlacement(j, v); });
   }

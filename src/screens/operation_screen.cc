@@ -77,8 +77,8 @@ class OperationForm : public FixedEntryForm {
 
   void RunField(int field) override {
     const OperationField& f = kFields[field - 1];
-    Field_Context.Prompt = f.prompt;
-    Field_Context.Width = f.width;
+    Entry().Field_Context.Prompt = f.prompt;
+    Entry().Field_Context.Width = f.width;
     switch (f.editor) {
       case Editor::kYesNo:
         RunYesNo(field);
@@ -144,7 +144,7 @@ class OperationForm : public FixedEntryForm {
   }
 
   void RunChoice(int field, const char* choices) {
-    Field_Context.Mask = choices;
+    Entry().Field_Context.Mask = choices;
     std::int16_t value = field == 4   ? op_.PrinterMode()
                          : field == 5 ? op_.NumberFormat()
                                       : static_cast<std::int16_t>(search_.Search());
@@ -162,11 +162,11 @@ class OperationForm : public FixedEntryForm {
   // A blank would store a value far outside the bounds, which the layout
   // search and the drawings would then run with: a number is required.
   void RunNumber(int field, const OperationField& f) {
-    Field_Context.Empty_Allowed = false;
-    Field_Context.Decimals = 0;
-    Field_Context.Bound_Mode = 3;
-    Field_Context.Lower_Bound = f.lower;
-    Field_Context.Upper_Bound = f.upper;
+    Entry().Field_Context.Empty_Allowed = false;
+    Entry().Field_Context.Decimals = 0;
+    Entry().Field_Context.Bound_Mode = 3;
+    Entry().Field_Context.Lower_Bound = f.lower;
+    Entry().Field_Context.Upper_Bound = f.upper;
     if (f.editor == Editor::kInteger) {
       // The limit shows what a run would use, also while Search.set holds none.
       std::int16_t value = field == 11   ? op_.SizeVariation()
@@ -215,8 +215,8 @@ bool EditOperationParameters(OperationParameters& operation, LayoutSearchChoice&
                            .header_lines = kHeaderLines,
                            .footer_lines = 1,
                            .shadow = false,
-                           .status_normal = PaletteColour(77),
-                           .status_highlight = PaletteColour(79)};
+                           .status_normal = PaletteColour(pal::kStatusNormal),
+                           .status_highlight = PaletteColour(pal::kControlCharacters)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
   OperationForm form(operation, search, left);

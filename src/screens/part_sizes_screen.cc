@@ -54,9 +54,9 @@ int PieceOf(int field) { return (field - kSheetFields - 1) / kFieldsPerPiece + 1
 int PieceColumnOf(int field) { return (field - kSheetFields - 1) % kFieldsPerPiece; }
 
 void SetBounds(double lower, double upper) {
-  Field_Context.Bound_Mode = 3;
-  Field_Context.Lower_Bound = lower;
-  Field_Context.Upper_Bound = upper;
+  Entry().Field_Context.Bound_Mode = 3;
+  Entry().Field_Context.Lower_Bound = lower;
+  Entry().Field_Context.Upper_Bound = upper;
 }
 
 Field_Context_Record PartSizesDefaults() {
@@ -87,10 +87,10 @@ class PartSizesForm : public FixedEntryForm {
  private:
   void RunSheetField(int field) {
     const SheetField& f = kSheetFieldTable[field - 1];
-    Field_Context.Width = f.place.width;
-    Field_Context.Decimals = f.decimals;
-    Field_Context.Prompt = f.prompt;
-    if (field != 6) Field_Context.Empty_Allowed = false;
+    Entry().Field_Context.Width = f.place.width;
+    Entry().Field_Context.Decimals = f.decimals;
+    Entry().Field_Context.Prompt = f.prompt;
+    if (field != 6) Entry().Field_Context.Empty_Allowed = false;
     switch (field) {
       case 1:
         EditRealValue(job_.SheetLength(1), [&](double v) { job_.SetSheetLength(1, v); });
@@ -110,7 +110,7 @@ class PartSizesForm : public FixedEntryForm {
         EditRealValue(job_.MaterialCost(), [&](double v) { job_.SetMaterialCost(v); });
         break;
       default: {
-        Field_Context.Mask = "Actual Area\\# Sheets";
+        Entry().Field_Context.Mask = "Actual Area\\# Sheets";
         EditFieldValue(job_.CostBasis(), Pop_Up_Choice,
                        [&](std::int16_t v) { job_.SetCostBasis(v); });
         break;
@@ -120,20 +120,20 @@ class PartSizesForm : public FixedEntryForm {
 
   void RunPieceField(int i, int column) {
     const PieceField& f = kPieceFieldTable[column];
-    Field_Context.Width = f.width;
-    Field_Context.Prompt = f.prompt;
+    Entry().Field_Context.Width = f.width;
+    Entry().Field_Context.Prompt = f.prompt;
     switch (column) {
       case 0:
-        Field_Context.Empty_Allowed = false;
+        Entry().Field_Context.Empty_Allowed = false;
         EditRealValue(job_.PieceLength(i), [&](double v) { job_.SetPieceLength(i, v); });
         break;
       case 1:
-        Field_Context.Empty_Allowed = false;
+        Entry().Field_Context.Empty_Allowed = false;
         EditRealValue(job_.PieceHeight(i), [&](double v) { job_.SetPieceHeight(i, v); });
         break;
       case 2:
-        Field_Context.Empty_Allowed = false;
-        Field_Context.Decimals = 0;
+        Entry().Field_Context.Empty_Allowed = false;
+        Entry().Field_Context.Decimals = 0;
         SetBounds(0, 4);
         EditIntegerValue(job_.PieceQuantity(i),
                          [&](std::int16_t v) { job_.SetPieceQuantity(i, v); });
@@ -162,9 +162,9 @@ bool EditPartSizes(JobData& job, std::int16_t& current_field) {
                            .left = 1,
                            .width = 80,
                            .height = 21,
-                           .status_normal = PaletteColour(77),
-                           .status_highlight = PaletteColour(73),
-                           .backdrop = PaletteColour(70)};
+                           .status_normal = PaletteColour(pal::kStatusNormal),
+                           .status_highlight = PaletteColour(pal::kFieldEdit),
+                           .backdrop = PaletteColour(pal::kFormBackdrop)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
   PartSizesForm form(job);

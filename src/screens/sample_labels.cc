@@ -12,7 +12,6 @@
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/screen_text.h"
 #include "toolkit/display/toolkit_messages.h"
-#include "toolkit/display/toolkit_state.h"
 
 namespace pw {
 namespace {
@@ -38,15 +37,6 @@ std::vector<std::string> ScreenRows(std::string_view printed) {
   return rows;
 }
 
-void DiscardWaitingKeys() {
-  Toolkit& tk = Tk();
-  tk.pending_mouse_event.reset();
-  if (tk.terminal == nullptr) return;
-  while (tk.terminal->EventWaiting()) {
-    if (!tk.terminal->NextEvent(0)) break;
-  }
-}
-
 void ShowSample(const LabelFormat& format) {
   TextLineWriter sample;
   PrintSampleLabelRows(sample, format);
@@ -65,16 +55,11 @@ std::string LabelsTooWideQuestion(int width) {
 }
 
 void PrintSampleLabels(const LabelFormat& format, PrinterPort& printer, bool& print_to_printer) {
-  Toolkit& tk = Tk();
   if (const int width = LabelRowWidth(format); width > kLabelPaperWidth) {
-    tk._Message = LabelsTooWideQuestion(width);
-    Display_Message(msg::kYesNo);
-    if (tk.answer != 'Y') return;
+    if (Display_Message(MessageKind::kYesNo, LabelsTooWideQuestion(width)) != 'Y') return;
   }
   ClearScreen(kSampleColour);
-  tk._Message = "Print Labels to Printer ";
-  Display_Message(msg::kYesNo);
-  const bool to_printer = tk.answer == 'Y';
+  const bool to_printer = Display_Message(MessageKind::kYesNo, "Print Labels to Printer ") == 'Y';
 
   ShowSample(format);
   DiscardWaitingKeys();

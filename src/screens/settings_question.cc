@@ -4,7 +4,6 @@
 
 #include "toolkit/display/io_error.h"
 #include "toolkit/display/message_box.h"
-#include "toolkit/display/toolkit_state.h"
 
 namespace pw {
 
@@ -14,18 +13,14 @@ std::string SettingsNotSavedText(std::string_view file_name) {
 
 void AskToSaveSettings(std::string_view file_name, const std::function<int()>& save,
                        const std::function<void()>& reload) {
-  Toolkit& tk = Tk();
-  tk._Message = std::string(kSaveChangesQuestion);
-  Display_Message(msg::kYesNo);
-  if (tk.answer != 'Y') {
+  if (Display_Message(MessageKind::kYesNo, kSaveChangesQuestion) != 'Y') {
     reload();
     return;
   }
   const int error = save();
   if (error == 0) return;
   ShowIOError(error);
-  tk._Message = SettingsNotSavedText(file_name);
-  Display_Message(msg::kErrorNotice);
+  Display_Message(MessageKind::kErrorNotice, SettingsNotSavedText(file_name));
 }
 
 }  // namespace pw

@@ -144,7 +144,7 @@ void DrawSheetViewPage(const CellBuffer& screen, const SheetViewBook& book, Shee
     DrawKeyLine(screen, book, at);
   } else {
     WriteCodedText(screen, screen.height, 1, screen.width,
-                   ColourSwitch(PaletteColour(77)) + "Push Any Key to Continue");
+                   ColourSwitch(PaletteColour(pal::kStatusNormal)) + "Push Any Key to Continue");
   }
 }
 

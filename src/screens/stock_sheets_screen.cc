@@ -55,8 +55,8 @@ class StockSheetsForm : public RowTableForm {
  private:
   void RunCell(int k, int column) override {
     const SheetColumn& c = kColumns[column];
-    Field_Context.Width = c.place.width;
-    Field_Context.Prompt = c.prompt;
+    Entry().Field_Context.Width = c.place.width;
+    Entry().Field_Context.Prompt = c.prompt;
     switch (column) {
       case 0:
         EditRealValue(job_.SheetLength(k), [&](double v) { job_.SetSheetLength(k, v); });
@@ -65,9 +65,9 @@ class StockSheetsForm : public RowTableForm {
         EditRealValue(job_.SheetHeight(k), [&](double v) { job_.SetSheetHeight(k, v); });
         break;
       default:
-        Field_Context.Decimals = 0;
-        Field_Context.Bound_Mode = 3;
-        Field_Context.Upper_Bound = kMostSheets;
+        Entry().Field_Context.Decimals = 0;
+        Entry().Field_Context.Bound_Mode = 3;
+        Entry().Field_Context.Upper_Bound = kMostSheets;
         EditIntegerValue(job_.SheetQuantity(k),
                          [&](std::int16_t v) { job_.SetSheetQuantity(k, v); });
         break;
@@ -91,9 +91,9 @@ bool EditStockSheets(JobData& job, std::int16_t& current_field) {
                            .left = 1,
                            .width = 80,
                            .height = 19,
-                           .status_normal = PaletteColour(77),
-                           .status_highlight = PaletteColour(73),
-                           .backdrop = PaletteColour(70)};
+                           .status_normal = PaletteColour(pal::kStatusNormal),
+                           .status_highlight = PaletteColour(pal::kFieldEdit),
+                           .backdrop = PaletteColour(pal::kFormBackdrop)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
   StockSheetsForm form(job);

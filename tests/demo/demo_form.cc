@@ -32,7 +32,7 @@ std::array<DemoField, 9> Fields(DemoValues& v) {
   return {{
       {2, 24, "Enter the name of the customer",
        [&v] {
-         Field_Context.Mask = std::string(24, '\x03');
+         Entry().Field_Context.Mask = std::string(24, '\x03');
          Edit_Text(v.name);
        }},
       {3, 14, "Enter the customer's telephone number", [&v] { Edit_Phone(v.phone); }},
@@ -41,23 +41,23 @@ std::array<DemoField, 9> Fields(DemoValues& v) {
       {6, 2, "Only valid two character state codes are accepted", [&v] { Edit_State(v.state); }},
       {7, 3, "Enter the number of pieces, 1 to 500",
        [&v] {
-         Field_Context.Empty_Allowed = false;
-         Field_Context.Bound_Mode = 3;
-         Field_Context.Lower_Bound = 1;
-         Field_Context.Upper_Bound = 500;
+         Entry().Field_Context.Empty_Allowed = false;
+         Entry().Field_Context.Bound_Mode = 3;
+         Entry().Field_Context.Lower_Bound = 1;
+         Entry().Field_Context.Upper_Bound = 500;
          Edit_Integer(v.quantity);
        }},
       {8, 8, "Enter the price of one piece",
        [&v] {
-         Field_Context.Empty_Allowed = false;
-         Field_Context.Decimals = 2;
-         Field_Context.Bound_Mode = 1;
-         Field_Context.Lower_Bound = 0;
+         Entry().Field_Context.Empty_Allowed = false;
+         Entry().Field_Context.Decimals = 2;
+         Entry().Field_Context.Bound_Mode = 1;
+         Entry().Field_Context.Lower_Bound = 0;
          Edit_Real(v.price);
        }},
       {9, 10, "",
        [&v] {
-         Field_Context.Mask = kFinishes;
+         Entry().Field_Context.Mask = kFinishes;
          Pop_Up_Choice(v.finish);
        }},
       {10, 3, "", [&v] { Edit_Yes_No(v.urgent); }},
@@ -76,8 +76,8 @@ class DemoForm : public EntryForm {
   const Field_Context_Record& Defaults() const override { return defaults_; }
   void RunField(int field) override {
     const DemoField& f = Field(field);
-    Field_Context.Width = f.width;
-    Field_Context.Prompt = f.prompt;
+    Entry().Field_Context.Width = f.width;
+    Entry().Field_Context.Prompt = f.prompt;
     f.edit();
   }
 
@@ -106,14 +106,14 @@ bool RunDemoForm(DemoValues& values, bool& changed) {
                            .header_lines = 1,
                            .footer_lines = 1,
                            .shadow = true,
-                           .status_normal = PaletteColour(77),
-                           .status_highlight = PaletteColour(73),
+                           .status_normal = PaletteColour(pal::kStatusNormal),
+                           .status_highlight = PaletteColour(pal::kFieldEdit),
                            .palette_colours = false};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
   DemoForm form(values);
   DrawFieldsIntoForm(form);
-  ClearScreen(PaletteColour(70));
+  ClearScreen(PaletteColour(pal::kFormBackdrop));
   screen.Show();
   std::int16_t current = 1;
   changed = RunEntryFormLoop(form, current);

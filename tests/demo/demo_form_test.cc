@@ -26,10 +26,7 @@ namespace key = pc_key;
 // seen although their notice is gone when the editor returns.
 class RecordingTerminal : public test::SnapshotTerminal {
  public:
-  void Wait(int milliseconds) override {
-    screens.push_back(Text());
-    SnapshotTerminal::Wait(milliseconds);
-  }
+  RecordingTerminal() : SnapshotTerminal(Notices::kKept) {}
   // Each text shown at some time, in this order.
   bool ShowedInOrder(const std::vector<std::string_view>& texts) const {
     auto screen = screens.begin();
@@ -61,7 +58,6 @@ constexpr int Row(int body_line) { return 4 + body_line; }
 class DemoFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Entry_Globals();
     SetImageDirectory(PANELWISE_BUILD_DIR);
     Toolkit_Startup(terminal, &printer);
   }
@@ -140,7 +136,7 @@ TEST_F(DemoFormTest, ArrowsWrapAroundAndChoicesWithAutomaticMenusOnAndOff) {
   EXPECT_TRUE(Run());
   EXPECT_EQ(values.urgent, 0);
   EXPECT_EQ(values.finish, 2);
-  EXPECT_TRUE(Automatic_Menus);
+  EXPECT_TRUE(Entry().Automatic_Menus);
   const std::string manual_prompt = "Space Bar-Next item    Alt-M-Automatic menus";
   EXPECT_TRUE(terminal.ShowedInOrder({"\xB3 No  \xB3", "Urgent        : Yes", manual_prompt,
                                       "Finish        : Oiled", "Finish        : Raw wood",

@@ -47,6 +47,19 @@ TEST_P(CountRepeats, RepeatsWhatStockAndQuantitiesAllow) {
   EXPECT_EQ(out.output.patterns[0].ExtraSheets, c.extra);
   ASSERT_GE(out.placements.records.size(), static_cast<std::size_t>(c.extra + 1));
   for (int n = 1; n <= c.extra; ++n) EXPECT_EQ(out.placements.records[n], out.placements.records[0]);
+  // What the first pattern and its repeats leave of each piece size.
+  const auto left_after_repeats = [&](int piece) {
+    int placed = 0;
+    for (int sheet = 0; sheet <= c.extra; ++sheet) {
+      const PlacementRecord& r = out.placements.records[static_cast<std::size_t>(sheet)];
+      for (int n = 1; n <= PlacementRecord::kSlots; ++n) {
+        if (r.RightX(n) - r.LeftX(n) > 0 && r.PieceNo(n) == piece) ++placed;
+      }
+    }
+    return out.before.PieceQuantity(piece) - placed;
+  };
+  EXPECT_EQ(left_after_repeats(3), c.first_qty3_left);
+  EXPECT_EQ(left_after_repeats(5), c.first_qty5_left);
   EXPECT_EQ(out.output.calls[1], "repeat 1 extra " + std::to_string(c.extra));
   if (out.output.patterns.size() > 1) {
     EXPECT_EQ(out.output.patterns[1].SheetNo, c.extra + 2);

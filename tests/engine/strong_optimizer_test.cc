@@ -199,9 +199,12 @@ TEST(StrongSearchTest, StopsAtTheLowerBound) {
   StrongProblem p;
   p.stock = {StrongStock{1, 10, 10, 99}};
   p.pieces = {StrongPiece{1, 5, 5, 8}};
-  const StrongSolution s = SolveStrong(p, StrongLimits{60, 1000000, 3});
+  // Limits a search that missed the bound would run into at once.
+  const StrongLimits limits{60, 50, 3};
+  const StrongSolution s = SolveStrong(p, limits);
   EXPECT_EQ(s.sheets.size(), 2u);
   EXPECT_EQ(s.Unplaced, 0);
+  EXPECT_LT(s.Built, limits.MaxRestarts) << "went on past the lower bound";
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ class WriteFaultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetToolkit(&terminal);
-    Reset_Entry_Globals();
     DoorJob(session);
   }
 

@@ -77,7 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   HeadlessTerminal terminal;
   ResetToolkit(&terminal);
-  Reset_Entry_Globals();
   terminal.PushKeys("job\r");
   if (!SaveJob(session)) fuzz::Fail("save refused");
   if (fuzz::ReadFile("JOB.LbL") != records) fuzz::Fail("the saved label file is not the placement file");

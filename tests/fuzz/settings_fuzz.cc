@@ -23,11 +23,13 @@
 #include "engine/layout_run.h"
 #include "records/placement_file_sink.h"
 #include "fuzz/fuzz_support.h"
+#include "printing/label_row.h"
 #include "printing/printed_layout_output.h"
 #include "printouts/label_printing.h"
 #include "printouts/report_printing.h"
 #include "screens/company_screen.h"
 #include "screens/label_setup_screen.h"
+#include "screens/sample_labels.h"
 #include "screens/operation_screen.h"
 #include "records/settings_files.h"
 #include "support/fake_printer.h"
@@ -97,7 +99,6 @@ void SampleJob(Session& session) {
 void ShowOnTheirScreens(Session& session, std::span<const std::uint8_t> keys, FakePrinter& printer) {
   fuzz::TypingTerminal terminal;
   ResetToolkit(&terminal);
-  Reset_Entry_Globals();
   SetImageDirectory(PANELWISE_BUILD_DIR);
   for (int screen = 0; screen < 3; ++screen) {
     for (const std::uint8_t key : keys) terminal.PushKey(fuzz::KeyFromByte(key));
@@ -181,7 +182,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      session.operation.FixedOrientation());
   }
 
-  PrintSampleLabelsOnPrinter(session, printer, messages);
+  {
+    // The label setup's sample print as the user starts it: Yes to a format
+    // wider than the paper, Yes to the printer, a key after the sample.
+    fuzz::TypingTerminal terminal;
+    ResetToolkit(&terminal);
+    if (LabelRowWidth(session.label_setup.Current()) > kLabelPaperWidth) terminal.PushKeys("Y");
+    terminal.PushKeys("Y ");
+    PrintSampleLabels(session.label_setup.Current(), printer, session.PrintToPrinter);
+    ResetToolkit(nullptr);
+  }
   session.LabelFirstSheet = 1;
   session.LabelLastSheet = 999;
   pw::test::NullLabelScreen screen;

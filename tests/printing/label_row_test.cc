@@ -160,17 +160,45 @@ TEST(SampleLabelsTest, ThreeRowsOfFixedTexts) {
 namespace pw {
 namespace {
 
-TEST(DamagedPlacementTest, RandomRecordsPrintWithoutHarm) {
+// Whatever bytes a damaged placement file holds, every placed piece still
+// gets its label and its line in the part list, and the pages come out whole:
+// label rows of five lines and a blank, the part list between its heading and
+// the share of the sheet used.
+TEST(DamagedPlacementTest, RandomRecordsPrintOneLabelAndOneLinePerPlacedPiece) {
   JobData job;
   CustomerInfo customer;
   CompanyInfo company;
+  const LabelFormat format = Format(1, 1, 4, 0, 6, 20);  // rows of six lines
   for (unsigned seed = 1; seed <= 50; ++seed) {
+    SCOPED_TRACE(seed);
     PlacementRecord r;
     const auto bytes = test::RandomBytes(PlacementRecord::kSize, seed);
     std::copy(bytes.begin(), bytes.end(), r.Bytes().begin());
-    TextLineWriter out;
-    PrintSheetLabels(out, r, 1, job, customer, company, LabelFormat{1, 1, 4, 0, 5, 20}, seed % 2 == 0);
-    PrintPartList(out, r, 96.096, 48.048, 50, job, seed % 2 == 1);
+    std::size_t labelled = 0;
+    std::size_t listed = 0;
+    for (int n = 1; n <= PlacementRecord::kSlots; ++n) {
+      const double length = r.RightX(n) - r.LeftX(n);
+      if (n <= 100 && length > 0.001) ++labelled;
+      if (length > 0) ++listed;
+    }
+
+    TextLineWriter labels;
+    PrintSheetLabels(labels, r, 1, job, customer, company, format, seed % 2 == 0);
+    const Lines label_lines = PrintedLines(labels.Text());
+    EXPECT_EQ(label_lines.size(), (labelled + 3) / 4 * 6);
+    for (std::size_t i = 5; i < label_lines.size(); i += 6) EXPECT_EQ(label_lines[i], "");
+
+    TextLineWriter list;
+    PrintPartList(list, r, 96.096, 48.048, 50, job, seed % 2 == 1);
+    const Lines lines = PrintedLines(list.Text());
+    const auto heading =
+        std::find(lines.begin(), lines.end(),
+                  "         Part  #,         Length     Height    Part Description");
+    const auto used =
+        std::find(lines.begin(), lines.end(), "50.0%  of the sheet material was used");
+    ASSERT_NE(heading, lines.end());
+    ASSERT_NE(used, lines.end());
+    EXPECT_EQ(used - heading, static_cast<std::ptrdiff_t>(listed) + 2);
   }
 }
 

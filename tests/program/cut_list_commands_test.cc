@@ -64,10 +64,7 @@ Session WorkedJob() {
 
 class CutListCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetToolkit(&terminal);
-    Reset_Entry_Globals();
-  }
+  void SetUp() override { ResetToolkit(&terminal); }
   void Keys(std::initializer_list<const char*> keys) {
     for (const char* k : keys) terminal.PushKeys(k);
   }

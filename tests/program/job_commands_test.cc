@@ -55,10 +55,7 @@ std::vector<std::uint8_t> PlacementBytes(int sheets) {
 
 class JobCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetToolkit(&terminal);
-    Reset_Entry_Globals();
-  }
+  void SetUp() override { ResetToolkit(&terminal); }
 
   std::string At(const std::string& name) const { return folder.path() + "/" + name; }
   bool Exists(const std::string& name) const { return std::filesystem::exists(At(name)); }

@@ -43,7 +43,6 @@ class MenuActionsTest : public DisplayTest {
  protected:
   void SetUp() override {
     DisplayTest::SetUp();
-    Reset_Entry_Globals();
     FourSheetJob(session);
   }
 

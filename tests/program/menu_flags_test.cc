@@ -25,7 +25,6 @@ class MenuFlagsTest : public DisplayTest {
  protected:
   void SetUp() override {
     DisplayTest::SetUp();
-    Reset_Entry_Globals();
     const char* build = std::getenv("PANELWISE_BUILD_DIR");
     SetImageDirectory(build ? std::string(build)
                             : std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().string());

@@ -24,13 +24,13 @@ constexpr KeyPress kEsc{27, 0};
 
 // A terminal on which the first `typed_ahead` scripted keys were typed
 // before the program asked, and the rest arrive as it waits.
-class TypedAheadTerminal : public WaitingTerminal {
+class TypedAheadTerminal : public test::SnapshotTerminal {
  public:
-  using WaitingTerminal::WaitingTerminal;
-  bool EventWaiting() override { return typed_ahead > 0 && WaitingTerminal::EventWaiting(); }
+  using SnapshotTerminal::SnapshotTerminal;
+  bool EventWaiting() override { return typed_ahead > 0 && SnapshotTerminal::EventWaiting(); }
   std::optional<InputEvent> NextEvent(int timeout_ms) override {
     if (typed_ahead > 0) --typed_ahead;
-    return WaitingTerminal::NextEvent(timeout_ms);
+    return SnapshotTerminal::NextEvent(timeout_ms);
   }
   int typed_ahead = 0;
 };

@@ -15,12 +15,12 @@ namespace {
 using Tone = HeadlessTerminal::ToneRequest;
 
 // Keys typed while the sheet was being laid out arrive before the pause.
-class TypedAheadTerminal : public WaitingTerminal {
+class TypedAheadTerminal : public test::SnapshotTerminal {
  public:
-  bool EventWaiting() override { return typed_ahead > 0 && WaitingTerminal::EventWaiting(); }
+  bool EventWaiting() override { return typed_ahead > 0 && SnapshotTerminal::EventWaiting(); }
   std::optional<InputEvent> NextEvent(int timeout_ms) override {
     if (typed_ahead > 0) --typed_ahead;
-    return WaitingTerminal::NextEvent(timeout_ms);
+    return SnapshotTerminal::NextEvent(timeout_ms);
   }
   int typed_ahead = 0;
 };

@@ -19,15 +19,15 @@ class CountsForm : public EntryForm {
   const Field_Context_Record& Defaults() const override { return defaults; }
   void RunField(int field) override {
     if (Tk().Field_Mode == 0) edited.push_back(field);
-    Field_Context.Width = 3;
-    Field_Context.Empty_Allowed = false;
+    Entry().Field_Context.Width = 3;
+    Entry().Field_Context.Empty_Allowed = false;
     std::int16_t& value = values[static_cast<std::size_t>(field - 1)];
     std::int16_t copy = value;
     Edit_Integer(copy);
-    if (Tk().Field_Mode == 0 && Field_Changed) value = copy;
+    if (Tk().Field_Mode == 0 && Entry().Field_Changed) value = copy;
   }
   void AfterEdit(int& field) override {
-    if (field == jump_from && Field_Changed) {
+    if (field == jump_from && Entry().Field_Changed) {
       field = 3;
       Tk().current_command = 80;
     }

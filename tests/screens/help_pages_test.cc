@@ -21,8 +21,6 @@
 namespace pw {
 namespace {
 
-using testing::WaitingTerminal;
-
 constexpr std::uint8_t kPgUp = 73, kPgDn = 81, kF8 = 66, kF10 = 68;
 
 std::string BuildDir() {
@@ -108,7 +106,7 @@ class HelpPagesTest : public ::testing::Test {
     EXPECT_EQ(Tk().form_window.colour_code_map, window_before_.colour_code_map);
   }
 
-  WaitingTerminal term_;
+  test::SnapshotTerminal term_;
   test::RecordingMessages messages_;
   ScreenBytes before_{};
   FormWindow window_before_;
@@ -136,7 +134,7 @@ TEST_P(WaitingPageTest, ShowsItsPictureWhereItBelongsAndPutsTheScreenBackOnEsc) 
   }
   if (page.clears) {
     EXPECT_EQ(term_.LineAtWait(0, 25), std::string(80, ' '));
-    EXPECT_EQ(term_.AttrAtWait(0, 25, 80), PaletteColour(70));
+    EXPECT_EQ(term_.AttrAtWait(0, 25, 80), PaletteColour(pal::kFormBackdrop));
   } else if (page.row > 1) {
     EXPECT_EQ(ScreenText(shown, 1, 1, 80), ScreenText(before_, 1, 1, 80));
   }

@@ -162,7 +162,7 @@ TEST_F(LabelSetupTest, AFormatWiderThanThePrinterIsQuestionedBeforeTheSample) {
 // The list of setups opens above its field, and the shadow under the list
 // must leave the field in sight.
 TEST_F(LabelSetupTest, TheOpenListOfSetupsLeavesItsFieldInSight) {
-  Automatic_Menus = true;
+  Entry().Automatic_Menus = true;
   std::int16_t field = 1;
   Type({"\x1b", "\x1b"});  // closes the list, then leaves the screen
   EXPECT_FALSE(Edit(field));

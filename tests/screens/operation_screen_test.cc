@@ -53,7 +53,7 @@ TEST_F(OperationScreenTest, SpaceStepsAYesNoFieldAndLettersChoose) {
 }
 
 TEST_F(OperationScreenTest, AChoiceFromTheAutomaticList) {
-  Automatic_Menus = true;
+  Entry().Automatic_Menus = true;
   std::int16_t field = 5;
   // The list opens at once; in field 6 Esc closes its list, a second Esc the field.
   Type({kDown, "\r", "\x1b", "\x1b", "y"});

@@ -23,10 +23,7 @@ namespace pw::screens_test {
 // screen returns.
 class ScreenTerminal : public test::SnapshotTerminal {
  public:
-  void Wait(int milliseconds) override {
-    screens.push_back(Text());
-    SnapshotTerminal::Wait(milliseconds);
-  }
+  ScreenTerminal() : SnapshotTerminal(Notices::kKept) {}
   // The keys typed ahead stay hidden from "is a key waiting?", so that a
   // screen that discards waiting keys keeps the rest of the script.
   bool EventWaiting() override { return !hide_typeahead && SnapshotTerminal::EventWaiting(); }
@@ -44,9 +41,8 @@ class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetToolkit(&terminal);
-    Reset_Entry_Globals();
     Reset_Print_Settings();
-    Automatic_Menus = false;
+    Entry().Automatic_Menus = false;
     const char* build = std::getenv("PANELWISE_BUILD_DIR");
     SetImageDirectory(build ? build : ".");
   }

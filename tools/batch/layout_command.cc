@@ -2,7 +2,6 @@
 // after the printer said ready, with files in place of the printer and the
 // screen.
 
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -18,6 +17,7 @@
 #include "printing/svg_files.h"
 #include "platform/dos_error.h"
 #include "platform/file_system.h"
+#include "platform/clock.h"
 #include "report_options.h"
 #include "printing/cover_page.h"
 #include "records/job_checks.h"
@@ -141,12 +141,6 @@ class StderrInteraction final : public LayoutInteraction {
   void WaitAfterSheet() override {}
 };
 
-std::uint32_t TimeOfDaySeed() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
-                                    86'400'000);
-}
-
 // An explicitly named parameters file must be there and whole.
 std::optional<std::string> CheckOperationFile(const std::string& name) {
   std::uint64_t size = 0;
@@ -207,13 +201,15 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   PatternRecorder output(printed);
   PlacementFileSink placements(args.placements);
   StderrInteraction interaction;
-  SeededRandom random(args.seed.value_or(TimeOfDaySeed()));
+  // One seed for whichever search runs, so --seed repeats a run exactly.
+  const std::uint32_t seed = args.seed.value_or(TimeOfDaySeed(SystemClock().Now()));
+  SeededRandom random(seed);
   const LayoutRunInput input{job, messages, params, /*PrintToPrinter=*/true};
   const LayoutRunPorts ports{output, placements, interaction, random};
   LayoutRun run(input, ports);
   StrongOptions strong_options;
   strong_options.Seconds = args.time_limit.value_or(strong_options.Seconds);
-  strong_options.Seed = args.seed.value_or(TimeOfDaySeed());
+  strong_options.Seed = seed;
   StrongLayoutRun strong(input, ports, strong_options);
   if (args.strong) strong.RunLayout();
   else run.RunLayout();

@@ -34,8 +34,22 @@ class BarMenu {
   bool Sideways(std::uint8_t command);
   void DropBack(bool click);
   bool SidewaysAllowed() const {
-    return (level_ == 1 && r_.bar_mode) || (level_ == 0 && sideways_);
+    return (level_ == 1 && r_.bar_mode) || (level_ == 0 && walk_ == Walk::kSideways);
   }
+  bool Dropping() const {
+    return walk_ == Walk::kDroppingBack || walk_ == Walk::kDroppingBackToClick;
+  }
+
+  // Why the lists are being walked from the bar without input, or what the
+  // level the walk reached carries over into its input.
+  enum class Walk {
+    kNone,
+    kOpeningPath,          // to the item the caller gave
+    kDroppingBack,         // to the level above the one Esc closed
+    kDroppingBackToClick,  // the same for a click outside, which is then replayed
+    kReplayClick,          // the level reached takes that click as its first input
+    kSideways,             // to the next bar item's list; stays until another key
+  };
 
   BarMenuRequest& r_;
   int count_;
@@ -53,11 +67,8 @@ class BarMenu {
   bool found_ = false;
   int first_child_ = 1;
   int target_ = 1;
-  bool opening_path_ = true;
-  bool dropping_ = false;
+  Walk walk_ = Walk::kOpeningPath;
   int drop_level_ = 0;
-  bool replay_click_ = false;
-  bool sideways_ = false;
   int reference_row_ = 1;
   int reference_column_ = 1;
   int gap_ = 0;
@@ -105,7 +116,7 @@ bool BarMenu::BuildList() {
 
 void BarMenu::RunLevel(bool shown_only) {
   Toolkit& tk = Tk();
-  bool off_screen = shown_only && !(r_.show_path_only && !opening_path_);
+  bool off_screen = shown_only && !(r_.show_path_only && walk_ != Walk::kOpeningPath);
   if (off_screen) {
     tk.screen_base = working_.data();
     working_used_ = true;
@@ -114,7 +125,7 @@ void BarMenu::RunLevel(bool shown_only) {
     tk.screen_base = tk.video.data();
     if (working_used_) CopyCells(working_.data(), tk.video.data(), working_.size());
     working_used_ = false;
-    if (replay_click_ && !shown_only) tk.current_command = cmd::kMouseClick;
+    if (walk_ == Walk::kReplayClick && !shown_only) tk.current_command = cmd::kMouseClick;
   }
 
   bool bar = level_ == 0 && r_.bar_mode;
@@ -126,19 +137,11 @@ void BarMenu::RunLevel(bool shown_only) {
   m.skip_set = list_skip_;
   m.rows = bar ? 1 : r_.list_rows;
   m.columns = bar ? static_cast<int>(list_.size()) : r_.list_columns;
-  m.minimum_width = r_.minimum_width;
   m.bar_mode = bar;
   m.bar_width = bar ? r_.bar_width : 0;
   m.restore_screen = false;
-  m.hot_key_mode = r_.hot_key_mode;
   m.centre = level_ == 0 && r_.centre_bar;
   m.frame_style = bar ? r_.bar_frame_style : r_.list_frame_style;
-  m.fill_character = r_.fill_character;
-  m.frame_colour = r_.frame_colour;
-  m.item_colour = r_.item_colour;
-  m.highlight_colour = r_.highlight_colour;
-  m.hot_letter_colour = r_.hot_letter_colour;
-  m.skip_colour = r_.skip_colour;
   m.reference_row = reference_row_;
   m.reference_column = reference_column_;
   m.gap = gap_;
@@ -149,22 +152,17 @@ void BarMenu::RunLevel(bool shown_only) {
     m.bottom_title = r_.bottom_title;
   } else {
     if (r_.parent_titles) m.top_title = r_.items[Highlighted(level_ - 1) - 1].substr(1);
-    if (r_.bottom_title == "PUD") m.bottom_title = "PUD";
+    if (r_.bottom_title == kPageIndicatorTitle) m.bottom_title = kPageIndicatorTitle;
   }
-  m.top_title_colour = r_.top_title_colour;
-  m.bottom_title_colour = r_.bottom_title_colour;
   m.select_only = shown_only;
-  m.help_lines = r_.help_lines;
-  m.help_line_mode = r_.help_line_mode;
-  m.help_line_place = r_.help_line_place;
-  m.help_key = r_.help_key;
+  m.look = r_.look;
   m.first_shown = first_shown_[level_];
   m.selection = position_[level_];
   RunMenu(m);
   position_[level_] = m.selection;
   first_shown_[level_] = m.first_shown;
   highlighted_[level_] = list_[m.selection - 1];
-  if (!shown_only) replay_click_ = false;
+  if (!shown_only && walk_ == Walk::kReplayClick) walk_ = Walk::kNone;
 }
 
 void BarMenu::GoDown() {
@@ -177,7 +175,7 @@ void BarMenu::GoDown() {
   reference_column_ = column >= 80 ? tk.cursor_column : column;
   gap_ = 0;
   first_child_ = item + 1;
-  if (!opening_path_ && !sideways_ && !dropping_) {
+  if (walk_ == Walk::kNone || walk_ == Walk::kReplayClick) {
     position_[level_] = 1;
     first_shown_[level_] = 0;
     target_ = first_child_;
@@ -189,8 +187,7 @@ bool BarMenu::Sideways(std::uint8_t command) {
   int p = position_[0];
   for (int steps = 1;; ++steps) {
     if (steps > bars) {
-      Tk()._Message = "All menu entries disabled.";
-      Display_Message(msg::kErrorNotice);
+      Display_Message(MessageKind::kErrorNotice, "All menu entries disabled.");
       return false;
     }
     p = command == cmd::kRight ? p % bars + 1 : (p + bars - 2) % bars + 1;
@@ -203,7 +200,7 @@ bool BarMenu::Sideways(std::uint8_t command) {
     first_shown_[level] = 0;
   }
   target_ = bar_item < count_ && Level(bar_item + 1) == 1 ? bar_item + 1 : bar_item;
-  sideways_ = true;
+  walk_ = Walk::kSideways;
   ResetToBar();
   return true;
 }
@@ -211,8 +208,7 @@ bool BarMenu::Sideways(std::uint8_t command) {
 void BarMenu::DropBack(bool click) {
   drop_level_ = level_ - 1;
   target_ = Highlighted(drop_level_);
-  dropping_ = true;
-  replay_click_ = click;
+  walk_ = click ? Walk::kDroppingBackToClick : Walk::kDroppingBack;
   ResetToBar();
 }
 
@@ -236,13 +232,13 @@ void BarMenu::Run() {
       if (level_ > 0) r_.selection = Highlighted(level_ - 1);
       break;
     }
-    bool shown_only = !found_ || dropping_ || opening_path_ || r_.show_path_only;
+    bool shown_only = !found_ || Dropping() || walk_ == Walk::kOpeningPath || r_.show_path_only;
     RunLevel(shown_only);
     if (shown_only) {
-      if (dropping_ && level_ == drop_level_) {
-        dropping_ = false;
-      } else if (opening_path_ && found_) {
-        opening_path_ = false;
+      if (Dropping() && level_ == drop_level_) {
+        walk_ = walk_ == Walk::kDroppingBackToClick ? Walk::kReplayClick : Walk::kNone;
+      } else if (walk_ == Walk::kOpeningPath && found_) {
+        walk_ = Walk::kNone;
       } else if (r_.show_path_only && found_) {
         break;
       } else {
@@ -252,9 +248,9 @@ void BarMenu::Run() {
     }
 
     std::uint8_t command = tk.current_command;
-    bool was_sideways = sideways_;
+    bool was_sideways = walk_ == Walk::kSideways;
     bool allowed_sideways = SidewaysAllowed();
-    sideways_ = false;
+    if (was_sideways) walk_ = Walk::kNone;
     if (command == cmd::kHotCommand ||
         (command < r_.exit_commands.size() && r_.exit_commands.test(command))) {
       r_.selection = Highlighted(level_);
@@ -273,7 +269,7 @@ void BarMenu::Run() {
       }
       DropBack(command == cmd::kMouseClick);
     } else {
-      sideways_ = was_sideways;
+      if (was_sideways) walk_ = Walk::kSideways;
       target_ = Highlighted(level_);
     }
   }

@@ -14,20 +14,12 @@ struct BarMenuRequest {
   SkipSet skip_set;  // item numbers
   int list_rows = 0;
   int list_columns = 1;
-  int minimum_width = 0;
   bool bar_mode = true;
   int bar_width = 0;
   bool restore_screen = true;
-  HotKeyMode hot_key_mode = HotKeyMode::kFirstCapital;
   bool centre_bar = false;
   int bar_frame_style = 4;
   int list_frame_style = 1;
-  char fill_character = ' ';
-  std::uint8_t frame_colour = 0x70;
-  std::uint8_t item_colour = 0x74;
-  std::uint8_t highlight_colour = 0x4F;
-  std::uint8_t hot_letter_colour = 0x7F;
-  std::uint8_t skip_colour = 0x07;
   int bar_row = 1;  // 0: place the bar by the reference
   int bar_column = 1;
   int reference_row = 1;
@@ -35,15 +27,15 @@ struct BarMenuRequest {
   int gap = 1;
   CommandSet exit_commands;
   std::string top_title;
-  std::string bottom_title = "PUD";
-  std::uint8_t top_title_colour = 0x0F;
-  std::uint8_t bottom_title_colour = 0x07;
+  std::string bottom_title{kPageIndicatorTitle};
   bool parent_titles = false;
   bool show_path_only = false;
-  std::span<const std::string> help_lines;
-  HelpLineMode help_line_mode = HelpLineMode::kPerItem;
-  HelpLinePlace help_line_place = HelpLinePlace::kLine25;
-  bool help_key = false;
+  MenuLook look{.hot_key_mode = HotKeyMode::kFirstCapital,
+                .item_colour = 0x74,
+                .highlight_colour = 0x4F,
+                .top_title_colour = 0x0F,
+                .bottom_title_colour = 0x07,
+                .help_line_mode = HelpLineMode::kPerItem};
   const ScreenBytes* background = nullptr;  // drawn under the menu; null: the screen
   int selection = 1;                        // in: where to open; out: the choice
 };

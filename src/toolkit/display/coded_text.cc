@@ -4,21 +4,14 @@
 #include <vector>
 
 #include "toolkit/display/message_box.h"
-#include "toolkit/display/toolkit_state.h"
 
 namespace pw {
 
 namespace {
 
-// The report must not disturb the message the caller is preparing.
 void ReportImproperString() {
-  Toolkit& tk = Tk();
-  std::string message = tk._Message;
-  char answer = tk.answer;
-  tk._Message = "Improper color coded string detected by function TextLen.";
-  Display_Message(msg::kErrorNotice);
-  tk._Message = message;
-  tk.answer = answer;
+  Display_Message(MessageKind::kErrorNotice,
+                  "Improper color coded string detected by function TextLen.");
 }
 
 }  // namespace

@@ -144,6 +144,13 @@ void RunGlobalCommands() {
 
 }  // namespace
 
+bool LeavesField(int command) {
+  return command == cmd::kHotCommand || command == cmd::kExit ||
+         (command >= cmd::kPrvFld && command <= cmd::kNextField) ||
+         (command >= cmd::kUp && command <= cmd::kPageDown) || command == cmd::kPadMinus ||
+         command == cmd::kPadPlus;
+}
+
 void ReadCommand() {
   Toolkit& tk = Tk();
   tk.current_command = cmd::kNone;
@@ -167,6 +174,15 @@ void ReadCommand() {
 }
 
 void WaitForKey() { NextKey(); }
+
+void DiscardWaitingKeys() {
+  Toolkit& tk = Tk();
+  tk.pending_mouse_event.reset();
+  if (tk.terminal == nullptr) return;
+  while (tk.terminal->EventWaiting()) {
+    if (!tk.terminal->NextEvent(0)) break;
+  }
+}
 
 void MouseStartup() {
   Toolkit& tk = Tk();

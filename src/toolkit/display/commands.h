@@ -46,6 +46,7 @@ enum : std::uint8_t {
   kPageUp = 76,
   kPageDown = 77,
   kCharacter = 78,
+  kEditCurrentField = 80,  // neither on nor back: the form edits the same field again
   kHotCommand = 81,
   kDeleteLeft = 82,
   kSelect = 83,
@@ -57,6 +58,11 @@ enum : std::uint8_t {
   kTogglePopUp = 89,
 };
 }  // namespace cmd
+
+// The commands that end the editing of a field and leave it: the hot
+// command, Exit, the field moves, the cursor and page moves and the keypad's
+// minus and plus.
+bool LeavesField(int command);
 
 std::array<std::uint8_t, 32> DefaultControlKeyTable();
 std::array<std::uint8_t, 187> DefaultScanCodeTable();
@@ -70,6 +76,10 @@ void ReadCommand();
 // Waits for one key, whatever it is (clicks in between are kept for the
 // command reader).
 void WaitForKey();
+
+// Drops every key and click the user has typed ahead, so that the next wait
+// takes a key pressed from now on.
+void DiscardWaitingKeys();
 
 // Mouse layer. Show and hide do nothing without a mouse.
 void MouseStartup();

@@ -43,8 +43,8 @@ void SendInitialisation() {
       const std::string file = init.substr(1);
       std::vector<std::uint8_t> bytes;
       if (ReadFileBytes(file, bytes) != 0) {
-        Tk()._Message = file + " not found. Printing w/o initialization.";
-        Display_Message(msg::kErrorNotice);
+        Display_Message(MessageKind::kErrorNotice,
+                        file + " not found. Printing w/o initialization.");
       } else {
         for (std::uint8_t b : bytes) {
           if (s.abort_printing) break;
@@ -93,9 +93,7 @@ std::string LineText(const std::uint8_t* cells, int width, bool to_printer, std:
 }
 
 bool AskedYes(const std::string& question) {
-  Tk()._Message = question;
-  Display_Message(msg::kYesNo);
-  return Tk().answer == 'Y';
+  return Display_Message(MessageKind::kYesNo, question) == 'Y';
 }
 
 }  // namespace
@@ -118,8 +116,7 @@ void Print_Current_Form(bool ask_form_feed) {
   }
   const SavedLines status_row = SaveLines(tk.message_line, 1);
   if (s.show_sending_notice) {
-    tk._Message = " Sending the form to " + TargetText(to_printer);
-    Display_Message(msg::kStatusLine);
+    Display_Message(MessageKind::kStatusLine, " Sending the form to " + TargetText(to_printer));
   }
 
   for (int i = 1; i < w.top; ++i) Write_To_Destination("\r\n");
@@ -154,14 +151,14 @@ void Print_Form() {
   const bool ask_form_feed = s.ask_form_feed;
 
   tk.answer_keys = "PD";
-  tk._Message = "Send form to: " + kToggle + "P" + kToggle + "-Printer, " + kToggle + "D" + kToggle +
-                "-Disk File.";
-  Display_Message(msg::kChoiceEsc);
+  const char answer = Display_Message(
+      MessageKind::kChoiceEsc, "Send form to: " + kToggle + "P" + kToggle + "-Printer, " + kToggle +
+                                   "D" + kToggle + "-Disk File.");
   std::uint8_t command = cmd::kNone;
-  if (tk.answer == 'P') {
+  if (answer == 'P') {
     Set_Destination_Printer();
     Print_Current_Form(ask_form_feed);
-  } else if (tk.answer == 'D' && s.ask_destination_file) {
+  } else if (answer == 'D' && s.ask_destination_file) {
     std::string name = s.destination_file_name;
     if (s.ask_destination_file(name)) {
       if (Set_Destination_File(name)) Print_Current_Form(false);

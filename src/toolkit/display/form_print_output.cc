@@ -40,9 +40,10 @@ bool SendOne(char c) {
       Show_Printer_Stopped();
       return false;
     }
-    Tk()._Message = "Printer LPT" + std::to_string(s.printer_port + 1) + " not ready. Retry";
-    Display_Message(msg::kYesNo);
-    if (Tk().answer != 'Y') return false;
+    if (Display_Message(MessageKind::kYesNo, "Printer LPT" + std::to_string(s.printer_port + 1) +
+                                                 " not ready. Retry") != 'Y') {
+      return false;
+    }
   }
 }
 
@@ -50,8 +51,8 @@ bool SendOne(char c) {
 
 void Show_Printer_Stopped() {
   const PrinterPort* printer = Print_Settings().printer;
-  Tk()._Message = PrinterStoppedText(printer != nullptr ? printer->LastError() : std::string());
-  Display_Message(msg::kErrorNotice);
+  Display_Message(MessageKind::kErrorNotice,
+                  PrinterStoppedText(printer != nullptr ? printer->LastError() : std::string()));
 }
 
 void Set_Destination_Screen() {

@@ -7,8 +7,7 @@
 namespace pw {
 
 void ShowIOError(int code) {
-  Tk()._Message = DosErrorText(code);
-  Display_Message(msg::kErrorNotice);
+  Display_Message(MessageKind::kErrorNotice, DosErrorText(code));
 }
 
 }  // namespace pw

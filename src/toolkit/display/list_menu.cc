@@ -23,8 +23,7 @@ void RunMenu(MenuRequest& request) {
   tk.arrow_context = 0;
 
   if (request.item_count > 256) {
-    tk._Message = "Too many menu items.";
-    Display_Message(msg::kErrorNotice);
+    Display_Message(MessageKind::kErrorNotice, "Too many menu items.");
     request.item_count = 256;
   }
   ScreenBytes saved_screen = SaveScreen();

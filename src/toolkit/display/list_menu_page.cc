@@ -40,12 +40,13 @@ ListMenu::ListMenu(MenuRequest& request) : r_(request), framed_(request.frame_st
   int columns = std::clamp(r_.columns, 1, kMaxRows);
   rows_ = r_.rows == 0 ? kMaxRows : std::min(r_.rows, kMaxRows);
 
-  int w = r_.minimum_width;
+  int w = r_.look.minimum_width;
   for (int n = 1; n <= count_; ++n) w = std::max(w, TextLen(ItemText(n)));
-  if (r_.hot_key_mode == HotKeyMode::kDigitLabels || r_.hot_key_mode == HotKeyMode::kLetterLabels) {
+  if (r_.look.hot_key_mode == HotKeyMode::kDigitLabels ||
+      r_.look.hot_key_mode == HotKeyMode::kLetterLabels) {
     w += 3;
   }
-  int bottom = r_.bottom_title == "PUD" ? 10 : TextLen(r_.bottom_title);
+  int bottom = r_.bottom_title == kPageIndicatorTitle ? 10 : TextLen(r_.bottom_title);
   int t = std::max(TextLen(r_.top_title), bottom);
   w = std::max(w, t / columns) + 2;
   width_ = w;
@@ -55,8 +56,7 @@ ListMenu::ListMenu(MenuRequest& request) : r_(request), framed_(request.frame_st
   window_width_ = r_.bar_mode ? r_.bar_width : framed_ ? columns_ * w + 2 : columns_ * w - 2;
   int line_size = r_.bar_mode ? 256 : (w + 8) * columns_;
   if (rows_ * line_size > kMaxPageBytes) {
-    Tk()._Message = "Menu buffer overflow.";
-    Display_Message(msg::kErrorNotice);
+    Display_Message(MessageKind::kErrorNotice, "Menu buffer overflow.");
     throw ToolkitHalt("Menu buffer overflow.");
   }
 
@@ -128,7 +128,7 @@ void ListMenu::LayOutPage() {
 
 std::string ListMenu::CellText(int p, bool last_in_line) {
   std::string raw = ItemText(first_ + p - 1);
-  HotKeyMode mode = r_.hot_key_mode;
+  HotKeyMode mode = r_.look.hot_key_mode;
   if (mode == HotKeyMode::kDigitLabels || mode == HotKeyMode::kLetterLabels) {
     char base = mode == HotKeyMode::kDigitLabels ? '0' : 'A';
     raw = std::string{static_cast<char>(base + p - 1)} + ": " + raw;
@@ -136,7 +136,7 @@ std::string ListMenu::CellText(int p, bool last_in_line) {
   std::string text = raw;
   char hot = '\0';
   if (Skipped(p)) {
-    text = ColourSwitch(r_.skip_colour) + raw + ColourSwitch(r_.item_colour);
+    text = ColourSwitch(r_.look.skip_colour) + raw + ColourSwitch(r_.look.item_colour);
   } else if (mode != HotKeyMode::kNone && mode != HotKeyMode::kLetterSearch) {
     std::size_t from = r_.bar_mode ? static_cast<std::size_t>(LeadingBlanks(raw)) : 0;
     std::size_t at = NextVisible(raw, from);
@@ -150,8 +150,8 @@ std::string ListMenu::CellText(int p, bool last_in_line) {
     }
     if (at != std::string::npos) {
       hot = raw[at];
-      text = raw.substr(0, at) + ColourSwitch(r_.hot_letter_colour) + raw[at] +
-             ColourSwitch(r_.item_colour) + raw.substr(at + 1);
+      text = raw.substr(0, at) + ColourSwitch(r_.look.hot_letter_colour) + raw[at] +
+             ColourSwitch(r_.look.item_colour) + raw.substr(at + 1);
     }
   }
   hot_letters_[p] = hot;
@@ -209,19 +209,19 @@ void ListMenu::BuildPageBox() {
   BoxDescription d;
   d.lines = lines;
   d.style = r_.frame_style;
-  d.fill_character = r_.fill_character;
-  d.frame_colour = r_.frame_colour;
-  d.text_colour = r_.item_colour;
+  d.fill_character = r_.look.fill_character;
+  d.frame_colour = r_.look.frame_colour;
+  d.text_colour = r_.look.item_colour;
   d.top_title = r_.top_title;
   d.bottom_title = r_.bottom_title;
-  if (r_.bottom_title == "PUD") {
+  if (r_.bottom_title == kPageIndicatorTitle) {
     d.bottom_title = more_above_ && more_below_ ? "PgUp/PgDn"
                      : more_below_              ? "PgDn"
                      : more_above_              ? "PgUp"
                                                 : "";
   }
-  d.top_title_colour = r_.top_title_colour;
-  d.bottom_title_colour = r_.bottom_title_colour;
+  d.top_title_colour = r_.look.top_title_colour;
+  d.bottom_title_colour = r_.look.bottom_title_colour;
   d.width = std::max(0, window_width_);
   box_ = BuildBox(d);
 

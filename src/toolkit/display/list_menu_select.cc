@@ -28,18 +28,18 @@ char FirstCharacterUpper(const std::string& text) {
 ListMenu::LoopEnd ListMenu::SelectionLoop() {
   Toolkit& tk = Tk();
   if (shown_ == 0) return LoopEnd::kMenu;  // a bar whose first item does not fit
-  if (r_.help_line_mode == HelpLineMode::kKeyLegend) {
-    ShowHelpLine(MenuKeyLegend(r_.help_key));
-  } else if (r_.help_line_mode == HelpLineMode::kFixed && !r_.help_lines.empty()) {
-    ShowHelpLine(r_.help_lines[0]);
+  if (r_.look.help_line_mode == HelpLineMode::kKeyLegend) {
+    ShowHelpLine(MenuKeyLegend(r_.look.help_key));
+  } else if (r_.look.help_line_mode == HelpLineMode::kFixed && !r_.look.help_lines.empty()) {
+    ShowHelpLine(r_.look.help_lines[0]);
   }
 
   position_ %= shown_ + 1;
   if (position_ <= 0) position_ = 1;
   for (int tries = 1; Skipped(position_); ++tries) {
     if (tries > shown_) {
-      tk._Message = "Error! All menu entries are marked for skipping.";
-      Display_Message(msg::kErrorNotice);
+      Display_Message(MessageKind::kErrorNotice,
+                      "Error! All menu entries are marked for skipping.");
       return LoopEnd::kMenu;
     }
     position_ = (position_ + 1) % (shown_ + 1);
@@ -94,7 +94,7 @@ ListMenu::LoopEnd ListMenu::SelectionLoop() {
         if (multi_page_) return LoopEnd::kPage;
         break;
       case cmd::kCharacter: {
-        if (r_.hot_key_mode == HotKeyMode::kLetterSearch) {
+        if (r_.look.hot_key_mode == HotKeyMode::kLetterSearch) {
           tk.last_key = static_cast<std::uint8_t>(std::toupper(tk.last_key));
           return LoopEnd::kPage;
         }
@@ -184,24 +184,24 @@ void ListMenu::DrawHighlight() {
   const CellPlace& cell = cells_[position_];
   int row = r_.row + cell.row - 1, column = r_.column + cell.column - 1;
   SetCursorPosition(row, column);
-  SetAttributeRun(row, column, cell.width, r_.highlight_colour);
+  SetAttributeRun(row, column, cell.width, r_.look.highlight_colour);
   int item = ItemNumber(first_ + position_ - 1);
-  if (r_.help_key) {
+  if (r_.look.help_key) {
     tk.form_window.field_index = item;
     tk.form_window.cursor_row = row;
     tk.form_window.cursor_column = column;
     tk.form_window.field_width = cell.width;
   }
-  if (r_.help_line_mode == HelpLineMode::kPerItem && item >= 1 &&
-      item <= static_cast<int>(r_.help_lines.size())) {
-    ShowHelpLine(r_.help_lines[item - 1]);
+  if (r_.look.help_line_mode == HelpLineMode::kPerItem && item >= 1 &&
+      item <= static_cast<int>(r_.look.help_lines.size())) {
+    ShowHelpLine(r_.look.help_lines[item - 1]);
   }
 }
 
 void ListMenu::ShowHelpLine(const std::string& text) {
   Toolkit& tk = Tk();
   int row = 25;
-  switch (r_.help_line_place) {
+  switch (r_.look.help_line_place) {
     case HelpLinePlace::kAbove: row = r_.row - 1; break;
     case HelpLinePlace::kBelow: row = r_.row + box_.rows; break;
     case HelpLinePlace::kLine1: row = 1; break;
@@ -209,8 +209,7 @@ void ListMenu::ShowHelpLine(const std::string& text) {
   }
   if (row < 1 || row > 25) return;
   tk.message_line = row;
-  tk._Message = text;
-  ShowCentredStatus();
+  ShowCentredStatus(text);
 }
 
 bool ListMenu::TurnPage(std::uint8_t command) {
@@ -241,7 +240,7 @@ bool ListMenu::TurnPage(std::uint8_t command) {
       first_ = std::max(1, first_ - capacity_);
       return true;
     case cmd::kCharacter:
-      if (r_.hot_key_mode != HotKeyMode::kLetterSearch) return false;
+      if (r_.look.hot_key_mode != HotKeyMode::kLetterSearch) return false;
       LetterSearch(static_cast<char>(Tk().last_key));
       return true;
     default: return false;

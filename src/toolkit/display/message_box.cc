@@ -21,21 +21,25 @@ struct KindLook {
   bool esc_closes;
 };
 
-const KindLook& Look(int kind) {
+const KindLook& Look(MessageKind kind) {
+  using namespace pal;
   static const KindLook kLooks[] = {
-      {"", 0, 0, 77, 0, 78, false},           {"", 1, 2, 3, 2, 2, false},
-      {"Verify", 1, 10, 11, 12, 13, false},   {"Verify", 1, 10, 11, 12, 13, true},
-      {"Notice", 2, 5, 6, 7, 8, true},        {"Select", 2, 15, 16, 17, 18, false},
-      {"Select", 2, 15, 16, 17, 18, true},
+      {"", 0, 0, kStatusNormal, 0, kStatusHighlight, false},
+      {"", 1, kTimedNoticeFrame, kTimedNoticeText, kTimedNoticeFrame, kTimedNoticeFrame, false},
+      {"Verify", 1, kVerifyFrame, kVerifyText, kVerifyTitle, kVerifyHighlight, false},
+      {"Verify", 1, kVerifyFrame, kVerifyText, kVerifyTitle, kVerifyHighlight, true},
+      {"Notice", 2, kNoticeFrame, kNoticeText, kNoticeTitle, kNoticeHighlight, true},
+      {"Select", 2, kSelectFrame, kSelectText, kSelectTitle, kSelectHighlight, false},
+      {"Select", 2, kSelectFrame, kSelectText, kSelectTitle, kSelectHighlight, true},
   };
-  return kLooks[std::clamp(kind, 0, 6)];
+  return kLooks[static_cast<int>(kind)];
 }
 
-std::string Suffix(int kind) {
-  if (kind == msg::kYesNo || kind == msg::kYesNoEsc) {
+std::string Suffix(MessageKind kind) {
+  if (kind == MessageKind::kYesNo || kind == MessageKind::kYesNoEsc) {
     return " (" + kToggle + "Y" + kToggle + "/" + kToggle + "N" + kToggle + ")?";
   }
-  if (kind == msg::kErrorNotice) return " Press " + kToggle + "ESC" + kToggle;
+  if (kind == MessageKind::kErrorNotice) return " Press " + kToggle + "ESC" + kToggle;
   return "";
 }
 
@@ -59,9 +63,9 @@ void DropBrokenSwitch(std::string& text) {
   }
 }
 
-void LengthCheck(int limit) {
+void LengthCheck(std::string& message, int limit) {
   Toolkit& tk = Tk();
-  if (TextLen(tk._Message) <= limit) return;
+  if (TextLen(message) <= limit) return;
   std::uint8_t attribute = tk.text_attribute;
   CellBuffer screen = Screen();
   std::vector<std::uint8_t> line;
@@ -74,8 +78,8 @@ void LengthCheck(int limit) {
                  ColourSwitch(0x4F) +
                      "String in _Message is too long for proc Display_Message. Hit any key.");
   WaitForKey();
-  tk._Message.resize(std::min<std::size_t>(tk._Message.size(), 39));
-  DropBrokenSwitch(tk._Message);
+  message.resize(std::min<std::size_t>(message.size(), 39));
+  DropBrokenSwitch(message);
 }
 
 std::uint8_t ColourOr(int number, std::uint8_t fallback) {
@@ -111,17 +115,18 @@ std::string PrepareText(const std::string& message, std::uint8_t text_colour,
   return prepared;
 }
 
-// Waits for the answer of a prompt kind; false when it was closed with Esc.
-void WaitForAnswer(int kind, const BoxPosition& box, const std::vector<Highlight>& parts) {
+// Waits for the answer of a prompt kind: the key in upper case, 0 when it was
+// closed with Esc.
+char WaitForAnswer(MessageKind kind, const BoxPosition& box, const std::vector<Highlight>& parts) {
   Toolkit& tk = Tk();
-  if (kind == msg::kYesNo || kind == msg::kYesNoEsc) tk.answer_keys = "YN";
+  if (kind == MessageKind::kYesNo || kind == MessageKind::kYesNoEsc) tk.answer_keys = "YN";
   for (;;) {
     ReadCommand();
     if (tk.current_command == cmd::kMouseClick && tk.mouse_row == box.row + 1) {
       int column = tk.mouse_column - box.column - 1;
       for (std::size_t k = 0; k < parts.size(); ++k) {
         if (column < parts[k].first || column > parts[k].last) continue;
-        if (kind == msg::kErrorNotice) {
+        if (kind == MessageKind::kErrorNotice) {
           tk.current_command = cmd::kExit;
         } else if (k < tk.answer_keys.size()) {
           tk.current_command = cmd::kCharacter;
@@ -130,41 +135,38 @@ void WaitForAnswer(int kind, const BoxPosition& box, const std::vector<Highlight
         break;
       }
     }
-    tk.answer = static_cast<char>(std::toupper(tk.last_key));
-    if (tk.current_command == cmd::kExit && Look(kind).esc_closes) {
-      tk.answer = 0;
-      return;
-    }
-    if (kind != msg::kErrorNotice && tk.current_command == cmd::kCharacter && tk.answer != 0 &&
-        tk.answer_keys.find(tk.answer) != std::string::npos) {
-      return;
+    const char answer = static_cast<char>(std::toupper(tk.last_key));
+    if (tk.current_command == cmd::kExit && Look(kind).esc_closes) return 0;
+    if (kind != MessageKind::kErrorNotice && tk.current_command == cmd::kCharacter && answer != 0 &&
+        tk.answer_keys.find(answer) != std::string::npos) {
+      return answer;
     }
   }
 }
 
-void ShowStatusLine() {
+void ShowStatusLine(std::string message) {
   Toolkit& tk = Tk();
   if (!tk.status_line_enabled) return;
-  LengthCheck(80);
+  LengthCheck(message, 80);
   std::vector<Highlight> parts;
-  std::string text = PrepareText(tk._Message, ColourOr(77, 0x07), ColourOr(78, 0x0F), &parts);
-  tk._Message = text;
+  std::string text = PrepareText(message, ColourOr(pal::kStatusNormal, 0x07),
+                                 ColourOr(pal::kStatusHighlight, 0x0F), &parts);
   WriteCodedText(Screen(), tk.message_line, 1, 80, text);
   // The key legend is gone from the line, so clicks there no longer pick keys.
   if (tk.message_line == 25) tk.legend_set_shown = 0;
 }
 
-void ShowBoxKind(int kind) {
+char ShowBoxKind(MessageKind kind, std::string message) {
   Toolkit& tk = Tk();
   const KindLook& look = Look(kind);
-  tk._Message += Suffix(kind);
-  LengthCheck(76);
+  message += Suffix(kind);
+  LengthCheck(message, 76);
   std::vector<Highlight> parts;
   std::uint8_t text_colour = ColourOr(look.text_colour, 0x07);
-  tk._Message = PrepareText(tk._Message, text_colour, ColourOr(look.highlight_colour, 0x0F), &parts);
+  message = PrepareText(message, text_colour, ColourOr(look.highlight_colour, 0x0F), &parts);
 
   BoxDescription d;
-  d.lines = {tk._Message};
+  d.lines = {message};
   d.style = look.style;
   d.frame_colour = PaletteColour(look.frame_colour);
   d.text_colour = text_colour;
@@ -176,47 +178,51 @@ void ShowBoxKind(int kind) {
   SavedLines saved = SaveLines(position.row, 3);
   ShowBox(box, position);
 
-  if (kind == msg::kTimedNotice) {
+  char answer = 0;
+  if (kind == MessageKind::kTimedNotice) {
     tk.terminal->Tone(80, tk.beep_time);
-    double length = static_cast<double>(tk._Message.size());
+    double length = static_cast<double>(message.size());
     tk.terminal->Wait(static_cast<int>(2.0 * tk.notice_time * length / 80.0 + 1.0));
   } else {
-    WaitForAnswer(kind, position, parts);
+    answer = WaitForAnswer(kind, position, parts);
   }
   RestoreLines(saved);
+  return answer;
 }
 
 }  // namespace
 
-void Display_Message(int kind) {
+char Display_Message(MessageKind kind, std::string_view text) {
   Toolkit& tk = Tk();
   CursorShape saved_shape = tk.cursor_shape;
   std::uint8_t saved_command = tk.current_command;
   SetCursorShape(CursorShape::kHidden);
-  if (kind <= msg::kStatusLine) {
-    ShowStatusLine();
+  char answer = 0;
+  if (kind == MessageKind::kStatusLine) {
+    ShowStatusLine(std::string(text));
   } else {
-    ShowBoxKind(std::min(kind, 6));
+    answer = ShowBoxKind(kind, std::string(text));
     tk.current_command = saved_command;
   }
   SetCursorShape(saved_shape);
+  return answer;
 }
 
-void ShowCentredStatus() {
+void ShowCentredStatus(std::string_view text) {
   Toolkit& tk = Tk();
-  std::uint8_t normal = tk.palette[77], highlight = tk.palette[78];
-  tk.palette[77] = tk.form_window.status_normal_colour;
-  tk.palette[78] = tk.form_window.status_highlight_colour;
-  int blanks = std::max(0, (80 - TextLen(tk._Message)) / 2);
-  tk._Message.insert(0, static_cast<std::size_t>(blanks), ' ');
-  Display_Message(msg::kStatusLine);
-  tk.palette[77] = normal;
-  tk.palette[78] = highlight;
+  std::uint8_t normal = tk.palette[pal::kStatusNormal];
+  std::uint8_t highlight = tk.palette[pal::kStatusHighlight];
+  tk.palette[pal::kStatusNormal] = tk.form_window.status_normal_colour;
+  tk.palette[pal::kStatusHighlight] = tk.form_window.status_highlight_colour;
+  int blanks = std::max(0, (80 - TextLen(text)) / 2);
+  Display_Message(MessageKind::kStatusLine,
+                  std::string(static_cast<std::size_t>(blanks), ' ') + std::string(text));
+  tk.palette[pal::kStatusNormal] = normal;
+  tk.palette[pal::kStatusHighlight] = highlight;
 }
 
 void PleaseWait() {
-  Tk()._Message = " Please wait ...";
-  Display_Message(msg::kStatusLine);
+  Display_Message(MessageKind::kStatusLine, " Please wait ...");
 }
 
 }  // namespace pw

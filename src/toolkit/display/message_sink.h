@@ -4,7 +4,7 @@
 
 namespace pw {
 
-// The kinds of message box; the numbers are the kind numbers callers pass.
+// The kinds of message box, in the order of the toolkit's table of looks.
 enum class MessageKind {
   kStatusLine = 0,   // hint on the bottom line, no box
   kTimedNotice = 1,  // vanishes by itself

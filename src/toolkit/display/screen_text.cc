@@ -20,7 +20,7 @@ void WritePlainText(int row, int column, std::string_view text) {
       c = '*';
     } else if (show_controls && c < 32) {
       c = static_cast<std::uint8_t>(c + 64);
-      attribute = PaletteColour(79);
+      attribute = PaletteColour(pal::kControlCharacters);
     }
     cells.push_back(c);
     cells.push_back(attribute);

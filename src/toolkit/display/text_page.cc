@@ -53,10 +53,10 @@ void ShowTextPage(const std::string& title, const std::vector<std::string>& line
   BoxDescription description;
   description.lines = body;
   description.style = 2;
-  description.frame_colour = PaletteColour(5);
-  description.text_colour = PaletteColour(6);
+  description.frame_colour = PaletteColour(pal::kNoticeFrame);
+  description.text_colour = PaletteColour(pal::kNoticeText);
   description.top_title = title;
-  description.top_title_colour = PaletteColour(7);
+  description.top_title_colour = PaletteColour(pal::kNoticeTitle);
   Box box = BuildBox(description);
 
   Toolkit& tk = Tk();
@@ -73,8 +73,7 @@ void ShowTextPage(const std::string& title, const std::vector<std::string>& line
   w.shadow = true;
   w.body = box.cells.data() + static_cast<std::size_t>(box.width) * 2;
 
-  tk._Message = ScrollLegend();
-  Display_Message(msg::kStatusLine);
+  Display_Message(MessageKind::kStatusLine, ScrollLegend());
   PageRequest request;
   request.centre = true;
   request.area_height = 24;

@@ -6,12 +6,10 @@
 namespace pw {
 
 char ToolkitMessages::Display_Message(MessageKind kind, std::string_view text) {
-  Toolkit& tk = Tk();
-  int number = static_cast<int>(kind);
-  tk._Message = std::string(text);
-  if (number >= msg::kChoice) tk.answer_keys = answer_keys_;
-  pw::Display_Message(number);
-  return number <= msg::kTimedNotice ? 0 : tk.answer;
+  if (kind == MessageKind::kChoice || kind == MessageKind::kChoiceEsc) {
+    Tk().answer_keys = answer_keys_;
+  }
+  return pw::Display_Message(kind, text);
 }
 
 }  // namespace pw

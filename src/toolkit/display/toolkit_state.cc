@@ -18,8 +18,8 @@ void ResetToolkit(Terminal* terminal, PaletteVariant variant) {
   tk.control_key_table = DefaultControlKeyTable();
   tk.scan_code_table = DefaultScanCodeTable();
   tk.command_names = DefaultCommandNames();
-  tk.form_window.status_normal_colour = tk.palette[77];
-  tk.form_window.status_highlight_colour = tk.palette[78];
+  tk.form_window.status_normal_colour = tk.palette[pal::kStatusNormal];
+  tk.form_window.status_highlight_colour = tk.palette[pal::kStatusHighlight];
 }
 
 std::uint8_t PaletteColour(int number) {

@@ -12,6 +12,7 @@
 #include "platform/terminal.h"
 #include "toolkit/display/form_window.h"
 #include "toolkit/display/palette.h"
+#include "toolkit/entry/entry_state.h"
 
 namespace pw {
 
@@ -31,9 +32,9 @@ class InputClosed : public std::runtime_error {
   InputClosed() : std::runtime_error("terminal input closed") {}
 };
 
-// Everything the display toolkit keeps between calls: the screen, the
-// palette, the form window, the keyboard and mouse layer and the message
-// box settings. One instance serves the program; tests reset it.
+// Everything the toolkit keeps between calls: the screen, the palette, the
+// form window, the keyboard and mouse layer, the message box settings and
+// the data-entry state. One instance serves the program; tests reset it.
 struct Toolkit {
   Terminal* terminal = nullptr;
 
@@ -76,13 +77,14 @@ struct Toolkit {
   std::function<void()> print_form;
 
   // Message box.
-  std::string _Message;  // colour-coded, with highlight toggles (0, 0)
-  std::string answer_keys;
-  char answer = 0;
+  std::string answer_keys;  // the answers of the choice kinds
   bool status_line_enabled = true;
   int message_line = 25;
   int beep_time = 80;
   int notice_time = 2000;
+
+  // The data-entry layer's fields, editors and choices.
+  EntryState entry;
 };
 
 // The program's one toolkit state.

@@ -27,17 +27,17 @@ struct BorrowedState {
 
 BorrowedState Borrow() {
   Toolkit& tk = Tk();
-  return {tk.text_attribute, Field_Context, tk.arrow_context, Resume_Cursor, Saved_Cursor,
-          tk.status_line_enabled};
+  return {tk.text_attribute,     Entry().Field_Context, tk.arrow_context,
+          Entry().Resume_Cursor, Entry().Saved_Cursor,  tk.status_line_enabled};
 }
 
 void GiveBack(const BorrowedState& s) {
   Toolkit& tk = Tk();
   tk.status_line_enabled = s.status_line_enabled;
-  Resume_Cursor = s.resume_cursor;
-  Saved_Cursor = s.saved_cursor;
+  Entry().Resume_Cursor = s.resume_cursor;
+  Entry().Saved_Cursor = s.saved_cursor;
   tk.arrow_context = s.arrow_context;
-  Field_Context = s.field_context;
+  Entry().Field_Context = s.field_context;
   tk.text_attribute = s.text_attribute;
 }
 
@@ -51,10 +51,10 @@ BoxDescription LineBox(int width, const std::string& title, const std::string& t
   BoxDescription d;
   d.lines = {""};
   d.style = 1;
-  d.frame_colour = PaletteColour(20);
-  d.text_colour = PaletteColour(21);
+  d.frame_colour = PaletteColour(pal::kPromptFrame);
+  d.text_colour = PaletteColour(pal::kPromptText);
   d.top_title = title;
-  d.top_title_colour = PaletteColour(22);
+  d.top_title_colour = PaletteColour(pal::kPromptTitle);
   d.width = std::min(std::max(width, static_cast<int>(text.size()) + 4), 80);
   return d;
 }
@@ -82,9 +82,9 @@ void Ask_Line(int maximum, int width, int row, int column, const std::string& ti
   tk.arrow_context = 2;
   if (TextLen(title) > width) width = TextLen(title) + 4;
   width = std::max(width, 5);  // room for at least one character
-  Field_Context.Empty_Allowed = true;
-  Field_Context.Upper_Case = false;
-  tk.text_attribute = PaletteColour(21);
+  Entry().Field_Context.Empty_Allowed = true;
+  Entry().Field_Context.Upper_Case = false;
+  tk.text_attribute = PaletteColour(pal::kPromptText);
   tk.status_line_enabled = false;
   if (maximum + 4 > 80) maximum = 76;
 
@@ -96,8 +96,8 @@ void Ask_Line(int maximum, int width, int row, int column, const std::string& ti
   record.Part_Index = 1;
   record.Allowed.set();
   record.Text = text;
-  Resume_Cursor = true;
-  Saved_Cursor = 1;
+  Entry().Resume_Cursor = true;
+  Entry().Saved_Cursor = 1;
 
   SavedLines covered;
   bool first_pass = true;
@@ -114,18 +114,18 @@ void Ask_Line(int maximum, int width, int row, int column, const std::string& ti
       case cmd::kCharacter:
         if (length > maximum) {
           record.Text.pop_back();
-        } else if (length == visible && Saved_Cursor == visible && length < maximum) {
+        } else if (length == visible && Entry().Saved_Cursor == visible && length < maximum) {
           record.Text += ' ';
-          ++Saved_Cursor;
+          ++Entry().Saved_Cursor;
         }
         break;
       case cmd::kClear:
         record.Text.clear();
-        Saved_Cursor = 1;
+        Entry().Saved_Cursor = 1;
         break;
       case cmd::kRestor:
         record.Text = text;
-        Saved_Cursor = 1;
+        Entry().Saved_Cursor = 1;
         break;
       case cmd::kExit:
         done = true;

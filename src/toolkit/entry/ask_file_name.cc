@@ -29,8 +29,7 @@ bool WantsList(const std::string& work) {
 }
 
 void ShowError(const std::string& text) {
-  Tk()._Message = text;
-  Display_Message(msg::kErrorNotice);
+  Display_Message(MessageKind::kErrorNotice, text);
 }
 
 // The check of a usable name: whether it is there, and whether it can be
@@ -99,9 +98,7 @@ void Ask_File_Name(int width, int row, int column, const std::string& title,
       if (!CheckName(work, existed)) continue;
       if (existed) {
         if (confirm_overwrite && work != passed_in) {
-          tk._Message = "Overwrite " + work;
-          Display_Message(msg::kYesNo);
-          if (tk.answer != 'Y') continue;
+          if (Display_Message(MessageKind::kYesNo, "Overwrite " + work) != 'Y') continue;
         }
       } else if (must_exist) {
         ShowIOError(kDosFileNotFound);

@@ -17,30 +17,30 @@ void Ask_Number(int width, std::string_view title, int& row, int& column, bool r
                 Number_Ref number) {
   Toolkit& tk = Tk();
   const std::uint8_t saved_attribute = tk.text_attribute;
-  const Field_Context_Record saved_context = Field_Context;
+  const Field_Context_Record saved_context = Entry().Field_Context;
   const std::uint8_t saved_arrows = tk.arrow_context;
   tk.arrow_context = 2;
 
   const int box_width = std::max(TextLen(title), width) + 4;
-  Field_Context.Width = width;
-  Field_Context.Show_Color = PaletteColour(21);
-  Field_Context.Edit_Color = PaletteColour(21);
-  Field_Context.Empty_Allowed = true;
-  Field_Context.Exit_At_End = false;
-  Field_Context.Pad_Char = 'N';
-  Field_Context.Lower_Bound = lower;
-  Field_Context.Upper_Bound = upper;
-  Field_Context.Decimals = decimals;
-  Field_Context.Bound_Mode = 3;
+  Entry().Field_Context.Width = width;
+  Entry().Field_Context.Show_Color = PaletteColour(pal::kPromptText);
+  Entry().Field_Context.Edit_Color = PaletteColour(pal::kPromptText);
+  Entry().Field_Context.Empty_Allowed = true;
+  Entry().Field_Context.Exit_At_End = false;
+  Entry().Field_Context.Pad_Char = 'N';
+  Entry().Field_Context.Lower_Bound = lower;
+  Entry().Field_Context.Upper_Bound = upper;
+  Entry().Field_Context.Decimals = decimals;
+  Entry().Field_Context.Bound_Mode = 3;
   tk.status_line_enabled = false;
 
   BoxDescription description;
   description.lines = {std::string()};
   description.style = 1;
-  description.frame_colour = PaletteColour(20);
-  description.text_colour = PaletteColour(21);
+  description.frame_colour = PaletteColour(pal::kPromptFrame);
+  description.text_colour = PaletteColour(pal::kPromptText);
   description.top_title = std::string(title);
-  description.top_title_colour = PaletteColour(22);
+  description.top_title_colour = PaletteColour(pal::kPromptTitle);
   description.width = box_width;
   Box box = BuildBox(description);
   if (row == 0) {
@@ -53,8 +53,8 @@ void Ask_Number(int width, std::string_view title, int& row, int& column, bool r
   ShowBox(box, {row, column});
 
   tk.Field_Mode = 0;
-  Field_Context.Row = row + 1;
-  Field_Context.Col = column + 2;
+  Entry().Field_Context.Row = row + 1;
+  Entry().Field_Context.Col = column + 2;
   std::visit(
       [&](auto* target) {
         auto work = *target;
@@ -78,7 +78,7 @@ void Ask_Number(int width, std::string_view title, int& row, int& column, bool r
   if (restore_screen) RestoreLines(saved_lines);
   tk.status_line_enabled = true;
   tk.arrow_context = saved_arrows;
-  Field_Context = saved_context;
+  Entry().Field_Context = saved_context;
   tk.text_attribute = saved_attribute;
 }
 

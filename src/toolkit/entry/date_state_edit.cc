@@ -1,5 +1,6 @@
 #include "toolkit/entry/date_state_edit.h"
 
+#include "toolkit/display/commands.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/date_state_rules.h"
@@ -11,8 +12,9 @@ namespace pw {
 namespace {
 
 bool ValidatesOn(int command) {
-  return command == 81 || command == 11 || (command >= 29 && command <= 37) ||
-         (command >= 74 && command <= 77);
+  return command == cmd::kHotCommand || command == cmd::kExit ||
+         (command >= cmd::kPrvFld && command <= cmd::kNextField) ||
+         (command >= cmd::kScrollUp && command <= cmd::kPageDown);
 }
 
 void EditUntilValid(std::string& value, bool (*valid)(std::string_view), const char* message) {
@@ -20,39 +22,38 @@ void EditUntilValid(std::string& value, bool (*valid)(std::string_view), const c
   for (;;) {
     Edit_Masked(value, true, true);
     if (Tk().Field_Mode != 0) break;
-    if (Tk().current_command == 1) {
+    if (Tk().current_command == cmd::kAbort) {
       // A refused entry typed in an earlier pass goes too.
       value = entry_value;
       break;
     }
     if (ValidatesOn(Tk().current_command)) {
       if (valid(value)) break;
-      Tk()._Message = message;
-      Display_Message(1);
+      Display_Message(MessageKind::kTimedNotice, message);
     }
   }
-  Field_Changed = value != entry_value;
+  Entry().Field_Changed = value != entry_value;
 }
 
 }  // namespace
 
 void Edit_Date(std::string& value) {
   const std::string digits = Repeat_Code(5, 2);
-  Field_Context.Pad_Char = 'N';
-  Field_Context.Justify = 2;
-  Field_Context.Mask = digits + "/" + digits + "/" + digits;
-  if (Tk().Field_Mode == 0 && Field_Context.Prompt.empty())
-    Field_Context.Prompt = " Month/Day/Year";
+  Entry().Field_Context.Pad_Char = 'N';
+  Entry().Field_Context.Justify = 2;
+  Entry().Field_Context.Mask = digits + "/" + digits + "/" + digits;
+  if (Tk().Field_Mode == 0 && Entry().Field_Context.Prompt.empty())
+    Entry().Field_Context.Prompt = " Month/Day/Year";
   EditUntilValid(value, Valid_Date, "Invalid Date!");
 }
 
 void Edit_State(std::string& value) {
-  Field_Context.Pad_Char = 'N';
-  Field_Context.Upper_Case = true;
-  Field_Context.Justify = 0;
-  Field_Context.Mask = Repeat_Code(1, 2);
-  if (Tk().Field_Mode == 0 && Field_Context.Prompt.empty())
-    Field_Context.Prompt = " Two letter state code.";
+  Entry().Field_Context.Pad_Char = 'N';
+  Entry().Field_Context.Upper_Case = true;
+  Entry().Field_Context.Justify = 0;
+  Entry().Field_Context.Mask = Repeat_Code(1, 2);
+  if (Tk().Field_Mode == 0 && Entry().Field_Context.Prompt.empty())
+    Entry().Field_Context.Prompt = " Two letter state code.";
   EditUntilValid(value, Valid_State, "Invalid state code!");
 }
 

@@ -48,7 +48,7 @@ bool KeepOrder(const ListEntry& a, const ListEntry& b) {
 // leave blank: the list is as wide as its columns of items, each at least
 // the menu's minimum wide with a blank either side, and the frame.
 int TitleRoom(const std::vector<std::string>& shown, const MenuRequest& request) {
-  int widest = request.minimum_width;
+  int widest = request.look.minimum_width;
   for (const std::string& item : shown) widest = std::max(widest, static_cast<int>(item.size()));
   const int columns = std::min(request.columns, static_cast<int>(shown.size()));
   return columns * (widest + 2) - 2;
@@ -97,16 +97,16 @@ MenuRequest FileMenu() {
   MenuRequest request;
   request.rows = 9;
   request.columns = 4;
-  request.minimum_width = 13;
-  request.hot_key_mode = HotKeyMode::kLetterSearch;
+  request.look.minimum_width = 13;
+  request.look.hot_key_mode = HotKeyMode::kLetterSearch;
   request.centre = true;
   request.frame_style = 1;
-  request.frame_colour = PaletteColour(33);
-  request.item_colour = PaletteColour(34);
-  request.highlight_colour = PaletteColour(36);
-  request.top_title_colour = PaletteColour(35);
-  request.bottom_title_colour = PaletteColour(35);
-  request.help_line_mode = HelpLineMode::kNone;
+  request.look.frame_colour = PaletteColour(pal::kFileListFrame);
+  request.look.item_colour = PaletteColour(pal::kFileListItem);
+  request.look.highlight_colour = PaletteColour(pal::kFileListHighlight);
+  request.look.top_title_colour = PaletteColour(pal::kFileListTitle);
+  request.look.bottom_title_colour = PaletteColour(pal::kFileListTitle);
+  request.look.help_line_mode = HelpLineMode::kNone;
   return request;
 }
 

@@ -8,7 +8,7 @@
 namespace pw {
 namespace {
 
-// Display mode, and the state remembered, for field states 0..3.
+// Display mode for field states 0..3.
 int DisplayModeOf(int state) { return std::clamp(state, 1, 3); }
 
 }  // namespace
@@ -19,20 +19,14 @@ int Form_Row(int top, int line) {
   return 0;
 }
 
-void Field_Action(int state, int action, bool& do_it, int& last_state, bool& force, bool& same) {
-  const int remembered = DisplayModeOf(state);
-  do_it = true;
-  same = remembered == last_state;
+void Field_Action(int state, int action) {
   if (action == 0 && state == 0) {
     Tk().Field_Mode = 0;
     Tk().output_mode = 0;
   } else {
-    Tk().Field_Mode = static_cast<std::uint8_t>(remembered);
+    Tk().Field_Mode = static_cast<std::uint8_t>(DisplayModeOf(state));
     Tk().output_mode = 3;
-    if (action != 3 && remembered == last_state && !force) do_it = false;
-    force = false;
   }
-  last_state = remembered;
 }
 
 }  // namespace pw

@@ -7,9 +7,8 @@ namespace pw {
 int Form_Row(int top, int line);
 
 // The decision a form makes before it calls a field's editor: state 0
-// (active) to 3 gives the display mode; action 0 edits an active field, 3
-// redraws everything, anything else draws into the form buffer, skipping
-// fields whose state has not changed since last time unless forced.
-void Field_Action(int state, int action, bool& do_it, int& last_state, bool& force, bool& same);
+// (active) to 3 gives the display mode; action 0 edits an active field on the
+// screen, anything else draws the field into the form buffer.
+void Field_Action(int state, int action);
 
 }  // namespace pw

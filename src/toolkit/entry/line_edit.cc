@@ -17,22 +17,18 @@ constexpr std::size_t kLongestText = 80;
 
 bool EndsLineEdit(int command) {
   switch (command) {
-    case 1:
-    case 3:
-    case 8:
-    case 11:
-    case 81:
-    case 83:
-    case 85:
-    case 86:
+    case cmd::kAbort:
+    case cmd::kClear:
+    case cmd::kRestor:
+    case cmd::kSelect:
       return true;
     default:
-      return (command >= 29 && command <= 37) || (command >= 70 && command <= 77);
+      return LeavesField(command);
   }
 }
 
 CursorShape ShapeForInsertMode() {
-  return Insert_Mode ? CursorShape::kUnderline : CursorShape::kBlock;
+  return Entry().Insert_Mode ? CursorShape::kUnderline : CursorShape::kBlock;
 }
 
 class LineEditor {
@@ -43,8 +39,8 @@ class LineEditor {
   int Start() const {
     const int length = Length();
     int c = 1;
-    if (Resume_Cursor) {
-      c = Saved_Cursor;
+    if (Entry().Resume_Cursor) {
+      c = Entry().Saved_Cursor;
     } else if (record_.Start_At_End) {
       c = length < maximum_ ? length + 1 : maximum_;
     }
@@ -59,9 +55,9 @@ class LineEditor {
     bool altered = false;
     while (!done_) {
       SetCursorPosition(row_, column_ + c_ - 1);
-      if (Refeed_Key) {
-        Refeed_Key = false;
-        Tk().current_command = 78;
+      if (Entry().Refeed_Key) {
+        Entry().Refeed_Key = false;
+        Tk().current_command = cmd::kCharacter;
         first_key = false;
       } else {
         ReadCommand();
@@ -71,7 +67,7 @@ class LineEditor {
       if (record_.Text != before) altered = true;
       first_key = false;
     }
-    Saved_Cursor = c_;
+    Entry().Saved_Cursor = c_;
     return altered;
   }
 
@@ -82,37 +78,37 @@ class LineEditor {
   void Carry_Out(bool first_key, bool clear_on_first_key) {
     const int command = Tk().current_command;
     switch (command) {
-      case 78:
+      case cmd::kCharacter:
         Type(first_key, clear_on_first_key);
         break;
-      case 2:
+      case cmd::kCase:
         ChangeCase();
         break;
-      case 39:
+      case cmd::kStartOfField:
         c_ = 1;
         break;
-      case 40:
+      case cmd::kEndOfField:
         c_ = Length() < maximum_ ? Length() + 1 : maximum_;
         break;
-      case 43:
+      case cmd::kWordRight:
         c_ = WordRightTarget();
         break;
-      case 42:
+      case cmd::kWordLeft:
         c_ = WordLeftTarget();
         break;
-      case 38:
+      case cmd::kDeleteChar:
         Delete(1);
         break;
-      case 5: {
+      case cmd::kDelWrd: {
         int target = WordRightTarget();
         if (target == c_) target = maximum_ + 1;
         Delete(target - c_);
         break;
       }
-      case 4:
+      case cmd::kClrEOF:
         Delete(maximum_ - c_ + 1);
         break;
-      case 82:
+      case cmd::kDeleteLeft:
         if (c_ > 1) {
           --c_;
           Delete(1);
@@ -120,26 +116,26 @@ class LineEditor {
           done_ = true;
         }
         break;
-      case 7:
-        Insert_Mode = !Insert_Mode;
+      case cmd::kInsOv:
+        Entry().Insert_Mode = !Entry().Insert_Mode;
         SetCursorShape(ShapeForInsertMode());
         break;
-      case 87:
+      case cmd::kCursorLeft:
         if (c_ > 1)
           --c_;
         else
           done_ = true;
         break;
-      case 88:
+      case cmd::kCursorRight:
         if (c_ >= maximum_)
           done_ = true;
         else if (c_ <= Length())
           ++c_;
         break;
-      case 84:
+      case cmd::kInsertBlank:
         Put(' ', true, false);
         break;
-      case 9:
+      case cmd::kBotmLn:
         Refresh_Status_Line();
         break;
       default:
@@ -150,20 +146,20 @@ class LineEditor {
 
   void Type(bool first_key, bool clear_on_first_key) {
     char ch = static_cast<char>(Tk().last_key);
-    if (Field_Context.Upper_Case)
+    if (Entry().Field_Context.Upper_Case)
       ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     const bool type_over = first_key && record_.Allowed.test(static_cast<unsigned char>(ch)) &&
                            clear_on_first_key && record_.Part_Index == 1;
     if (type_over && record_.Multi_Part) {
       // The caller clears every part and has this key typed again in part 1.
-      Put(ch, Insert_Mode, true);
-      Tk().current_command = 3;
-      Refeed_Key = true;
+      Put(ch, Entry().Insert_Mode, true);
+      Tk().current_command = cmd::kClear;
+      Entry().Refeed_Key = true;
       done_ = true;
       return;
     }
     if (type_over) Delete(maximum_ - c_ + 1);
-    Put(ch, Insert_Mode, true);
+    Put(ch, Entry().Insert_Mode, true);
   }
 
   void ChangeCase() {
@@ -172,7 +168,7 @@ class LineEditor {
     char ch = static_cast<char>(at);
     if (std::islower(at))
       ch = static_cast<char>(std::toupper(at));
-    else if (std::isupper(at) && !Field_Context.Upper_Case)
+    else if (std::isupper(at) && !Entry().Field_Context.Upper_Case)
       ch = static_cast<char>(std::tolower(at));
     Put(ch, false, true);
   }
@@ -186,8 +182,7 @@ class LineEditor {
 
   void Put(char ch, bool insert, bool move_on) {
     if (!record_.Allowed.test(static_cast<unsigned char>(ch))) {
-      Tk()._Message = " Illegal Character !";
-      Display_Message(1);
+      Display_Message(MessageKind::kTimedNotice, " Illegal Character !");
       return;
     }
     std::string& text = record_.Text;

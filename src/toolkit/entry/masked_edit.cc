@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/display/commands.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/screen_text.h"
 #include "toolkit/display/toolkit_state.h"
@@ -14,11 +15,6 @@
 
 namespace pw {
 namespace {
-
-bool LeavesField(int command) {
-  return command == 81 || command == 11 || (command >= 29 && command <= 37) ||
-         (command >= 70 && command <= 77) || command == 85 || command == 86;
-}
 
 class MaskedEditor {
  public:
@@ -33,7 +29,8 @@ class MaskedEditor {
   void Normalise() {
     if (!MultiPart()) {
       value_ = value_.substr(0, static_cast<std::size_t>(parts_[0].length));
-      Justify_Text(value_, Field_Context.Pad_Char, parts_[0].length, Field_Context.Justify);
+      Justify_Text(value_, Entry().Field_Context.Pad_Char, parts_[0].length,
+                   Entry().Field_Context.Justify);
     } else {
       value_ = value_.substr(0, static_cast<std::size_t>(total_));
       value_.resize(static_cast<std::size_t>(total_), ' ');
@@ -41,8 +38,8 @@ class MaskedEditor {
   }
 
   void Draw(bool show_literals) const {
-    WritePlainText(Field_Context.Row, Field_Context.Col,
-                   Masked_Display_Text(Field_Context.Mask, parts_, value_, show_literals));
+    WritePlainText(Entry().Field_Context.Row, Entry().Field_Context.Col,
+                   Masked_Display_Text(Entry().Field_Context.Mask, parts_, value_, show_literals));
   }
 
   // Returns whether the user altered the value since it was last as given.
@@ -52,7 +49,7 @@ class MaskedEditor {
     Line_Edit_Record record;
     record.Overflow_Exits = false;
     record.Multi_Part = MultiPart();
-    Tk().current_command = 0;
+    Tk().current_command = cmd::kNone;
     const std::size_t last = parts_.size() - 1;
     std::size_t k = 0;  // the part being edited, 0-based here
     bool left_first_part = false;
@@ -60,11 +57,12 @@ class MaskedEditor {
     while (!done) {
       const Mask_Part& part = parts_[k];
       if (k == last) {
-        record.Exit_At_Last = Field_Context.Exit_At_End;
+        record.Exit_At_Last = Entry().Field_Context.Exit_At_End;
         record.Start_At_End = false;
       } else {
         record.Exit_At_Last = true;
-        record.Start_At_End = Tk().current_command == 82 || Tk().current_command == 87;
+        record.Start_At_End =
+            Tk().current_command == cmd::kDeleteLeft || Tk().current_command == cmd::kCursorLeft;
       }
       record.Part_Index = static_cast<int>(k) + 1;
       record.Allowed = Mask_Code_Characters(part.code);
@@ -72,44 +70,44 @@ class MaskedEditor {
       // Typing over the whole field is for a field freshly entered: once the
       // user has moved to a later part, coming back to part 1 to correct it
       // must not wipe the other parts.
-      if (Edit_Line(Field_Context.Row, Field_Context.Col + part.offset, part.length,
+      if (Edit_Line(Entry().Field_Context.Row, Entry().Field_Context.Col + part.offset, part.length,
                     clear_on_first_key && !left_first_part, record))
         altered = true;
       StorePart(part, record.Text);
       Draw(true);
       if (k > 0) left_first_part = true;
-      if (Tk().current_command == 78) {
+      if (Tk().current_command == cmd::kCharacter) {
         if (k != last) {
           ++k;
-          Tk().current_command = 0;
+          Tk().current_command = cmd::kNone;
         } else {
-          Tk().current_command = 37;
+          Tk().current_command = cmd::kNextField;
         }
       }
       switch (Tk().current_command) {
-        case 83:
+        case cmd::kSelect:
           if (Complete()) {
             done = true;
-            Tk().current_command = 37;
+            Tk().current_command = cmd::kNextField;
           }
           break;
-        case 87:
+        case cmd::kCursorLeft:
           if (k > 0) {
             --k;
           } else if (Complete()) {
             done = true;
-            Tk().current_command = 29;
+            Tk().current_command = cmd::kPrvFld;
           }
           break;
-        case 88:
+        case cmd::kCursorRight:
           if (k != last) {
             ++k;
           } else if (Complete()) {
             done = true;
-            Tk().current_command = 37;
+            Tk().current_command = cmd::kNextField;
           }
           break;
-        case 82:
+        case cmd::kDeleteLeft:
           if (k > 0) {
             --k;
             value_[static_cast<std::size_t>(parts_[k].start + parts_[k].length - 2)] = ' ';
@@ -117,21 +115,21 @@ class MaskedEditor {
             Draw(true);
           }
           break;
-        case 1:
+        case cmd::kAbort:
           if (!confirm_abort || Confirm_Abort()) {
             done = true;
             value_ = entry_value;
             altered = false;
           }
           break;
-        case 8:
+        case cmd::kRestor:
           value_ = entry_value;
           altered = false;
           Draw(true);
           k = 0;
           left_first_part = false;
           break;
-        case 3:
+        case cmd::kClear:
           value_ = MultiPart() ? blank_ : std::string();
           altered = true;
           Draw(true);
@@ -143,7 +141,7 @@ class MaskedEditor {
           break;
       }
     }
-    Tk().text_attribute = Field_Context.Show_Color;
+    Tk().text_attribute = Entry().Field_Context.Show_Color;
     Draw(false);
     return altered;
   }
@@ -158,7 +156,7 @@ class MaskedEditor {
   }
 
   void StorePart(const Mask_Part& part, std::string text) {
-    Justify_Text(text, Field_Context.Pad_Char, part.length, Field_Context.Justify);
+    Justify_Text(text, Entry().Field_Context.Pad_Char, part.length, Entry().Field_Context.Justify);
     if (!MultiPart()) {
       value_ = text;
       return;
@@ -171,16 +169,16 @@ class MaskedEditor {
   bool Complete() {
     bool complete = true;
     if (value_ <= blank_) {
-      complete = Field_Context.Empty_Allowed;
+      complete = Entry().Field_Context.Empty_Allowed;
     } else {
       for (std::size_t i = 0; i < parts_.size() && complete; ++i) {
         StorePart(parts_[i], PartText(parts_[i]));
-        complete = Part_Complete(PartText(parts_[i]), parts_[i].code, Blank_Part_Allowed[i + 1]);
+        complete =
+            Part_Complete(PartText(parts_[i]), parts_[i].code, Entry().Blank_Part_Allowed[i + 1]);
       }
     }
     if (!complete) {
-      Tk()._Message = "Incomplete";
-      Display_Message(1);
+      Display_Message(MessageKind::kTimedNotice, "Incomplete");
     }
     return complete;
   }
@@ -194,62 +192,64 @@ class MaskedEditor {
 }  // namespace
 
 bool Edit_Masked(std::string& value, bool confirm_abort, bool clear_on_first_key) {
-  Field_Context.Width = static_cast<int>(Field_Context.Mask.size());
+  Entry().Field_Context.Width = static_cast<int>(Entry().Field_Context.Mask.size());
   if (Tk().Field_Mode == 3) {
-    Tk().text_attribute = Field_Context.Alt_Color;
-    WritePlainText(Field_Context.Row, Field_Context.Col,
-                   std::string(static_cast<std::size_t>(Field_Context.Width), ' '));
+    Tk().text_attribute = Entry().Field_Context.Alt_Color;
+    WritePlainText(Entry().Field_Context.Row, Entry().Field_Context.Col,
+                   std::string(static_cast<std::size_t>(Entry().Field_Context.Width), ' '));
     return false;
   }
-  Tk().text_attribute = Tk().Field_Mode == 1   ? Field_Context.Show_Color
-                        : Tk().Field_Mode == 2 ? Field_Context.Alt_Color
-                                               : Field_Context.Edit_Color;
-  auto parts = Parse_Mask(Field_Context.Mask);
+  Tk().text_attribute = Tk().Field_Mode == 1   ? Entry().Field_Context.Show_Color
+                        : Tk().Field_Mode == 2 ? Entry().Field_Context.Alt_Color
+                                               : Entry().Field_Context.Edit_Color;
+  auto parts = Parse_Mask(Entry().Field_Context.Mask);
   if (!parts) {
-    Tk()._Message = "Too many subfields. Read about _Max_Number_of_Subfields.";
-    Display_Message(4);
-    throw ToolkitHalt(Tk()._Message);
+    const char* const text = "Too many subfields. Read about _Max_Number_of_Subfields.";
+    Display_Message(MessageKind::kErrorNotice, text);
+    throw ToolkitHalt(text);
   }
   if (parts->empty()) {
     // Nothing can be typed into a mask of literals only; show it and move on.
-    WritePlainText(Field_Context.Row, Field_Context.Col, Field_Context.Mask);
+    WritePlainText(Entry().Field_Context.Row, Entry().Field_Context.Col,
+                   Entry().Field_Context.Mask);
     value.clear();
-    if (Tk().Field_Mode == 0) Tk().current_command = 37;
+    if (Tk().Field_Mode == 0) Tk().current_command = cmd::kNextField;
     return false;
   }
   MaskedEditor editor(value, std::move(*parts));
-  const bool pad_was_none = editor.MultiPart() && Field_Context.Pad_Char == 'N';
-  if (pad_was_none) Field_Context.Pad_Char = ' ';
+  const bool pad_was_none = editor.MultiPart() && Entry().Field_Context.Pad_Char == 'N';
+  if (pad_was_none) Entry().Field_Context.Pad_Char = ' ';
   editor.Normalise();
   editor.Draw(Tk().Field_Mode == 0);
   const bool altered = Tk().Field_Mode == 0 && editor.Edit(confirm_abort, clear_on_first_key);
   if (pad_was_none) {
-    Field_Context.Pad_Char = 'N';
+    Entry().Field_Context.Pad_Char = 'N';
     if (value == editor.Blank()) value.clear();
   }
   return altered;
 }
 
 void Edit_Text(std::string& value) {
-  Field_Context.Mask = Expand_Compact_Mask(Field_Context.Mask);
+  Entry().Field_Context.Mask = Expand_Compact_Mask(Entry().Field_Context.Mask);
   const std::string entry_value = value;
   Edit_Masked(value, true, true);
-  Field_Changed = value != entry_value;
+  Entry().Field_Changed = value != entry_value;
 }
 
 void Edit_Phone(std::string& value) {
-  Blank_Part_Allowed[1] = true;
-  Field_Context.Mask = "(" + Repeat_Code(5, 3) + ") " + Repeat_Code(4, 3) + "-" + Repeat_Code(4, 4);
-  Field_Context.Justify = 0;
-  Field_Context.Pad_Char = 'N';
+  Entry().Blank_Part_Allowed[1] = true;
+  Entry().Field_Context.Mask =
+      "(" + Repeat_Code(5, 3) + ") " + Repeat_Code(4, 3) + "-" + Repeat_Code(4, 4);
+  Entry().Field_Context.Justify = 0;
+  Entry().Field_Context.Pad_Char = 'N';
   Edit_Text(value);
-  Blank_Part_Allowed[1] = false;
+  Entry().Blank_Part_Allowed[1] = false;
 }
 
 void Edit_Zip(std::string& value) {
-  Field_Context.Mask = Repeat_Code(4, 5);
-  Field_Context.Justify = 0;
-  Field_Context.Pad_Char = ' ';
+  Entry().Field_Context.Mask = Repeat_Code(4, 5);
+  Entry().Field_Context.Justify = 0;
+  Entry().Field_Context.Pad_Char = ' ';
   Edit_Text(value);
 }
 

@@ -34,15 +34,17 @@ constexpr int kRealType = 5;
 // The value as the field shows it, rounded as the printed pages round it so
 // that the screen and the paper agree.
 std::string Shown_Text(double value, int width) {
-  return FormatFixed(value, width, Field_Context.Decimals);
+  return FormatFixed(value, width, Entry().Field_Context.Decimals);
 }
 
-std::string Decimal_Text() { return "  Decimal Places: " + std::to_string(Field_Context.Decimals); }
+std::string Decimal_Text() {
+  return "  Decimal Places: " + std::to_string(Entry().Field_Context.Decimals);
+}
 std::string Lower_Text() {
-  return "  Lower Bound: " + Shown_Text(Field_Context.Lower_Bound, 15);
+  return "  Lower Bound: " + Shown_Text(Entry().Field_Context.Lower_Bound, 15);
 }
 std::string Upper_Text() {
-  return "  Upper Bound: " + Shown_Text(Field_Context.Upper_Bound, 15);
+  return "  Upper Bound: " + Shown_Text(Entry().Field_Context.Upper_Bound, 15);
 }
 
 bool IsMarker(double value, int type) {
@@ -56,49 +58,46 @@ bool EndsNumberEdit(int command) {
 
 // Reads the typed text into value with every decimal typed: the field shows
 // fewer, rounded, but the job keeps the measure the user gave. False, with the
-// reason in Tk()._Message and value kept, when it is no number.
-bool Read_Typed(const std::string& text, double& value) {
+// reason and value kept, when it is no number.
+bool Read_Typed(const std::string& text, double& value, std::string& reason) {
   double typed = value;
   bool error = false;
   Parse_Number(text, typed, error);
   if (error) {
-    Tk()._Message = "Out of Range!";
+    reason = "Out of Range!";
     return false;
   }
   value = typed;
   return true;
 }
 
-// Whether a value the user typed may leave the field; false, with the reason
-// in Tk()._Message, when the user must stay in it.
-bool Typed_Value_Fits(double& value, int text_width) {
-  const int decimals = Field_Context.Decimals;
+// Whether a value the user typed may leave the field; false, with the reason,
+// when the user must stay in it.
+bool Typed_Value_Fits(double& value, int text_width, std::string& reason) {
+  const int decimals = Entry().Field_Context.Decimals;
   const std::string shown = Shown_Text(value, text_width);
   bool error = false;
   if (decimals > 0 && shown.find('.') != static_cast<std::size_t>(text_width - decimals - 1)) {
     // More integer digits than the field can show: keep what fits.
     const int keep = text_width - decimals - 1;
     Parse_Number(shown.substr(0, static_cast<std::size_t>(keep > 0 ? keep : 0)), value, error);
-    Tk()._Message = Decimal_Text();
+    reason = Decimal_Text();
     return false;
   }
-  if (Field_Context.Bound_Mode != 0) {
-    Check_Range(value, error);
-    if (error) return false;
-  }
-  return true;
+  if (Entry().Field_Context.Bound_Mode != 0) reason = Check_Range(value);
+  return reason.empty();
 }
 
 void Edit_The_Real(double& value, int type, int text_width, bool confirm_abort) {
   const double remembered = value;
   const std::uint8_t saved_mode = Tk().Field_Mode;
-  if (Tk().Field_Mode == 0 && Field_Context.Prompt.empty()) {
-    const int bounds = Field_Context.Bound_Mode;
-    if (bounds == 1 || bounds == 3) Field_Context.Prompt += Lower_Text();
-    if (bounds == 2 || bounds == 3) Field_Context.Prompt += Upper_Text();
-    if (Field_Context.Decimals > 0) Field_Context.Prompt += Decimal_Text();
+  if (Tk().Field_Mode == 0 && Entry().Field_Context.Prompt.empty()) {
+    const int bounds = Entry().Field_Context.Bound_Mode;
+    if (bounds == 1 || bounds == 3) Entry().Field_Context.Prompt += Lower_Text();
+    if (bounds == 2 || bounds == 3) Entry().Field_Context.Prompt += Upper_Text();
+    if (Entry().Field_Context.Decimals > 0) Entry().Field_Context.Prompt += Decimal_Text();
   }
-  Field_Context.Justify = 2;
+  Entry().Field_Context.Justify = 2;
   const std::string blank(80, ' ');
   // Until the user types, value is what the field was given and leaves it
   // exactly so: the shown text is rounded, and a value from a file may lie
@@ -119,21 +118,22 @@ void Edit_The_Real(double& value, int type, int text_width, bool confirm_abort) 
         done = true;
         continue;
       }
+      std::string reason;
       if (typed) {
-        if (!Read_Typed(text, value)) {
-          Display_Message(1);
+        if (!Read_Typed(text, value, reason)) {
+          Display_Message(MessageKind::kTimedNotice, reason);
           continue;
         }
         value_typed = true;
       }
-      if (value_typed && !Typed_Value_Fits(value, text_width)) {
-        Display_Message(1);
+      if (value_typed && !Typed_Value_Fits(value, text_width, reason)) {
+        Display_Message(MessageKind::kTimedNotice, reason);
       } else {
         Tk().Field_Mode = 1;  // one more pass draws the value in Show_Color
       }
     }
   }
-  Field_Changed = value != remembered;
+  Entry().Field_Changed = value != remembered;
   Tk().Field_Mode = saved_mode;
 }
 
@@ -155,40 +155,36 @@ bool Is_Empty_Real(double value) {
   return std::nearbyint(value / kStep) == std::nearbyint(1.0e37 / kStep);
 }
 
-void Check_Range(double value, bool& error) {
-  double lower = Field_Context.Lower_Bound;
-  double upper = Field_Context.Upper_Bound;
+std::string Check_Range(double value) {
+  double lower = Entry().Field_Context.Lower_Bound;
+  double upper = Entry().Field_Context.Upper_Bound;
   Normalise_Real(value);
   Normalise_Real(lower);
   Normalise_Real(upper);
-  const int mode = Field_Context.Bound_Mode;
-  if ((mode == 1 || mode == 3) && value < lower) {
-    error = true;
-    Tk()._Message = "Too Small --> " + Lower_Text();
-  } else if ((mode == 2 || mode == 3) && value > upper) {
-    error = true;
-    Tk()._Message = "Too Large --> " + Upper_Text();
-  }
+  const int mode = Entry().Field_Context.Bound_Mode;
+  if ((mode == 1 || mode == 3) && value < lower) return "Too Small --> " + Lower_Text();
+  if ((mode == 2 || mode == 3) && value > upper) return "Too Large --> " + Upper_Text();
+  return std::string();
 }
 
 void Edit_Number(Number_Ref number, std::string_view unit, bool confirm_abort) {
   const int type = static_cast<int>(number.index());
-  const int code = type == kRealType && Field_Context.Decimals > 0 ? 7 : 6;
+  const int code = type == kRealType && Entry().Field_Context.Decimals > 0 ? 7 : 6;
   if (type != kRealType) {
-    Field_Context.Decimals = 0;
+    Entry().Field_Context.Decimals = 0;
     const Type_Limits& limits = kLimits[type];
-    const int mode = Field_Context.Bound_Mode;
-    if (limits.smallest > Field_Context.Lower_Bound || mode == 0 || mode == 2)
-      Field_Context.Lower_Bound = limits.smallest;
-    if (limits.largest < Field_Context.Upper_Bound || mode == 0 || mode == 1)
-      Field_Context.Upper_Bound = limits.largest;
-    Field_Context.Bound_Mode = 3;
+    const int mode = Entry().Field_Context.Bound_Mode;
+    if (limits.smallest > Entry().Field_Context.Lower_Bound || mode == 0 || mode == 2)
+      Entry().Field_Context.Lower_Bound = limits.smallest;
+    if (limits.largest < Entry().Field_Context.Upper_Bound || mode == 0 || mode == 1)
+      Entry().Field_Context.Upper_Bound = limits.largest;
+    Entry().Field_Context.Bound_Mode = 3;
   }
-  const int width = Field_Context.Width > 0 ? Field_Context.Width : 1;
-  Field_Context.Mask = Repeat_Code(code, width);
+  const int width = Entry().Field_Context.Width > 0 ? Entry().Field_Context.Width : 1;
+  Entry().Field_Context.Mask = Repeat_Code(code, width);
   int text_width = width;
   if (!unit.empty()) {
-    Field_Context.Mask[0] = unit[0];
+    Entry().Field_Context.Mask[0] = unit[0];
     text_width = width - 1;
   }
   double value = std::visit([](auto* n) { return static_cast<double>(*n); }, number);
@@ -206,12 +202,12 @@ void Edit_Number(Number_Ref number, std::string_view unit, bool confirm_abort) {
 }
 
 void Edit_Integer(std::int16_t& number) {
-  Field_Context.Pad_Char = 'N';
+  Entry().Field_Context.Pad_Char = 'N';
   Edit_Number(&number, "", true);
 }
 
 void Edit_Real(double& number) {
-  Field_Context.Pad_Char = 'N';
+  Entry().Field_Context.Pad_Char = 'N';
   Edit_Number(&number, "", true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -24,8 +25,8 @@ void Edit_Number(Number_Ref number, std::string_view unit, bool confirm_abort);
 void Edit_Integer(std::int16_t& number);
 void Edit_Real(double& number);
 
-// Compares value with the bounds Bound_Mode names; on failure sets error and
-// puts the reason into _Message without showing it.
-void Check_Range(double value, bool& error);
+// Compares value with the bounds Bound_Mode names: the reason it may not
+// stay, not shown, or empty when it is within them.
+std::string Check_Range(double value);
 
 }  // namespace pw

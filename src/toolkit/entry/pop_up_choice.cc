@@ -38,7 +38,7 @@ std::vector<std::string> Split_Choices(const std::string& list) {
 
 void Write_In(std::uint8_t colour, const std::string& text) {
   Tk().text_attribute = colour;
-  WritePlainText(Field_Context.Row, Field_Context.Col, text);
+  WritePlainText(Entry().Field_Context.Row, Entry().Field_Context.Col, text);
 }
 
 class ChoiceField {
@@ -50,22 +50,22 @@ class ChoiceField {
 
   void Draw(std::uint8_t colour) const {
     std::string text = choices_[static_cast<std::size_t>(value_)];
-    text.resize(static_cast<std::size_t>(std::max(Field_Context.Width, 0)), ' ');
+    text.resize(static_cast<std::size_t>(std::max(Entry().Field_Context.Width, 0)), ' ');
     Write_In(colour, text);
   }
 
   void Edit() {
     Toolkit& tk = Tk();
     const int entry_value = value_;
-    const bool own_prompt = Field_Context.Prompt.empty();
-    if (own_prompt) Field_Context.Prompt = Default_Prompt();
+    const bool own_prompt = Entry().Field_Context.Prompt.empty();
+    if (own_prompt) Entry().Field_Context.Prompt = Default_Prompt();
     SetCursorShape(CursorShape::kHidden);
-    if (!(Automatic_Menus && own_prompt)) Refresh_Status_Line();
-    bool local_automatic = Automatic_Menus;
+    if (!(Entry().Automatic_Menus && own_prompt)) Refresh_Status_Line();
+    bool local_automatic = Entry().Automatic_Menus;
     const int count = static_cast<int>(choices_.size());
     for (bool done = false; !done;) {
-      Draw(Field_Context.Edit_Color);
-      if (Automatic_Menus && local_automatic) {
+      Draw(Entry().Field_Context.Edit_Color);
+      if (Entry().Automatic_Menus && local_automatic) {
         RunList(own_prompt);
         if (tk.current_command == cmd::kExit) {
           local_automatic = false;
@@ -73,19 +73,20 @@ class ChoiceField {
           Refresh_Status_Line();
         }
       } else {
-        SetCursorPosition(Field_Context.Row, Field_Context.Col + Field_Context.Width - 1);
+        SetCursorPosition(Entry().Field_Context.Row,
+                          Entry().Field_Context.Col + Entry().Field_Context.Width - 1);
         ReadCommand();
       }
       const int command = tk.current_command;
       switch (command) {
         case cmd::kCharacter: {
           const char key = static_cast<char>(std::toupper(tk.last_key));
-          const auto hot = Hot_Key_Letters.find(key);
+          const auto hot = Entry().Hot_Key_Letters.find(key);
           if (key == ' ') {
             value_ = (value_ + 1) % count;
-            if (Field_Context.Space_Exits) {
+            if (Entry().Field_Context.Space_Exits) {
               done = true;
-              tk.current_command = 80;
+              tk.current_command = cmd::kEditCurrentField;
             }
           } else if (hot != std::string::npos) {
             value_ = static_cast<int>(hot) % count;
@@ -96,12 +97,12 @@ class ChoiceField {
         }
         case cmd::kTogglePopUp:
           if (local_automatic) {
-            Automatic_Menus = !Automatic_Menus;
+            Entry().Automatic_Menus = !Entry().Automatic_Menus;
             Refresh_Status_Line();
           } else {
-            Automatic_Menus = true;
+            Entry().Automatic_Menus = true;
           }
-          local_automatic = Automatic_Menus;
+          local_automatic = Entry().Automatic_Menus;
           break;
         case cmd::kCursorLeft:
           done = true;
@@ -125,15 +126,15 @@ class ChoiceField {
           Refresh_Status_Line();
           break;
         default:
-          if (command == cmd::kHotCommand || command == cmd::kExit ||
-              (command >= 29 && command <= 37) || (command >= 70 && command <= 77)) {
+          // The keypad's minus and plus do not leave a choice.
+          if (LeavesField(command) && command != cmd::kPadMinus && command != cmd::kPadPlus) {
             done = true;
           }
           break;
       }
     }
-    Field_Changed = value_ != entry_value;
-    Draw(Field_Context.Show_Color);
+    Entry().Field_Changed = value_ != entry_value;
+    Draw(Entry().Field_Context.Show_Color);
     SetCursorShape(tk.block_cursor);
   }
 
@@ -146,20 +147,20 @@ class ChoiceField {
     request.rows = 0;
     request.columns = 1;
     request.restore_screen = true;
-    request.hot_key_mode = static_cast<HotKeyMode>(Hot_Key_Mode);
+    request.look.hot_key_mode = static_cast<HotKeyMode>(Entry().Hot_Key_Mode);
     request.frame_style = 1;
-    request.fill_character = ' ';
-    request.frame_colour = PaletteColour(38);
-    request.item_colour = PaletteColour(39);
-    request.highlight_colour = PaletteColour(40);
-    request.hot_letter_colour = PaletteColour(41);
-    request.reference_row = Field_Context.Row;
-    request.reference_column = Field_Context.Col;
-    request.gap = Field_Context.Width;
-    if (request.item_count > kMostVisibleChoices) request.bottom_title = "PUD";
+    request.look.fill_character = ' ';
+    request.look.frame_colour = PaletteColour(pal::kPopUpFrame);
+    request.look.item_colour = PaletteColour(pal::kPopUpItem);
+    request.look.highlight_colour = PaletteColour(pal::kPopUpHighlight);
+    request.look.hot_letter_colour = PaletteColour(pal::kPopUpHotLetter);
+    request.reference_row = Entry().Field_Context.Row;
+    request.reference_column = Entry().Field_Context.Col;
+    request.gap = Entry().Field_Context.Width;
+    if (request.item_count > kMostVisibleChoices) request.bottom_title = kPageIndicatorTitle;
     if (own_prompt) {
-      request.help_line_mode = HelpLineMode::kKeyLegend;
-      request.help_line_place = HelpLinePlace::kLine25;
+      request.look.help_line_mode = HelpLineMode::kKeyLegend;
+      request.look.help_line_place = HelpLinePlace::kLine25;
     }
     for (int command : {1, 29, 30, 31, 32, 33, 34, 35, 37, 72, 73, 89})
       request.exit_commands.set(command);
@@ -181,34 +182,33 @@ class ChoiceField {
 }  // namespace
 
 void Reset_Pop_Up() {
-  Hot_Key_Letters.clear();
-  Hot_Key_Mode = 0;
+  Entry().Hot_Key_Letters.clear();
+  Entry().Hot_Key_Mode = 0;
 }
 
 void Pop_Up_Choice(std::int16_t& value) {
   Toolkit& tk = Tk();
   if (tk.Field_Mode == 3) {
-    Write_In(Field_Context.Alt_Color,
-             std::string(static_cast<std::size_t>(std::max(Field_Context.Width, 0)), ' '));
+    Write_In(Entry().Field_Context.Alt_Color,
+             std::string(static_cast<std::size_t>(std::max(Entry().Field_Context.Width, 0)), ' '));
     Reset_Pop_Up();
     return;
   }
-  std::string list = Field_Context.Mask;
+  std::string list = Entry().Field_Context.Mask;
   int working = value;
   // A required field whose list starts with a blank choice cannot be set
   // back to no choice once it has one.
   const bool hide_blank = list.size() >= 2 && list[0] == ' ' && list[1] == '\\' &&
-                          !Field_Context.Empty_Allowed && working > 0;
+                          !Entry().Field_Context.Empty_Allowed && working > 0;
   if (hide_blank) {
     list.erase(0, 2);
     --working;
   }
   std::vector<std::string> choices = Split_Choices(list);
   if (static_cast<int>(choices.size()) > Max_Pop_Up_Entries) {
-    tk._Message = "You must increase Max_Pop_Up_Entries in s-M";
-    Display_Message(msg::kErrorNotice);
+    Display_Message(MessageKind::kErrorNotice, "You must increase Max_Pop_Up_Entries in s-M");
     tk.current_command = cmd::kNextField;
-    Field_Changed = false;
+    Entry().Field_Changed = false;
     Reset_Pop_Up();
     return;
   }
@@ -218,8 +218,9 @@ void Pop_Up_Choice(std::int16_t& value) {
   if (tk.Field_Mode == 0) {
     field.Edit();
   } else {
-    field.Draw(tk.Field_Mode == 1 ? Field_Context.Show_Color : Field_Context.Alt_Color);
-    Field_Changed = false;
+    field.Draw(tk.Field_Mode == 1 ? Entry().Field_Context.Show_Color
+                                  : Entry().Field_Context.Alt_Color);
+    Entry().Field_Changed = false;
   }
   working = field.Value();
   if (hide_blank) ++working;
@@ -228,10 +229,10 @@ void Pop_Up_Choice(std::int16_t& value) {
 }
 
 void Edit_Yes_No(std::uint8_t& flag) {
-  Field_Context.Mask = "No\\Yes";
-  Field_Context.Width = 3;
-  Hot_Key_Mode = 1;
-  Hot_Key_Letters = "NY";
+  Entry().Field_Context.Mask = "No\\Yes";
+  Entry().Field_Context.Width = 3;
+  Entry().Hot_Key_Mode = 1;
+  Entry().Hot_Key_Letters = "NY";
   std::int16_t value = flag;
   Pop_Up_Choice(value);
   flag = static_cast<std::uint8_t>(value);

@@ -28,21 +28,17 @@ std::uint8_t NextBottomLine(std::uint8_t index) {
 void Refresh_Status_Line() {
   Toolkit& tk = Tk();
   if (!tk.status_line_enabled) return;
-  if (tk.current_command == cmd::kBotmLn && Legend_Cycling_Allowed) {
-    Bottom_Line_Index = NextBottomLine(Bottom_Line_Index);
+  if (tk.current_command == cmd::kBotmLn && Entry().Legend_Cycling_Allowed) {
+    Entry().Bottom_Line_Index = NextBottomLine(Entry().Bottom_Line_Index);
   }
-  if (Bottom_Line_Index == 0) {
-    tk._Message = Field_Context.Prompt == "N" ? std::string() : Field_Context.Prompt;
-    ShowCentredStatus();
+  if (Entry().Bottom_Line_Index == 0) {
+    ShowCentredStatus(Entry().Field_Context.Prompt == "N" ? std::string()
+                                                          : Entry().Field_Context.Prompt);
     return;
   }
-  ShowKeyLegend(Bottom_Line_Index);
+  ShowKeyLegend(Entry().Bottom_Line_Index);
 }
 
-bool Confirm_Abort() {
-  Tk()._Message = "Abort";
-  Display_Message(msg::kYesNo);
-  return Tk().answer == 'Y';
-}
+bool Confirm_Abort() { return Display_Message(MessageKind::kYesNo, "Abort") == 'Y'; }
 
 }  // namespace pw

@@ -76,8 +76,8 @@ void Toolkit_Startup(Terminal& terminal, PrinterPort* printer) {
   tk.normal_cursor = CursorShape::kUnderline;
   tk.block_cursor = CursorShape::kBlock;
   SetCursorShape(tk.block_cursor);
-  tk.form_window.status_normal_colour = PaletteColour(77);
-  tk.form_window.status_highlight_colour = PaletteColour(78);
+  tk.form_window.status_normal_colour = PaletteColour(pal::kStatusNormal);
+  tk.form_window.status_highlight_colour = PaletteColour(pal::kStatusHighlight);
   MouseStartup();
   Reset_Pop_Up();
   BuildKeyLegends(std::bitset<5>{}.set(2).set(3).set(4));

@@ -32,11 +32,11 @@ class ListMenuTest : public DisplayTest {
     m.items = items_;
     m.item_count = static_cast<int>(items_.size());
     m.centre = true;
-    m.frame_colour = 0x70;
-    m.item_colour = 0x70;
-    m.highlight_colour = 0x4F;
-    m.hot_letter_colour = 0x7E;
-    m.skip_colour = 0x78;
+    m.look.frame_colour = 0x70;
+    m.look.item_colour = 0x70;
+    m.look.highlight_colour = 0x4F;
+    m.look.hot_letter_colour = 0x7E;
+    m.look.skip_colour = 0x78;
     return m;
   }
   void Keys(std::initializer_list<KeyPress> keys) {
@@ -110,7 +110,7 @@ TEST_F(ListMenuTest, SpaceMovesDown) {
 
 TEST_F(ListMenuTest, HotLetterChoosesTheFirstItemWithThatCapital) {
   MenuRequest m = Menu({"Open", "eXit", "Save", "Sort"});
-  m.hot_key_mode = HotKeyMode::kFirstCapital;
+  m.look.hot_key_mode = HotKeyMode::kFirstCapital;
   term.PushKeys("s");
   RunMenu(m);
   EXPECT_EQ(m.selection, 3);
@@ -123,7 +123,7 @@ TEST_F(ListMenuTest, HotLetterChoosesTheFirstItemWithThatCapital) {
 
 TEST_F(ListMenuTest, LabelsAreHotKeys) {
   MenuRequest m = Menu({"alpha", "beta", "gamma"});
-  m.hot_key_mode = HotKeyMode::kLetterLabels;
+  m.look.hot_key_mode = HotKeyMode::kLetterLabels;
   term.PushKeys("c");
   RunMenu(m);
   EXPECT_EQ(m.selection, 3);
@@ -132,7 +132,7 @@ TEST_F(ListMenuTest, LabelsAreHotKeys) {
 
 TEST_F(ListMenuTest, LetterSearchMovesWithoutEnding) {
   MenuRequest m = Menu({"apple", "banana", "blueberry", "cherry"});
-  m.hot_key_mode = HotKeyMode::kLetterSearch;
+  m.look.hot_key_mode = HotKeyMode::kLetterSearch;
   term.PushKeys("bbc");
   Keys({kUp, kEnter});
   RunMenu(m);
@@ -160,7 +160,7 @@ TEST_F(ListMenuTest, AllItemsSkippedIsReported) {
 
 TEST_F(ListMenuTest, ShortMenuWithPageIndicatorShowsNothingOnItsFrame) {
   MenuRequest m = Menu(Numbered(3));
-  m.bottom_title = "PUD";
+  m.bottom_title = kPageIndicatorTitle;
   Keys({kEsc});
   RunMenu(m);
   EXPECT_EQ(term.LineAtWait(0, 14).find("Pg"), std::string::npos);
@@ -171,7 +171,7 @@ class PagingTest : public ListMenuTest {
   MenuRequest Long() {
     MenuRequest m = Menu(Numbered(30));
     m.rows = 10;
-    m.bottom_title = "PUD";
+    m.bottom_title = kPageIndicatorTitle;
     m.centre = false;
     m.reference_row = 1;
     m.reference_column = 1;
@@ -249,8 +249,8 @@ TEST_F(ListMenuTest, ExitCommandsEndTheMenu) {
 
 TEST_F(ListMenuTest, KeyLegendOnTheLineBelowTheBox) {
   MenuRequest m = Menu(Numbered(3));
-  m.help_line_mode = HelpLineMode::kKeyLegend;
-  m.help_line_place = HelpLinePlace::kBelow;
+  m.look.help_line_mode = HelpLineMode::kKeyLegend;
+  m.look.help_line_place = HelpLinePlace::kBelow;
   Tk().form_window.status_highlight_colour = 0x0F;
   Keys({kEsc});
   RunMenu(m);
@@ -266,8 +266,8 @@ TEST_F(ListMenuTest, KeyLegendOnTheLineBelowTheBox) {
 TEST_F(ListMenuTest, HelpLineFollowsTheHighlight) {
   MenuRequest m = Menu(Numbered(2));
   std::vector<std::string> help = {"first help", "second help"};
-  m.help_lines = help;
-  m.help_line_mode = HelpLineMode::kPerItem;
+  m.look.help_lines = help;
+  m.look.help_line_mode = HelpLineMode::kPerItem;
   Keys({kDown, kEsc});
   RunMenu(m);
   EXPECT_NE(term.LineAtWait(0, 25).find("first help"), std::string::npos);
@@ -310,8 +310,8 @@ TEST_F(ListMenuTest, RandomInputOnPagedGridsEndsOnAnItem) {
     MenuRequest m = Menu(Numbered(count));
     m.columns = static_cast<int>(random() % 4) + 1;
     m.rows = static_cast<int>(random() % 6);
-    m.bottom_title = "PUD";
-    m.hot_key_mode = static_cast<HotKeyMode>(random() % 6);
+    m.bottom_title = kPageIndicatorTitle;
+    m.look.hot_key_mode = static_cast<HotKeyMode>(random() % 6);
     for (int n = 1; n <= count; ++n) {
       if (random() % 4 == 0) m.skip_set.set(n);
     }

@@ -18,10 +18,18 @@ class MessageBoxTest : public DisplayTest {
     ClearScreen(0x1F);
     before_ = term.Screen();
   }
-  char Show(int kind, const std::string& text) {
-    Tk()._Message = text;
-    Display_Message(kind);
-    return Tk().answer;
+  char Show(MessageKind kind, const std::string& text) { return Display_Message(kind, text); }
+  // Whether a row read `text` from `column` on any screen presented: a timed
+  // notice is gone again when the call returns.
+  bool Presented(int row, int column, const std::string& text) const {
+    for (const ScreenBytes& screen : term.Presented()) {
+      std::string line;
+      for (int c = column; c < column + static_cast<int>(text.size()); ++c) {
+        line += static_cast<char>(screen[static_cast<std::size_t>(((row - 1) * 80 + c - 1) * 2)]);
+      }
+      if (line == text) return true;
+    }
+    return false;
   }
   ScreenBytes before_;
 };
@@ -29,7 +37,7 @@ class MessageBoxTest : public DisplayTest {
 // With the cursor at (1, 1) a one-line box goes just below it, from column 1.
 TEST_F(MessageBoxTest, YesNoQuestionShowsVerifyBoxWithHighlightedKeys) {
   term.PushKeys("\x1by");
-  EXPECT_EQ(Show(msg::kYesNo, "Abort"), 'Y');
+  EXPECT_EQ(Show(MessageKind::kYesNo, "Abort"), 'Y');
   ASSERT_EQ(term.InputWaits(), 2u) << "Esc does not close kind 2";
   EXPECT_EQ(term.LineAtWait(0, 2).substr(0, 16), "\xDA\xC4\xC4\xC4 Verify \xC4\xC4\xC4\xBF");
   EXPECT_EQ(term.LineAtWait(0, 3).substr(0, 16), "\xB3 Abort (Y/N)? \xB3");
@@ -45,17 +53,17 @@ TEST_F(MessageBoxTest, YesNoQuestionShowsVerifyBoxWithHighlightedKeys) {
 TEST_F(MessageBoxTest, ClickOnHighlightedPartAnswersWithItsKey) {
   term.PushClick(MouseButton::kLeft, 11, 3);  // the "/" between them: nothing
   term.PushClick(MouseButton::kLeft, 12, 3);  // N
-  EXPECT_EQ(Show(msg::kYesNo, "Abort"), 'N');
+  EXPECT_EQ(Show(MessageKind::kYesNo, "Abort"), 'N');
   EXPECT_EQ(term.InputWaits(), 2u);
 }
 
 TEST_F(MessageBoxTest, EscClosesKind3WithAnswerZero) {
   term.PushKeys("\x1b");
-  EXPECT_EQ(Show(msg::kYesNoEsc, "Abort"), 0);
+  EXPECT_EQ(Show(MessageKind::kYesNoEsc, "Abort"), 0);
 }
 
 struct EscCase {
-  int kind;
+  MessageKind kind;
   bool esc_closes;
 };
 
@@ -71,14 +79,14 @@ TEST_P(EscByKindTest, EscClosesOnlyTheKindsThatAllowIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EscByKindTest,
-                         ::testing::Values(EscCase{msg::kYesNoEsc, true},
-                                           EscCase{msg::kErrorNotice, true},
-                                           EscCase{msg::kChoice, false},
-                                           EscCase{msg::kChoiceEsc, true}));
+                         ::testing::Values(EscCase{MessageKind::kYesNoEsc, true},
+                                           EscCase{MessageKind::kErrorNotice, true},
+                                           EscCase{MessageKind::kChoice, false},
+                                           EscCase{MessageKind::kChoiceEsc, true}));
 
 TEST_F(MessageBoxTest, ErrorNoticeWaitsForEscOnly) {
   term.PushKeys("ab\rn\x1b");
-  EXPECT_EQ(Show(msg::kErrorNotice, "Disk full."), 0);
+  EXPECT_EQ(Show(MessageKind::kErrorNotice, "Disk full."), 0);
   EXPECT_EQ(term.InputWaits(), 5u);
   EXPECT_NE(term.LineAtWait(0, 3).find("Disk full. Press ESC"), std::string::npos);
   EXPECT_NE(term.LineAtWait(0, 2).find(" Notice "), std::string::npos);
@@ -88,7 +96,7 @@ TEST_F(MessageBoxTest, ErrorNoticeWaitsForEscOnly) {
 TEST_F(MessageBoxTest, ClickOnEscClosesTheErrorNotice) {
   // "Oops. Press ESC": ESC is visible columns 13..15, screen columns 15..17.
   term.PushClick(MouseButton::kLeft, 15, 3);
-  EXPECT_EQ(Show(msg::kErrorNotice, "Oops."), 0);
+  EXPECT_EQ(Show(MessageKind::kErrorNotice, "Oops."), 0);
   EXPECT_EQ(term.InputWaits(), 1u);
 }
 
@@ -97,7 +105,7 @@ TEST_F(MessageBoxTest, ChoiceTakesTheCallersAnswerKeys) {
   term.PushKeys("xd");
   std::string text = "Send form to: " + kToggle + "P" + kToggle + "-Printer, " + kToggle + "D" +
                      kToggle + "-Disk File.";
-  EXPECT_EQ(Show(msg::kChoiceEsc, text), 'D');
+  EXPECT_EQ(Show(MessageKind::kChoiceEsc, text), 'D');
   EXPECT_EQ(term.InputWaits(), 2u);
   EXPECT_NE(term.LineAtWait(0, 2).find(" Select "), std::string::npos);
 }
@@ -108,12 +116,12 @@ TEST_F(MessageBoxTest, ClickOnAChoiceTypesThatKey) {
   term.PushClick(MouseButton::kLeft, 17, 3);
   std::string text = "Send form to: " + kToggle + "P" + kToggle + "-Printer, " + kToggle + "D" +
                      kToggle + "-Disk File.";
-  EXPECT_EQ(Show(msg::kChoice, text), 'P');
+  EXPECT_EQ(Show(MessageKind::kChoice, text), 'P');
 }
 
 TEST_F(MessageBoxTest, TimedNoticeBeepsAndStaysForItsLength) {
   std::string text(38, 'x');  // 40 bytes with the colour prefix
-  Show(msg::kTimedNotice, text);
+  Show(MessageKind::kTimedNotice, text);
   ASSERT_EQ(term.Waits().size(), 1u);
   EXPECT_EQ(term.Waits()[0], 2001);
   ASSERT_EQ(term.Tones().size(), 1u);
@@ -125,7 +133,7 @@ TEST_F(MessageBoxTest, TimedNoticeBeepsAndStaysForItsLength) {
 TEST_F(MessageBoxTest, BoxGoesAboveTheCursorNearTheBottom) {
   SetCursorPosition(22, 30);
   term.PushKeys("n");
-  Show(msg::kYesNo, "Abort");
+  Show(MessageKind::kYesNo, "Abort");
   EXPECT_EQ(term.LineAtWait(0, 19).substr(29, 3), "\xDA\xC4\xC4");
   EXPECT_EQ(term.LineAtWait(0, 20).substr(29, 8), "\xB3 Abort ");
 }
@@ -134,30 +142,31 @@ TEST_F(MessageBoxTest, CallersCommandIsKeptAndCursorShapePutBack) {
   Tk().current_command = cmd::kNextField;
   SetCursorShape(CursorShape::kUnderline);
   term.PushKeys("y");
-  Show(msg::kYesNo, "Abort");
+  Show(MessageKind::kYesNo, "Abort");
   EXPECT_EQ(Tk().current_command, cmd::kNextField);
   EXPECT_EQ(term.Cursor(), CursorShape::kUnderline);
 }
 
 TEST_F(MessageBoxTest, TooLongMessageIsReportedAndCut) {
   term.PushKeys("x");
-  Show(msg::kTimedNotice, std::string(77, 'a'));
+  Show(MessageKind::kTimedNotice, std::string(77, 'a'));
   EXPECT_EQ(term.LineAtWait(0, 1).substr(0, 70),
             "String in _Message is too long for proc Display_Message. Hit any key. ");
   EXPECT_EQ(term.AttrAtWait(0, 1, 1), 0x4F);
-  EXPECT_EQ(TextLen(Tk()._Message), 39);
+  EXPECT_TRUE(Presented(3, 1, "\xB3 " + std::string(39, 'a') + " \xB3")) << "cut to 39";
 }
 
 TEST_F(MessageBoxTest, CutNeverLeavesHalfAColourSwitch) {
   term.PushKeys("x");
   std::string text = std::string(38, 'a') + kToggle + std::string(40, 'b');
-  Show(msg::kTimedNotice, text);
-  EXPECT_EQ(TextLen(Tk()._Message), 38) << "the cut toggle is dropped, not reported";
+  Show(MessageKind::kTimedNotice, text);
+  EXPECT_TRUE(Presented(3, 1, "\xB3 " + std::string(38, 'a') + " \xB3"))
+      << "the cut toggle is dropped, not reported";
   EXPECT_EQ(term.InputWaits(), 1u);
 }
 
 TEST_F(MessageBoxTest, StatusLineDrawsOnLine25InItsColours) {
-  Show(msg::kStatusLine, "Push " + kToggle + "F1" + kToggle + " for help");
+  Show(MessageKind::kStatusLine, "Push " + kToggle + "F1" + kToggle + " for help");
   EXPECT_EQ(term.Line(25).substr(0, 16), "Push F1 for help");
   EXPECT_EQ(term.AttrAt(25, 1), 0x0E);
   EXPECT_EQ(term.AttrAt(25, 6), 0x0A);
@@ -168,7 +177,7 @@ TEST_F(MessageBoxTest, StatusLineDrawsOnLine25InItsColours) {
 TEST_F(MessageBoxTest, DisabledStatusLineDrawsNothing) {
   Tk().status_line_enabled = false;
   int presents = term.PresentCount();
-  Show(msg::kStatusLine, "hint");
+  Show(MessageKind::kStatusLine, "hint");
   EXPECT_EQ(term.PresentCount(), presents);
   EXPECT_EQ(term.Screen(), before_);
 }
@@ -176,11 +185,10 @@ TEST_F(MessageBoxTest, DisabledStatusLineDrawsNothing) {
 TEST_F(MessageBoxTest, CentredStatusUsesTheWindowsStatusColours) {
   Tk().form_window.status_normal_colour = 0x30;
   Tk().form_window.status_highlight_colour = 0x3F;
-  Tk()._Message = "abc";
-  ShowCentredStatus();
+  ShowCentredStatus("abc");
   EXPECT_EQ(term.Line(25).substr(38, 3), "abc");
   EXPECT_EQ(term.AttrAt(25, 39), 0x30);
-  EXPECT_EQ(Tk().palette[77], 0x0E) << "palette put back";
+  EXPECT_EQ(Tk().palette[pal::kStatusNormal], 0x0E) << "palette put back";
 }
 
 TEST_F(MessageBoxTest, ShellMessagesGoThroughTheBox) {

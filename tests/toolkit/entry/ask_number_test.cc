@@ -21,7 +21,7 @@ TEST_F(AskNumberTest, EnterStoresAndEscCancels) {
   };
   for (const auto& c : cases) {
     SetUp();
-    Field_Context.Prompt = "caller's prompt";
+    Entry().Field_Context.Prompt = "caller's prompt";
     std::int16_t page = 3;
     int row = 10;
     int column = 30;
@@ -29,7 +29,7 @@ TEST_F(AskNumberTest, EnterStoresAndEscCancels) {
     Ask_Number(2, "Starting Page", row, column, true, false, 1, 100, 0, &page);
     EXPECT_EQ(page, c.expected);
     EXPECT_EQ(Command(), c.command);
-    EXPECT_EQ(Field_Context.Prompt, "caller's prompt");
+    EXPECT_EQ(Entry().Field_Context.Prompt, "caller's prompt");
     EXPECT_TRUE(Tk().status_line_enabled);
     EXPECT_EQ(Cells(10, 30, 17), std::string(17, '\0'));  // the screen is put back
     EXPECT_EQ(terminal.PendingEvents(), 0u);
@@ -44,7 +44,7 @@ TEST_F(AskNumberTest, BoxStaysWithoutRestoreAndIsPlacedNearTheCursor) {
   Ask_Number(2, "Starting Page", row, column, false, false, 1, 100, 0, &page);
   EXPECT_NE(Cells(10, 30, 17).find("Starting Page"), std::string::npos);
   EXPECT_EQ(Cells(11, 32, 2), " 5");
-  EXPECT_EQ(Attribute(11, 32), PaletteColour(21));
+  EXPECT_EQ(Attribute(11, 32), PaletteColour(pal::kPromptText));
 
   SetUp();
   SetCursorPosition(12, 40);

@@ -20,13 +20,13 @@ class DateStateEditTest : public EntryTest {
     SCOPED_TRACE(c.name);
     SetUp();
     PlaceField("");
-    Field_Context.Prompt.clear();
+    Entry().Field_Context.Prompt.clear();
     std::string value;
     Type(c.script);
     edit(value);
     EXPECT_EQ(value, c.expected);
     EXPECT_EQ(Command(), c.command);
-    EXPECT_EQ(Field_Changed, !c.expected.empty());
+    EXPECT_EQ(Entry().Field_Changed, !c.expected.empty());
     if (c.notice) {
       EXPECT_TRUE(terminal.Noticed(c.notice));
     } else {
@@ -60,14 +60,14 @@ TEST_F(DateStateEditTest, Dates) {
 
 TEST_F(DateStateEditTest, DatePromptAndDisplay) {
   PlaceField("");
-  Field_Context.Prompt.clear();
+  Entry().Field_Context.Prompt.clear();
   std::string value = "070493";
   Type({"\x1b"});
   Edit_Date(value);
-  EXPECT_EQ(Field_Context.Prompt, " Month/Day/Year");
+  EXPECT_EQ(Entry().Field_Context.Prompt, " Month/Day/Year");
   EXPECT_EQ(Cells(5, 10, 8), "07/04/93");
   EXPECT_EQ(Command(), 11);
-  EXPECT_FALSE(Field_Changed);
+  EXPECT_FALSE(Entry().Field_Changed);
 }
 
 TEST_F(DateStateEditTest, States) {
@@ -83,7 +83,7 @@ TEST_F(DateStateEditTest, States) {
       {"digits refused", {"1\r"}, "", 37, " Illegal Character !"},
   };
   for (const auto& c : cases) Run(c, [](std::string& value) { Edit_State(value); });
-  EXPECT_EQ(Field_Context.Prompt, " Two letter state code.");
+  EXPECT_EQ(Entry().Field_Context.Prompt, " Two letter state code.");
 }
 
 TEST_F(DateStateEditTest, ShownOnlyIsDoneAtOnce) {
@@ -92,7 +92,7 @@ TEST_F(DateStateEditTest, ShownOnlyIsDoneAtOnce) {
   std::string value = "NX";
   Edit_State(value);  // no key is read, however invalid the value
   EXPECT_EQ(Cells(5, 10, 2), "NX");
-  EXPECT_EQ(Field_Context.Prompt, "");
+  EXPECT_EQ(Entry().Field_Context.Prompt, "");
 }
 
 }  // namespace

@@ -7,38 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless_terminal.h"
+#include "support/snapshot_terminal.h"
 #include "platform/pc_keys.h"
 #include "support/key_script.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/field_context.h"
 
 namespace pw::entry_test {
-
-// Remembers the screen each time a timed notice holds it, so a test can tell
-// which notices were shown although each one is gone when it returns.
-class NoticeTerminal : public HeadlessTerminal {
- public:
-  void Wait(int milliseconds) override {
-    std::string screen;
-    for (int row = 1; row <= 25; ++row) screen += Line(row) + '\n';
-    notices.push_back(screen);
-    HeadlessTerminal::Wait(milliseconds);
-  }
-  // The cursor shape each time input was waited for.
-  std::optional<InputEvent> NextEvent(int timeout_ms) override {
-    shapes_at_input.push_back(Cursor());
-    return HeadlessTerminal::NextEvent(timeout_ms);
-  }
-  bool Noticed(std::string_view text) const {
-    for (const auto& screen : notices) {
-      if (screen.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> notices;
-  std::vector<CursorShape> shapes_at_input;
-};
 
 using test::Key;
 
@@ -50,9 +25,8 @@ using pc_key::kAltM, pc_key::kCtrlLeft, pc_key::kCtrlRight, pc_key::kDelete, pc_
 class EntryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    terminal = NoticeTerminal();
+    terminal = test::SnapshotTerminal(test::SnapshotTerminal::Notices::kKept);
     ResetToolkit(&terminal);
-    Reset_Entry_Globals();
   }
 
   void Type(const std::vector<Key>& script) { test::TypeKeys(terminal, script); }
@@ -72,16 +46,17 @@ class EntryTest : public ::testing::Test {
 
   // A field on row 5 from column 10, edited (Field_Mode 0).
   static void PlaceField(const std::string& mask) {
-    Field_Context.Mask = mask;
-    Field_Context.Row = 5;
-    Field_Context.Col = 10;
-    Field_Context.Show_Color = 0x1F;
-    Field_Context.Edit_Color = 0x70;
-    Field_Context.Alt_Color = 0x08;
+    Entry().Field_Context.Mask = mask;
+    Entry().Field_Context.Row = 5;
+    Entry().Field_Context.Col = 10;
+    Entry().Field_Context.Show_Color = 0x1F;
+    Entry().Field_Context.Edit_Color = 0x70;
+    Entry().Field_Context.Alt_Color = 0x08;
     Tk().Field_Mode = 0;
   }
 
-  NoticeTerminal terminal;
+  // Keeps the timed notices too: each one is gone when its editor returns.
+  test::SnapshotTerminal terminal{test::SnapshotTerminal::Notices::kKept};
 };
 
 inline std::string Codes(int code, int count) {

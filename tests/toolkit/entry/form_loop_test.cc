@@ -34,14 +34,14 @@ class FormLoopTest : public EntryTest {
     defaults.Col = 20;
     fields = {
         [this] {
-          Field_Context.Mask = Codes(3, 15);
+          Entry().Field_Context.Mask = Codes(3, 15);
           Edit_Text(order.name);
         },
         [this] {
-          Field_Context.Width = 3;
-          Field_Context.Bound_Mode = 3;
-          Field_Context.Lower_Bound = 0;
-          Field_Context.Upper_Bound = 50;
+          Entry().Field_Context.Width = 3;
+          Entry().Field_Context.Bound_Mode = 3;
+          Entry().Field_Context.Lower_Bound = 0;
+          Entry().Field_Context.Upper_Bound = 50;
           Edit_Integer(order.quantity);
         },
         [this] { Edit_Yes_No(order.urgent); },
@@ -52,8 +52,8 @@ class FormLoopTest : public EntryTest {
 
   // Body line i of the form holds field i.
   void SetUpField(int i) {
-    Field_Context = defaults;
-    Field_Context.Row = Form_Row(1, i);
+    Entry().Field_Context = defaults;
+    Entry().Field_Context.Row = Form_Row(1, i);
   }
 
   void DrawAll() {
@@ -79,7 +79,7 @@ class FormLoopTest : public EntryTest {
       Tk().Field_Mode = 0;
       Tk().output_mode = 0;
       fields[static_cast<std::size_t>(current - 1)]();
-      changed = changed || Field_Changed;
+      changed = changed || Entry().Field_Changed;
     }
     return changed;
   }
@@ -94,7 +94,7 @@ TEST_F(FormLoopTest, TypingThroughEveryField) {
   DrawAll();
   EXPECT_EQ(Cells(4, 20, 3), "   ");  // a blank quantity
   EXPECT_EQ(Cells(5, 20, 3), "No ");
-  Automatic_Menus = true;
+  Entry().Automatic_Menus = true;
   Type({"Acme\r", "12\r", "y", "ny\r", "070493\r", "\x1b"});
   EXPECT_TRUE(Run());
   EXPECT_EQ(order.name, "Acme");
@@ -115,7 +115,7 @@ TEST_F(FormLoopTest, ArrowsWrapAroundAndRefusedValuesHoldTheForm) {
   order.name = "Acme";
   order.quantity = 5;
   DrawAll();
-  Automatic_Menus = false;
+  Entry().Automatic_Menus = false;
   Type({kUp, kUp, kUp, kUp, "51\r", "7", kDown, "\x1b"});
   EXPECT_TRUE(Run());
   EXPECT_EQ(visits, (std::vector<int>{1, 5, 4, 3, 2, 3}));

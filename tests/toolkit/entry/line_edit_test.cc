@@ -105,20 +105,20 @@ TEST_F(LineEditTest, KeysOnOnePart) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    Insert_Mode = c.insert;
+    Entry().Insert_Mode = c.insert;
     Line_Edit_Record record = Record(c.text);
     Type(c.script);
     const bool altered = Edit_Line(5, 10, c.maximum, true, record);
     EXPECT_EQ(record.Text, c.expected);
     EXPECT_EQ(altered, c.expected != c.text);
     EXPECT_EQ(Command(), c.command);
-    EXPECT_EQ(Saved_Cursor, c.cursor);
+    EXPECT_EQ(Entry().Saved_Cursor, c.cursor);
     EXPECT_EQ(terminal.PendingEvents(), 0u);
   }
 }
 
 TEST_F(LineEditTest, TextTypedAndTakenBackAgainWasAltered) {
-  Insert_Mode = true;
+  Entry().Insert_Mode = true;
   Line_Edit_Record record = Record("abc");
   Type({kEnd, "x", "\b", "\r"});
   EXPECT_TRUE(Edit_Line(5, 10, 5, true, record));
@@ -127,11 +127,11 @@ TEST_F(LineEditTest, TextTypedAndTakenBackAgainWasAltered) {
 
 TEST_F(LineEditTest, TypeOverDeletesFromTheCursorAndTheScreenFollows) {
   Line_Edit_Record record = Record("hello");
-  Field_Context.Edit_Color = 0x70;
+  Entry().Field_Context.Edit_Color = 0x70;
   Tk().text_attribute = 0x70;
   WritePlainText(5, 10, "hello   ");
-  Resume_Cursor = true;
-  Saved_Cursor = 3;
+  Entry().Resume_Cursor = true;
+  Entry().Saved_Cursor = 3;
   Type({"X\r"});
   Edit_Line(5, 10, 8, true, record);
   EXPECT_EQ(record.Text, "heX");
@@ -156,11 +156,11 @@ TEST_F(LineEditTest, ExitAtLastEndsWithTheCharacter) {
   Edit_Line(5, 10, 3, true, record);
   EXPECT_EQ(record.Text, "abZ");
   EXPECT_EQ(Command(), 78);
-  EXPECT_EQ(Saved_Cursor, 3);
+  EXPECT_EQ(Entry().Saved_Cursor, 3);
 }
 
 TEST_F(LineEditTest, OverflowExitsLeavesTheLongerText) {
-  Insert_Mode = true;
+  Entry().Insert_Mode = true;
   Line_Edit_Record record = Record("abc");
   record.Overflow_Exits = true;
   Type({kHome, "X"});
@@ -179,7 +179,7 @@ TEST_F(LineEditTest, IllegalFirstKeyIsRefusedAndDoesNotClear) {
 }
 
 TEST_F(LineEditTest, UpperCaseConvertsTypedLetters) {
-  Field_Context.Upper_Case = true;
+  Entry().Field_Context.Upper_Case = true;
   Line_Edit_Record record = Record("", 1);
   Type({"ny\r"});
   Edit_Line(5, 10, 2, true, record);
@@ -201,12 +201,12 @@ TEST_F(LineEditTest, MultiPartTypeOverHandsTheKeyBack) {
   Type({"7"});
   Edit_Line(5, 10, 3, true, record);
   EXPECT_EQ(Command(), 3);
-  EXPECT_TRUE(Refeed_Key);
+  EXPECT_TRUE(Entry().Refeed_Key);
   // The next edit types the same key again without reading one.
   Line_Edit_Record next = Record("   ", 4);
   Type({"\r"});
   Edit_Line(5, 10, 3, true, next);
-  EXPECT_FALSE(Refeed_Key);
+  EXPECT_FALSE(Entry().Refeed_Key);
   EXPECT_EQ(next.Text, "7  ");
 }
 
@@ -215,12 +215,12 @@ TEST_F(LineEditTest, StartAtEnd) {
   record.Start_At_End = true;
   Type({"\r"});
   Edit_Line(5, 10, 5, true, record);
-  EXPECT_EQ(Saved_Cursor, 3);
+  EXPECT_EQ(Entry().Saved_Cursor, 3);
   Line_Edit_Record full = Record("abcde", 3);
   full.Start_At_End = true;
   Type({"\r"});
   Edit_Line(5, 10, 5, true, full);
-  EXPECT_EQ(Saved_Cursor, 5);
+  EXPECT_EQ(Entry().Saved_Cursor, 5);
 }
 
 TEST_F(LineEditTest, CursorShapeFollowsInsertModeAndIsPutBack) {
@@ -228,7 +228,7 @@ TEST_F(LineEditTest, CursorShapeFollowsInsertModeAndIsPutBack) {
   Line_Edit_Record record = Record("abc");
   Type({kF3, "\r"});
   Edit_Line(5, 10, 5, true, record);
-  EXPECT_TRUE(Insert_Mode);
+  EXPECT_TRUE(Entry().Insert_Mode);
   EXPECT_EQ(terminal.shapes_at_input,
             (std::vector<CursorShape>{CursorShape::kBlock, CursorShape::kUnderline}));
   EXPECT_EQ(Tk().cursor_shape, CursorShape::kHidden);
@@ -236,7 +236,7 @@ TEST_F(LineEditTest, CursorShapeFollowsInsertModeAndIsPutBack) {
 }
 
 TEST_F(LineEditTest, F2StepsTheBottomLineThroughTheLegendChain) {
-  Field_Context.Prompt = "Name of the customer";
+  Entry().Field_Context.Prompt = "Name of the customer";
   Tk().legend_chain = {1};
   for (int i = 0; i < 80; ++i) {
     Tk().legend_lines[1][i * 2] = 'L';
@@ -255,7 +255,7 @@ TEST_F(LineEditTest, F2StepsTheBottomLineThroughTheLegendChain) {
   Type({kF2, "\r"});
   Edit_Line(5, 10, 5, true, record);
   EXPECT_NE(Cells(25, 1, 80).find("Name of the customer"), std::string::npos);
-  EXPECT_EQ(Bottom_Line_Index, 0);
+  EXPECT_EQ(Entry().Bottom_Line_Index, 0);
 }
 
 }  // namespace

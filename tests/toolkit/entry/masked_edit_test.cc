@@ -21,8 +21,8 @@ TEST_F(MaskedEditTest, PhoneShownWithItsLiterals) {
   EXPECT_EQ(Cells(5, 10, 14), "(555) 123-4567");
   EXPECT_EQ(Attribute(5, 10), 0x1F);
   EXPECT_EQ(value, "5551234567");
-  EXPECT_FALSE(Field_Changed);
-  EXPECT_FALSE(Blank_Part_Allowed[1]);
+  EXPECT_FALSE(Entry().Field_Changed);
+  EXPECT_FALSE(Entry().Blank_Part_Allowed[1]);
 }
 
 struct PhoneCase {
@@ -104,21 +104,21 @@ TEST_F(MaskedEditTest, PhoneByKeys) {
     SCOPED_TRACE(c.name);
     SetUp();
     PlaceField("");
-    Field_Context.Exit_At_End = c.exit_at_end;
+    Entry().Field_Context.Exit_At_End = c.exit_at_end;
     std::string value = c.value;
     Type(c.script);
     Edit_Phone(value);
     EXPECT_EQ(value, c.expected);
     EXPECT_EQ(Command(), c.command);
     EXPECT_EQ(terminal.Noticed("Incomplete"), c.incomplete);
-    EXPECT_EQ(Field_Changed, c.expected != c.value);
+    EXPECT_EQ(Entry().Field_Changed, c.expected != c.value);
     EXPECT_EQ(terminal.PendingEvents(), 0u);
   }
 }
 
 TEST_F(MaskedEditTest, RequiredFieldCannotBeLeftEmpty) {
   PlaceField(Codes(3, 5));
-  Field_Context.Empty_Allowed = false;
+  Entry().Field_Context.Empty_Allowed = false;
   std::string value;
   Type({"\r", kDown, kUp, kF10, "y"});
   Edit_Text(value);
@@ -130,9 +130,9 @@ TEST_F(MaskedEditTest, RequiredFieldCannotBeLeftEmpty) {
 TEST_F(MaskedEditTest, DateSlashesShownOnlyWhileEdited) {
   PlaceField("");
   const std::string digits = Codes(5, 2);
-  Field_Context.Mask = digits + "/" + digits + "/" + digits;
-  Field_Context.Pad_Char = 'N';
-  Field_Context.Justify = 2;
+  Entry().Field_Context.Mask = digits + "/" + digits + "/" + digits;
+  Entry().Field_Context.Pad_Char = 'N';
+  Entry().Field_Context.Justify = 2;
   std::string value;
   Type({"x", "\x1b"});  // the refused key's notice shows the field as it is edited
   Edit_Masked(value, true, true);
@@ -170,8 +170,8 @@ TEST_F(MaskedEditTest, ClearModeBlanksTheAreaInAltColor) {
 
 TEST_F(MaskedEditTest, JustifiedAndFilledTextPart) {
   PlaceField(Codes(3, 6));
-  Field_Context.Justify = 2;
-  Field_Context.Pad_Char = '.';
+  Entry().Field_Context.Justify = 2;
+  Entry().Field_Context.Pad_Char = '.';
   std::string value;
   Type({"ab\r"});
   Edit_Masked(value, true, true);
@@ -183,12 +183,12 @@ TEST_F(MaskedEditTest, JustifiedAndFilledTextPart) {
 TEST_F(MaskedEditTest, CompactMaskAndZip) {
   PlaceField(std::string{'\x1f', '\x1e', '\x03'});
   std::string name;
-  Field_Context.Pad_Char = 'N';
+  Entry().Field_Context.Pad_Char = 'N';
   Type({"Acme Cabinets\r"});
   Edit_Text(name);
   EXPECT_EQ(name, "Acme Cabinets");
-  EXPECT_EQ(Field_Context.Width, 30);
-  EXPECT_TRUE(Field_Changed);
+  EXPECT_EQ(Entry().Field_Context.Width, 30);
+  EXPECT_TRUE(Entry().Field_Changed);
 
   PlaceField("");
   std::string zip;
@@ -200,7 +200,7 @@ TEST_F(MaskedEditTest, CompactMaskAndZip) {
 
 TEST_F(MaskedEditTest, SixPartsStopTheProgram) {
   PlaceField("");
-  for (int i = 0; i < 6; ++i) Field_Context.Mask += Codes(4, 1) + "-";
+  for (int i = 0; i < 6; ++i) Entry().Field_Context.Mask += Codes(4, 1) + "-";
   std::string value;
   Type({"\x1b"});  // closes the error notice
   EXPECT_THROW(Edit_Masked(value, true, true), ToolkitHalt);

@@ -10,12 +10,12 @@ class NumberEditTest : public EntryTest {
  protected:
   void NumberField(int width, int bound_mode, double lower, double upper, int decimals = 0) {
     PlaceField("");
-    Field_Context.Width = width;
-    Field_Context.Bound_Mode = static_cast<std::uint8_t>(bound_mode);
-    Field_Context.Lower_Bound = lower;
-    Field_Context.Upper_Bound = upper;
-    Field_Context.Decimals = decimals;
-    Field_Context.Prompt.clear();
+    Entry().Field_Context.Width = width;
+    Entry().Field_Context.Bound_Mode = static_cast<std::uint8_t>(bound_mode);
+    Entry().Field_Context.Lower_Bound = lower;
+    Entry().Field_Context.Upper_Bound = upper;
+    Entry().Field_Context.Decimals = decimals;
+    Entry().Field_Context.Prompt.clear();
   }
 };
 
@@ -88,7 +88,7 @@ TEST_F(NumberEditTest, IntegerFieldByKeys) {
     Edit_Integer(value);
     EXPECT_EQ(value, c.expected);
     EXPECT_EQ(Command(), c.command);
-    EXPECT_EQ(Field_Changed, c.expected != c.entry);
+    EXPECT_EQ(Entry().Field_Changed, c.expected != c.entry);
     if (c.notice) {
       EXPECT_TRUE(terminal.Noticed(c.notice));
     } else {
@@ -103,7 +103,8 @@ TEST_F(NumberEditTest, PromptExplainsTheBounds) {
   std::int16_t value = 3;
   Type({"\r"});
   Edit_Integer(value);
-  EXPECT_EQ(Field_Context.Prompt, "  Lower Bound:               0  Upper Bound:              25");
+  EXPECT_EQ(Entry().Field_Context.Prompt,
+            "  Lower Bound:               0  Upper Bound:              25");
   EXPECT_NE(Cells(25, 1, 80).find("Lower Bound:               0  Upper Bound:              25"),
             std::string::npos);
 }
@@ -203,7 +204,7 @@ TEST_F(NumberEditTest, PassingThroughKeepsTheValueBitForBit) {
       Type({leave.key});
       Edit_Real(value);
       EXPECT_EQ(Real48::FromDouble(value).Bytes(), before.Bytes());
-      EXPECT_FALSE(Field_Changed);
+      EXPECT_FALSE(Entry().Field_Changed);
       EXPECT_EQ(Command(), leave.command);
       EXPECT_EQ(Cells(5, 10, c.width), c.shown);
       EXPECT_TRUE(terminal.notices.empty());
@@ -222,7 +223,7 @@ TEST_F(NumberEditTest, IntegerOutsideItsBoundsPassesThroughUntouched) {
       Type({key});
       Edit_Integer(value);
       EXPECT_EQ(value, entry);
-      EXPECT_FALSE(Field_Changed);
+      EXPECT_FALSE(Entry().Field_Changed);
       EXPECT_TRUE(terminal.notices.empty());
       EXPECT_EQ(terminal.PendingEvents(), 0u);
     }
@@ -251,7 +252,7 @@ TEST_F(NumberEditTest, WhatWasTypedIsCheckedAndStoredAsTyped) {
     Type(c.script);
     Edit_Real(value);
     EXPECT_EQ(value, c.expected);
-    EXPECT_EQ(Field_Changed, c.changed);
+    EXPECT_EQ(Entry().Field_Changed, c.changed);
     EXPECT_EQ(terminal.notices.size(), c.notices);
     EXPECT_EQ(terminal.PendingEvents(), 0u);
   }
@@ -346,15 +347,13 @@ TEST(CheckRangeTest, BoundsAndTheirMessages) {
       {3, 25.01, true, "Too Large --> "},
   };
   for (const auto& c : cases) {
-    Field_Context.Lower_Bound = 0;
-    Field_Context.Upper_Bound = 25;
-    Field_Context.Bound_Mode = static_cast<std::uint8_t>(c.mode);
-    Field_Context.Decimals = 0;
-    Tk()._Message.clear();
-    bool error = false;
-    Check_Range(c.value, error);
-    EXPECT_EQ(error, c.error) << c.mode << " " << c.value;
-    EXPECT_EQ(Tk()._Message.substr(0, 14), c.message_start);
+    Entry().Field_Context.Lower_Bound = 0;
+    Entry().Field_Context.Upper_Bound = 25;
+    Entry().Field_Context.Bound_Mode = static_cast<std::uint8_t>(c.mode);
+    Entry().Field_Context.Decimals = 0;
+    const std::string reason = Check_Range(c.value);
+    EXPECT_EQ(!reason.empty(), c.error) << c.mode << " " << c.value;
+    EXPECT_EQ(reason.substr(0, 14), c.message_start);
   }
 }
 

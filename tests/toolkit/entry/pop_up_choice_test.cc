@@ -18,8 +18,8 @@ class PopUpChoiceTest : public EntryTest {
  protected:
   void ChoiceField(const std::string& list, int width) {
     PlaceField(list);
-    Field_Context.Width = width;
-    Field_Context.Prompt.clear();
+    Entry().Field_Context.Width = width;
+    Entry().Field_Context.Prompt.clear();
   }
 };
 
@@ -47,26 +47,26 @@ TEST_F(PopUpChoiceTest, YesNoByKeys) {
     SCOPED_TRACE(c.name);
     SetUp();
     ChoiceField("", 0);
-    Automatic_Menus = c.automatic;
+    Entry().Automatic_Menus = c.automatic;
     std::uint8_t flag = 0;
     Type(c.script);
     Edit_Yes_No(flag);
     EXPECT_EQ(flag, c.expected);
     EXPECT_EQ(Command(), c.command);
-    EXPECT_EQ(Automatic_Menus, c.automatic_after);
-    EXPECT_EQ(Field_Changed, c.expected != 0);
+    EXPECT_EQ(Entry().Automatic_Menus, c.automatic_after);
+    EXPECT_EQ(Entry().Field_Changed, c.expected != 0);
     EXPECT_EQ(Cells(5, 10, 3), c.expected ? "Yes" : "No ");
     EXPECT_EQ(Attribute(5, 10), 0x1F);
-    EXPECT_TRUE(Hot_Key_Letters.empty());
-    EXPECT_EQ(Hot_Key_Mode, 0);
+    EXPECT_TRUE(Entry().Hot_Key_Letters.empty());
+    EXPECT_EQ(Entry().Hot_Key_Mode, 0);
     EXPECT_EQ(terminal.PendingEvents(), 0u);
   }
 }
 
 TEST_F(PopUpChoiceTest, SpaceExits) {
   ChoiceField("Actual Area\\# Sheets", 11);
-  Automatic_Menus = false;
-  Field_Context.Space_Exits = true;
+  Entry().Automatic_Menus = false;
+  Entry().Field_Context.Space_Exits = true;
   std::int16_t value = 0;
   Type({" "});
   Pop_Up_Choice(value);
@@ -82,20 +82,20 @@ TEST_F(PopUpChoiceTest, ValueIsTakenModuloTheCount) {
   Pop_Up_Choice(value);
   EXPECT_EQ(value, 3);
   EXPECT_EQ(Cells(5, 10, 7), "Setup 4");
-  EXPECT_FALSE(Field_Changed);
+  EXPECT_FALSE(Entry().Field_Changed);
 }
 
 TEST_F(PopUpChoiceTest, BlankFirstChoiceHiddenInARequiredField) {
   ChoiceField(" \\Setup 1\\Setup 2", 7);
-  Automatic_Menus = false;
-  Field_Context.Empty_Allowed = false;
+  Entry().Automatic_Menus = false;
+  Entry().Field_Context.Empty_Allowed = false;
   std::int16_t value = 1;
   Type({" ", " ", "\r"});
   Pop_Up_Choice(value);
   EXPECT_EQ(value, 1);
 
   ChoiceField(" \\Setup 1\\Setup 2", 7);
-  Field_Context.Empty_Allowed = true;
+  Entry().Field_Context.Empty_Allowed = true;
   value = 1;
   Type({" ", " ", "\r"});
   Pop_Up_Choice(value);
@@ -140,7 +140,7 @@ TEST_F(PopUpChoiceTest, LongListScrollsInTheMenu) {
 
 TEST_F(PopUpChoiceTest, OwnPromptOnTheStatusLineInManualMode) {
   ChoiceField("No\\Yes", 3);
-  Automatic_Menus = false;
+  Entry().Automatic_Menus = false;
   std::int16_t value = 0;
   Type({"\r"});
   Pop_Up_Choice(value);

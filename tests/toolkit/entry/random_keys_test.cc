@@ -81,10 +81,10 @@ TEST_F(RandomKeysTest, NumbersStayWithinTheirBounds) {
       4, [&] { count = 5; },
       [&] {
         PlaceField("");
-        Field_Context.Width = 4;
-        Field_Context.Bound_Mode = 3;
-        Field_Context.Lower_Bound = 0;
-        Field_Context.Upper_Bound = 25;
+        Entry().Field_Context.Width = 4;
+        Entry().Field_Context.Bound_Mode = 3;
+        Entry().Field_Context.Lower_Bound = 0;
+        Entry().Field_Context.Upper_Bound = 25;
         Edit_Integer(count);
         ASSERT_TRUE((count >= 0 && count <= 25) || count == 32767) << count;
       });
@@ -93,11 +93,11 @@ TEST_F(RandomKeysTest, NumbersStayWithinTheirBounds) {
       5, [&] { length = 5; },
       [&] {
         PlaceField("");
-        Field_Context.Width = 6;
-        Field_Context.Decimals = 2;
-        Field_Context.Bound_Mode = 3;
-        Field_Context.Lower_Bound = 0;
-        Field_Context.Upper_Bound = 100;
+        Entry().Field_Context.Width = 6;
+        Entry().Field_Context.Decimals = 2;
+        Entry().Field_Context.Bound_Mode = 3;
+        Entry().Field_Context.Lower_Bound = 0;
+        Entry().Field_Context.Upper_Bound = 100;
         Edit_Real(length);
         ASSERT_TRUE((length >= 0 && length <= 100) || Is_Empty_Real(length)) << length;
       });
@@ -109,9 +109,9 @@ TEST_F(RandomKeysTest, ChoicesStayInTheList) {
       6, [&] { setup = 0; },
       [&] {
         PlaceField(" \\Setup 1\\Setup 2\\Setup 3\\Setup 4");
-        Field_Context.Width = 7;
-        Field_Context.Empty_Allowed = false;
-        Hot_Key_Letters = "1234";
+        Entry().Field_Context.Width = 7;
+        Entry().Field_Context.Empty_Allowed = false;
+        Entry().Hot_Key_Letters = "1234";
         Pop_Up_Choice(setup);
         ASSERT_TRUE(setup >= 0 && setup <= 4) << setup;
       });

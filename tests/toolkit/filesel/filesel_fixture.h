@@ -24,7 +24,6 @@ class FileSelectTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetToolkit(&terminal);
-    Reset_Entry_Globals();
     MakeFile("job1.usr", "job one");
     MakeFile("Beta.txt", "beta");
     MakeFile("sub/inner.usr", "inner");

@@ -36,7 +36,7 @@ TEST(ToolkitStartTest, TakesTheTerminalOverAsItAllows) {
     EXPECT_EQ(tk.normal_cursor, CursorShape::kUnderline);
     EXPECT_EQ(tk.mouse_present, c.mouse);
     EXPECT_EQ(tk.legend_chain, std::vector<int>{1});
-    EXPECT_EQ(tk.form_window.status_normal_colour, tk.palette[77]);
+    EXPECT_EQ(tk.form_window.status_normal_colour, tk.palette[pal::kStatusNormal]);
     EXPECT_EQ(Print_Settings().printer, &printer);
     EXPECT_TRUE(tk.print_form != nullptr);
     EXPECT_EQ(tk.output_mode, 0);
