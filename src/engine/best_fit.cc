@@ -27,14 +27,15 @@ double PlainWaste(double Capacity, double SawKerf, const BestFitItems& items,
 
 }  // namespace
 
-double CombinationWaste(double Capacity, double SawKerf, const BestFitItems& items,
-                        const std::array<std::int16_t, kBestFitItems + 1>& counts) {
-  bool finite = std::isfinite(Capacity) && std::isfinite(SawKerf);
-  for (int i = 1; i <= kBestFitItems; ++i) finite &= counts[i] == 0 || std::isfinite(items.ItemSize[i]);
-  if (!finite) return PlainWaste(Capacity, SawKerf, items, counts);
-  using T = WideGridInt;
-  const BestFitGrid<T> grid(LargestExponent(Capacity, SawKerf, items));
-  bool exact = true;  // the wide grid may drop digits, as the search does
+namespace {
+
+// The waste on the grid of T; false when a value does not come out whole on
+// it (the wide grid drops those digits and never fails).
+template <class T>
+bool GridWaste(int largest_exponent, double Capacity, double SawKerf, const BestFitItems& items,
+               const std::array<std::int16_t, kBestFitItems + 1>& counts, double& waste) {
+  const BestFitGrid<T> grid(largest_exponent);
+  bool exact = true;
   const T kerf = grid.Units(SawKerf, exact);
   T rest = grid.Units(Capacity, exact) + kerf;
   for (int i = 1; i <= kBestFitItems; ++i) {
@@ -42,10 +43,28 @@ double CombinationWaste(double Capacity, double SawKerf, const BestFitItems& ite
     T used;
     // Only a combination far beyond the capacity overflows.
     if (__builtin_mul_overflow(grid.Units(items.ItemSize[i], exact) + kerf, T{counts[i]}, &used) ||
-        __builtin_sub_overflow(rest, used, &rest))
-      return -HUGE_VAL;
+        __builtin_sub_overflow(rest, used, &rest)) {
+      waste = -HUGE_VAL;
+      return true;
+    }
   }
-  return grid.ToDouble(rest);
+  waste = grid.ToDouble(rest);
+  return exact;
+}
+
+}  // namespace
+
+double CombinationWaste(double Capacity, double SawKerf, const BestFitItems& items,
+                        const std::array<std::int16_t, kBestFitItems + 1>& counts) {
+  bool finite = std::isfinite(Capacity) && std::isfinite(SawKerf);
+  for (int i = 1; i <= kBestFitItems; ++i) finite &= counts[i] == 0 || std::isfinite(items.ItemSize[i]);
+  if (!finite) return PlainWaste(Capacity, SawKerf, items, counts);
+  // Whole on the 64-bit grid, the waste is the same as on the wide one.
+  const int largest = LargestExponent(Capacity, SawKerf, items);
+  double waste;
+  if (!GridWaste<std::int64_t>(largest, Capacity, SawKerf, items, counts, waste))
+    GridWaste<WideGridInt>(largest, Capacity, SawKerf, items, counts, waste);
+  return waste;
 }
 
 namespace {

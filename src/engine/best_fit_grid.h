@@ -32,6 +32,8 @@ inline constexpr int kGridTopBit = kGridBits<T> - 5;
 // 2^e for e in -1022..1023.
 inline double PowerOfTwo(int e) { return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52); }
 
+inline int ExponentOf(double v) { return static_cast<int>(std::bit_cast<std::uint64_t>(v) >> 52) - 1023; }
+
 // The binary exponent of the largest value that takes part; non-finite
 // sizes never take part (a bound makes them none).
 inline int LargestExponent(double capacity, double kerf, const BestFitItems& items) {
@@ -41,7 +43,7 @@ inline int LargestExponent(double capacity, double kerf, const BestFitItems& ite
     const double size = std::fabs(items.ItemSize[i]);
     if (size <= std::numeric_limits<double>::max()) largest = std::max(largest, size);  // false for NaN
   }
-  return static_cast<int>(std::bit_cast<std::uint64_t>(largest) >> 52) - 1023;
+  return ExponentOf(largest);
 }
 
 template <class T>

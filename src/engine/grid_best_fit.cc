@@ -1,6 +1,7 @@
 #include "engine/grid_best_fit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -51,32 +52,47 @@ class GridWalk {
   // False when a value does not come out whole on the grid of T; the wide
   // grid drops what is finer than its unit and never fails.
   bool Build(double capacity, double kerf, const BestFitItems& items) {
-    const BestFitGrid<T> grid(LargestExponent(capacity, kerf, items));
+    // The largest value as LargestExponent finds it: every size with a bound
+    // is finite, and so is item 1 here.
+    double largest = std::max(capacity, kerf);
+    for (int i = 1; i <= kMostPositions; ++i) {
+      if (i != 1 && items.ItemMax[i] <= 0) continue;
+      pos_[size_].item = i;
+      pos_[size_].bound = i == 1 ? std::max<int>(1, items.ItemMax[1]) : items.ItemMax[i];
+      largest = std::max(largest, std::fabs(items.ItemSize[i]));
+      ++size_;
+    }
+    const BestFitGrid<T> grid(ExponentOf(largest));
     bool exact = true;
     const T kerf_units = grid.Units(kerf, exact);
     capacity_plus_kerf_ = grid.Units(capacity, exact) + kerf_units;
     scale_ = grid.scale;
     below_ = SmallestRoundingTo<T>(kCloseEnough / scale_);
-    for (int i = 1; i <= kMostPositions; ++i) {
-      if (i != 1 && items.ItemMax[i] <= 0) continue;
-      Position& p = pos_[size_];
-      p.item = i;
-      p.unit = grid.Units(items.ItemSize[i], exact) + kerf_units;
-      // Item 1 is always counted once. More copies of a unit that is not
-      // positive never leave less, and any copies of a later one leave the
-      // same as none, which comes first.
-      if (p.unit <= 0 && i != 1) continue;
-      p.bound = i == 1 ? (p.unit <= 0 ? 1 : std::max<int>(1, items.ItemMax[1])) : items.ItemMax[i];
-      ++size_;
+    if constexpr (sizeof(T) > 8) {
+      // Digits dropped may leave a unit that is not positive. Item 1 is
+      // always counted once, and more copies never leave less; any copies of
+      // a later item leave the same as none, which comes first. (On a grid
+      // that holds every value, only item 1 can have such a unit, and its
+      // bound is 1 already.)
+      int kept = 0;
+      for (int k = 0; k < size_; ++k) {
+        Position& p = pos_[k];
+        p.unit = grid.Units(items.ItemSize[p.item], exact) + kerf_units;
+        if (p.unit <= 0 && k != 0) continue;
+        if (p.unit <= 0) p.bound = 1;
+        pos_[kept++] = p;
+      }
+      size_ = kept;
     }
     // The fastest counter runs on after a close fit, as far as it can.
     innermost_runs_on_ = pos_[size_ - 1].item == kBestFitItems;
-    // From the last position back: its counts, and what the positions after
-    // it can do.
+    // From the last position back: its unit, its counts, and what the
+    // positions after it can do.
     T fill = 0, shortest = kFillCeiling, step = 0;
     bool step_useful = true;  // a step narrower than what beats 0.5 never rules anything out
     for (int k = size_ - 1; k >= 0; --k) {
       Position& p = pos_[k];
+      if constexpr (sizeof(T) == 8) p.unit = grid.Units(items.ItemSize[p.item], exact) + kerf_units;
       PrepareCounts(p);
       p.count = 0;
       p.fill_after = fill;
