@@ -51,7 +51,7 @@ void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messa
 
   PrinterLineWriter out(printer);
   PrintedLayoutOutput pages(out, session.FractionalFormat);
-  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation, session.PrintToPrinter},
+  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation},
                 LayoutRunPorts{pages, ports.placements, ports.interaction, ports.random});
   run.RunLayout();
   Finish(out, messages);

@@ -208,16 +208,19 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   PlacementFileSink placements(args.placements);
   StderrInteraction interaction;
   SeededRandom random(args.seed.value_or(TimeOfDaySeed()));
-  const LayoutRunInput input{job, messages, params, /*PrintToPrinter=*/true};
+  const LayoutRunInput input{job, messages, params};
   const LayoutRunPorts ports{output, placements, interaction, random};
-  LayoutRun run(input, ports);
-  StrongOptions strong_options;
-  strong_options.Seconds = args.time_limit.value_or(strong_options.Seconds);
-  strong_options.Seed = args.seed.value_or(TimeOfDaySeed());
-  StrongLayoutRun strong(input, ports, strong_options);
-  if (args.strong) strong.RunLayout();
-  else run.RunLayout();
-  const RunSummary& summary = args.strong ? strong.Summary() : run.Summary();
+  std::optional<LayoutRun> own_run;
+  std::optional<StrongLayoutRun> strong_run;
+  if (args.strong) {
+    StrongOptions strong_options;
+    strong_options.Seconds = args.time_limit.value_or(strong_options.Seconds);
+    strong_options.Seed = args.seed.value_or(TimeOfDaySeed());
+    strong_run.emplace(input, ports, strong_options).RunLayout();
+  } else {
+    own_run.emplace(input, ports).RunLayout();
+  }
+  const RunSummary& summary = args.strong ? strong_run->Summary() : own_run->Summary();
 
   int status = kExitDone;
   if (const int code = placements.FirstError())

@@ -33,7 +33,7 @@ void RunScreenLayout(Session& session, ProgramServices& services) {
   SilentLayoutOutput nothing_printed;
   PlacementFileSink placements;
   SeededRandom random(TimeOfDaySeed(services.clock.Now()));
-  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation, false},
+  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation},
                 LayoutRunPorts{nothing_printed, placements, services.interaction, random});
   run.RunLayout();
   ClearScreen(Tk().text_attribute);
