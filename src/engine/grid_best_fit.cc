@@ -53,13 +53,16 @@ class GridWalk {
   // grid drops what is finer than its unit and never fails.
   bool Build(double capacity, double kerf, const BestFitItems& items) {
     // The largest value as LargestExponent finds it: every size with a bound
-    // is finite, and so is item 1 here.
-    double largest = std::max(capacity, kerf);
-    for (int i = 1; i <= kMostPositions; ++i) {
-      if (i != 1 && items.ItemMax[i] <= 0) continue;
+    // is finite and above 0.001, and item 1 is finite here.
+    double largest = std::max({capacity, kerf, std::fabs(items.ItemSize[1])});
+    pos_[0].item = 1;
+    pos_[0].bound = std::max<int>(1, items.ItemMax[1]);
+    size_ = 1;
+    for (int i = 2; i <= kMostPositions; ++i) {
+      if (items.ItemMax[i] <= 0) continue;
       pos_[size_].item = i;
-      pos_[size_].bound = i == 1 ? std::max<int>(1, items.ItemMax[1]) : items.ItemMax[i];
-      largest = std::max(largest, std::fabs(items.ItemSize[i]));
+      pos_[size_].bound = items.ItemMax[i];
+      largest = std::max(largest, items.ItemSize[i]);
       ++size_;
     }
     const BestFitGrid<T> grid(ExponentOf(largest));
@@ -136,7 +139,8 @@ class GridWalk {
   // The largest c <= bound with c x unit <= rest (rest >= 0). Both ways go
   // without branches, whose outcome would be a coin toss: a few copies are
   // counted against their multiples; otherwise the estimate of rest / unit
-  // is off by at most one either way (remainders stay below 2^61).
+  // is off by at most one either way where it is below the bound
+  // (remainders stay far below the top of T).
   static int Fitting(T rest, const Position& p) {
     if (p.bound <= kFewCopies) {
       const auto& m = p.multiple;
@@ -276,12 +280,21 @@ class GridWalk {
 
 }  // namespace
 
-double GridBestFit(double Capacity, double SawKerf, BestFitItems& items) {
-  GridWalk<std::int64_t> narrow;
-  if (narrow.Build(Capacity, SawKerf, items)) return narrow.Run(items);
+namespace {
+
+// Apart, so that the common call does not carry the wide walk.
+[[gnu::noinline]] double WideGridBestFit(double Capacity, double SawKerf, BestFitItems& items) {
   GridWalk<WideGridInt> wide;
   wide.Build(Capacity, SawKerf, items);
   return wide.Run(items);
+}
+
+}  // namespace
+
+double GridBestFit(double Capacity, double SawKerf, BestFitItems& items) {
+  GridWalk<std::int64_t> narrow;
+  if (narrow.Build(Capacity, SawKerf, items)) return narrow.Run(items);
+  return WideGridBestFit(Capacity, SawKerf, items);
 }
 
 }  // namespace pw
