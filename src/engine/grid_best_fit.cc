@@ -175,7 +175,12 @@ class GridWalk {
       run.steps += count > 0;
       if (left < run.beats_below) {
         p->count = count;
-        Keep(run, left);
+        // Below 0.5 the outer counters stop, but item 12's run goes on from
+        // this combination (where it is 0).
+        if (left < below_ && innermost_runs_on_)
+          LastPosition(run, last_, left, 0);
+        else
+          Keep(run, left);
       }
       if (Stopped(run)) return run.kept;
       if (left >= p->min_unit_after && (p->step_after == 0 || left % p->step_after < run.beats_below)) {
@@ -267,7 +272,7 @@ class GridWalk {
 
   int size_ = 0;
   bool innermost_runs_on_ = false;  // the last position is item 12
-  const Position* last_ = nullptr;
+  Position* last_ = nullptr;
   std::array<Position, kMostPositions> pos_;
   T capacity_plus_kerf_ = 0;
   T below_ = 0;  // a remainder under this comes out below 0.5

@@ -64,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"InnermostRunsOnPastACloseFit", 10.0, 0,
                 {9.125, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.25}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4},
                 {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, 0.125, true},
+        // Item 1 alone leaves 0.375; item 12's run still starts from it.
+        FitCase{"InnermostRunsOnFromAnOuterCloseFit", 10.0, 0,
+                {9.625, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.125}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4},
+                {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, 0.0, true},
         FitCase{"ExactlyCapacityDoesNotFit", 20.0, 0.125, {20}, {3}, {}, -1, false},
         FitCase{"TinySizeCappedToZero", 20.0, 0.125, {0.0005}, {10}, {}, -1, false},
         // Item 1 has no bound but is counted once: its kerf is charged.
