@@ -85,7 +85,7 @@ void RunJob(benchmark::State& state, const pw::JobData& job) {
   for (auto _ : state) {
     pw::JobData copy = job;
     pw::SeededRandom random(1);
-    pw::LayoutRun run(pw::LayoutRunInput{copy, messages, params, false},
+    pw::LayoutRun run(pw::LayoutRunInput{copy, messages, params},
                       pw::LayoutRunPorts{output, placements, interaction, random});
     run.RunLayout();
     sheets = run.Summary().SheetNo;

@@ -91,7 +91,7 @@ RunResult Measure(const Instance& inst, const OperationParameters& params, Run&&
   QuietInteraction interaction;
   SeededRandom random(12345);
   const auto start = Clock::now();
-  const PieceTable left = run(LayoutRunInput{job, messages, params, false},
+  const PieceTable left = run(LayoutRunInput{job, messages, params},
                               LayoutRunPorts{output, placements, interaction, random});
   RunResult r;
   r.seconds = std::chrono::duration<double>(Clock::now() - start).count();

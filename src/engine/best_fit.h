@@ -21,8 +21,10 @@ struct BestFitItems {
 // Chooses bounded item counts that leave the smallest non-negative remainder
 // of Capacity, one kerf between neighbouring items. The result is the one the
 // plain odometer (item 12 turning fastest, item 1 always counted at least
-// once, outer counters stopped once a remainder below 0.5 is found) gives;
-// this version skips whatever part of the odometer cannot change it.
+// once, outer counters stopped once a remainder below 0.5 is found) gives,
+// each remainder worked out by CombinationWaste; this version skips
+// whatever part of the odometer cannot change it. A negative kerf counts as
+// none, as the layout run makes it.
 //
 // Each of its two passes (the search for a remainder below 0.5, then for the
 // smallest one) stops after kBestFitVisitBudget steps, keeping the best
@@ -34,17 +36,14 @@ inline constexpr long kBestFitVisitBudget = 500'000;
 
 void BestFit(double Capacity, double SawKerf, BestFitItems& items);
 
-// The waste of one combination of counts, as every best-fit call computes
-// it: Capacity less the items and a kerf between neighbours, worked out
-// exactly and rounded once, so that combinations that leave the same
-// remainder compare equal. Values off the exact grid (below 2^-64 in their
-// last bit, or beyond 2^40) fall back to plain double arithmetic. Items
-// counted 0 times add nothing.
+// The waste of one combination of counts (ItemMax already capped), as every
+// best-fit call computes it: Capacity less the items and a kerf between
+// neighbours, worked out exactly on the call's grid and rounded once, so
+// that combinations that leave the same remainder compare equal. The grid
+// holds 122 binary digits below the largest value that takes part; finer
+// ones, which no job's lengths have, are dropped. A value that is not finite
+// falls back to plain double arithmetic. Items counted 0 times add nothing.
 double CombinationWaste(double Capacity, double SawKerf, const BestFitItems& items,
                         const std::array<std::int16_t, kBestFitItems + 1>& counts);
-
-// The start of every best-fit call: caps each bound at what the capacity
-// can hold and tells whether any item fits at all.
-bool CapBounds(double Capacity, BestFitItems& items);
 
 }  // namespace pw

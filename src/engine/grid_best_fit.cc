@@ -1,112 +1,108 @@
 #include "engine/grid_best_fit.h"
 
 #include <algorithm>
-#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "engine/fixed_point.h"
+#include "engine/best_fit_grid.h"
 
 namespace pw {
 namespace {
 
-constexpr double kNoFitYet = 100000;
-constexpr int kGridTopBit = 58;  // every value below 2^59 grid units: sums stay far from overflow
-constexpr std::int64_t kFillCeiling = std::int64_t{1} << 61;  // any fill above every remainder
-constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 constexpr int kFewCopies = 4;
-constexpr int kMostPositions = kBestFitItems - 1;  // items 1 to 11: item 12 has no bound here
-
-double PowerOfTwo(int e) { return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52); }
-
-// The integer at and above which a whole number held as a double comes out
-// at b or more: every remainder below it beats b.
-std::int64_t SmallestRoundingTo(double b) {
-  if (b < 0x1p53) return static_cast<std::int64_t>(b);
-  if (b >= 0x1p62) return std::int64_t{1} << 62;  // above every remainder
-  const auto high = static_cast<std::int64_t>(b);
-  const auto low = static_cast<std::int64_t>(
-      std::bit_cast<double>(std::bit_cast<std::uint64_t>(b) - 1));
-  const std::int64_t gap = high - low;  // the integers between round to one or the other
-  if (gap == 1) return high;
-  const bool even = (std::bit_cast<std::uint64_t>(b) & 1) == 0;  // ties go to the even one
-  return low + gap / 2 + (even ? 0 : 1);
-}
+constexpr int kMostPositions = kBestFitItems;
 
 // One item that takes part (item 1 always, then every bounded one), in
-// whole grid units, with what the positions after it can do. Build sets
-// every field a walk reads.
-struct Position {
-  std::int64_t unit;  // length plus one kerf
-  int bound;          // item 1: at least 1, as it is always counted
+// whole grid units of T, with what the positions after it can do. Build
+// sets every field a walk reads.
+template <class T>
+struct WalkPosition {
+  T unit;    // length plus one kerf
+  int bound;  // item 1: at least 1, as it is always counted
   int item;
   // With a few copies, count c x unit for c = 1..4, kNever past the bound;
   // otherwise counts are estimated from the reciprocal.
-  std::array<std::int64_t, kFewCopies> multiple;
+  std::array<T, kFewCopies> multiple;
   double per_unit;
-  std::int64_t fill_after;      // what the later positions fill at most, saturated at kFillCeiling
-  std::int64_t min_unit_after;  // their shortest unit; kFillCeiling when there is none
-  std::int64_t step_after;      // their common step; 0 when none is useful
+  T fill_after;      // what the later positions fill at most, saturated at kFillCeiling
+  T min_unit_after;  // their shortest unit; kFillCeiling when there is none
+  T step_after;      // their common step; 0 when none is useful
   // The walk's place here: the count, and what this and the earlier
   // positions leave. Counts past the walk's place are 0.
   int count;
-  std::int64_t left;
+  T left;
 };
 
 // Depth-first in the odometer's order, keeping what it keeps: the first
 // combination with the smallest remainder as a double, or the first to come
-// out below 0.5, after which the odometer stops. What a combination leaves
+// out below 0.5, after which the odometer stops (but for a run of item 12,
+// which goes on while something is left). What a combination leaves
 // is (Capacity + kerf) less unit x count summed over the positions; it only
 // falls as counts rise, so counts stop where it would turn negative and
 // subtrees that cannot beat the best so far are skipped. The walk runs
 // twice: first as if the best so far were 0.5, which prunes hard and finds
 // the answer when there is one below 0.5; only when there is none, from the
 // odometer's own start.
+template <class T>
 class GridWalk {
  public:
-  // False when the call is not of the kind this walk takes.
+  using Position = WalkPosition<T>;
+
+  // False when a value does not come out whole on the grid of T; the wide
+  // grid drops what is finer than its unit and never fails.
   bool Build(double capacity, double kerf, const BestFitItems& items) {
-    if (items.ItemMax[kBestFitItems] > 0 || !(kerf >= 0) || !(items.ItemSize[1] >= 0)) return false;
-    double largest = std::max(capacity, kerf);
-    for (int i = 1; i <= kMostPositions; ++i) {
-      if (i != 1 && items.ItemMax[i] <= 0) continue;
+    // The largest value as LargestExponent finds it: every size with a bound
+    // is finite and above 0.001, and item 1 is finite here.
+    double largest = std::max({capacity, kerf, std::fabs(items.ItemSize[1])});
+    pos_[0].item = 1;
+    pos_[0].bound = std::max<int>(1, items.ItemMax[1]);
+    size_ = 1;
+    for (int i = 2; i <= kMostPositions; ++i) {
+      if (items.ItemMax[i] <= 0) continue;
       pos_[size_].item = i;
-      pos_[size_].bound = i == 1 ? std::max<int>(1, items.ItemMax[1]) : items.ItemMax[i];
+      pos_[size_].bound = items.ItemMax[i];
       largest = std::max(largest, items.ItemSize[i]);
       ++size_;
     }
-    // One grid unit is 2^(E - 58) for the largest value's binary exponent E:
-    // it holds every value of the call exactly or tells at once that it
-    // cannot. It may be no finer than the exact waste's 2^-64, and no value
-    // may reach that waste's limit; NaN fails here too.
-    if (!(largest < kFixedLimit && largest >= 0x1p-6)) return false;
-    const int top = static_cast<int>(std::bit_cast<std::uint64_t>(largest) >> 52) - 1023;
-    const double to_grid = PowerOfTwo(kGridTopBit - top);
+    const BestFitGrid<T> grid(ExponentOf(largest));
     bool exact = true;
-    auto on_grid = [&](double v) {  // v >= 0 and below 2^59 once on the grid
-      const double scaled = v * to_grid;
-      const auto units = static_cast<std::int64_t>(scaled);
-      exact &= static_cast<double>(units) == scaled;
-      return units;
-    };
-    const std::int64_t kerf_units = on_grid(kerf);
-    capacity_plus_kerf_ = on_grid(capacity) + kerf_units;
-    scale_ = PowerOfTwo(top - kGridTopBit);
-    below_ = SmallestRoundingTo(0.5 / scale_);
+    const T kerf_units = grid.Units(kerf, exact);
+    capacity_plus_kerf_ = grid.Units(capacity, exact) + kerf_units;
+    scale_ = grid.scale;
+    below_ = SmallestRoundingTo<T>(kCloseEnough / scale_);
+    if constexpr (sizeof(T) > 8) {
+      // Digits dropped may leave a unit that is not positive. Item 1 is
+      // always counted once, and more copies never leave less; any copies of
+      // a later item leave the same as none, which comes first. (On a grid
+      // that holds every value, only item 1 can have such a unit, and its
+      // bound is 1 already.)
+      int kept = 0;
+      for (int k = 0; k < size_; ++k) {
+        Position& p = pos_[k];
+        p.unit = grid.Units(items.ItemSize[p.item], exact) + kerf_units;
+        if (p.unit <= 0 && k != 0) continue;
+        if (p.unit <= 0) p.bound = 1;
+        pos_[kept++] = p;
+      }
+      size_ = kept;
+    }
+    // The fastest counter runs on after a close fit, as far as it can.
+    innermost_runs_on_ = pos_[size_ - 1].item == kBestFitItems;
     // From the last position back: its unit, its counts, and what the
     // positions after it can do.
-    std::int64_t fill = 0, shortest = kFillCeiling, step = 0;
+    T fill = 0, shortest = kFillCeiling, step = 0;
     bool step_useful = true;  // a step narrower than what beats 0.5 never rules anything out
     for (int k = size_ - 1; k >= 0; --k) {
       Position& p = pos_[k];
-      p.unit = on_grid(items.ItemSize[p.item]) + kerf_units;
+      if constexpr (sizeof(T) == 8) p.unit = grid.Units(items.ItemSize[p.item], exact) + kerf_units;
       PrepareCounts(p);
       p.count = 0;
       p.fill_after = fill;
       p.min_unit_after = shortest;
       p.step_after = step_useful ? step : 0;
-      std::int64_t own;
-      if (__builtin_mul_overflow(std::int64_t{p.bound}, p.unit, &own)) own = kFillCeiling;
+      T own;
+      if (__builtin_mul_overflow(T{p.bound}, p.unit, &own)) own = kFillCeiling;
       fill += std::min(own, kFillCeiling - fill);
       shortest = std::min(shortest, p.unit);
       if (step_useful) {
@@ -123,7 +119,7 @@ class GridWalk {
     if (!Pass(below_)) {
       // A pass that ran out of budget leaves its counts behind.
       for (int k = 0; k < size_; ++k) pos_[k].count = 0;
-      if (!Pass(SmallestRoundingTo(kNoFitYet / scale_))) return kNoFitYet;
+      if (!Pass(SmallestRoundingTo<T>(kNoFitYet / scale_))) return kNoFitYet;
     }
     items.ItemCount.fill(0);
     for (int k = 0; k < size_; ++k)
@@ -136,41 +132,42 @@ class GridWalk {
     if (p.bound <= kFewCopies) {
       for (int c = 1; c <= kFewCopies; ++c) p.multiple[c - 1] = c <= p.bound ? c * p.unit : kNever;
     } else {
-      p.per_unit = 1.0 / static_cast<double>(p.unit);  // positive: only item 1 can be 0, with bound 1
+      p.per_unit = 1.0 / static_cast<double>(p.unit);  // positive: only item 1 can be less, with bound 1
     }
   }
 
   // The largest c <= bound with c x unit <= rest (rest >= 0). Both ways go
   // without branches, whose outcome would be a coin toss: a few copies are
   // counted against their multiples; otherwise the estimate of rest / unit
-  // is off by at most one either way (remainders stay below 2^61).
-  static int Fitting(std::int64_t rest, const Position& p) {
+  // is off by at most one either way where it is below the bound
+  // (remainders stay far below the top of T).
+  static int Fitting(T rest, const Position& p) {
     if (p.bound <= kFewCopies) {
       const auto& m = p.multiple;
       return (rest >= m[0]) + (rest >= m[1]) + (rest >= m[2]) + (rest >= m[3]);
     }
-    auto c = static_cast<std::int64_t>(static_cast<double>(rest) * p.per_unit);
+    auto c = static_cast<T>(static_cast<double>(rest) * p.per_unit);
     c -= c * p.unit > rest;
     c += (c + 1) * p.unit <= rest;
-    return static_cast<int>(std::min<std::int64_t>(c, p.bound));
+    return static_cast<int>(std::min<T>(c, p.bound));
   }
 
   // What a pass has found so far.
   struct Progress {
-    std::int64_t beats_below;  // a remainder below this beats the best so far
+    T beats_below;  // a remainder below this beats the best so far
     long steps = 0;
     bool kept = false;
   };
 
   // Whether a combination was kept.
-  bool Pass(std::int64_t beats_below) {
+  bool Pass(T beats_below) {
     Progress run{beats_below};
     Position* const first = pos_.data();
     // Item 1 is counted at least once: with nothing else, it must fit.
     if (capacity_plus_kerf_ - first->unit < 0 || !Enter(run, first, capacity_plus_kerf_, 1)) return run.kept;
     Position* p = first;
     int count = p->count;
-    std::int64_t left = p->left;
+    T left = p->left;
     for (;;) {
       // p holds a count that fits; the later positions are all 0, and that
       // combination comes first. p->count and p->left are brought up to
@@ -178,7 +175,12 @@ class GridWalk {
       run.steps += count > 0;
       if (left < run.beats_below) {
         p->count = count;
-        Keep(run, left);
+        // Below 0.5 the outer counters stop, but item 12's run goes on from
+        // this combination (where it is 0).
+        if (left < below_ && innermost_runs_on_)
+          LastPosition(run, last_, left, 0);
+        else
+          Keep(run, left);
       }
       if (Stopped(run)) return run.kept;
       if (left >= p->min_unit_after && (p->step_after == 0 || left % p->step_after < run.beats_below)) {
@@ -207,12 +209,12 @@ class GridWalk {
   // from `lo` that can still beat the best when the later positions fill
   // all they can; false when there is none, or when p is the last
   // position, whose whole run is worked out here.
-  bool Enter(Progress& run, Position* p, std::int64_t rest, int lo) {
+  bool Enter(Progress& run, Position* p, T rest, int lo) {
     int first = lo;
-    const std::int64_t least = rest - lo * p->unit - p->fill_after;
+    const T least = rest - lo * p->unit - p->fill_after;
     if (least >= run.beats_below) first = lo + Fitting(least - run.beats_below, *p) + 1;
     // first x unit cannot overflow: without its last step it fits.
-    const std::int64_t left = rest - first * p->unit;
+    const T left = rest - first * p->unit;
     if ((first > p->bound) | (left < 0)) return false;
     if (p == last_) {
       LastPosition(run, p, rest, first);
@@ -225,11 +227,11 @@ class GridWalk {
 
   // The last position's run: remainders fall as its count rises from
   // `first` (which beats the best) to the largest that fits.
-  void LastPosition(Progress& run, Position* p, std::int64_t rest, int first) {
+  void LastPosition(Progress& run, Position* p, T rest, int first) {
     const int last = Fitting(rest, *p);
     run.steps += last - std::max(first, 1) + 1;
     int c = last;
-    if (rest - last * p->unit < below_) {  // the odometer stops at the first below 0.5
+    if (rest - last * p->unit < below_ && !innermost_runs_on_) {  // the odometer stops at the first below 0.5
       if (rest - first * p->unit >= below_)
         c = std::min(Fitting(rest - below_, *p), last) + 1;
       else
@@ -252,7 +254,7 @@ class GridWalk {
   // budget, so that one test stops the walk for either reason.
   static bool Stopped(const Progress& run) { return run.steps > kBestFitVisitBudget; }
 
-  void Keep(Progress& run, std::int64_t rest) {
+  void Keep(Progress& run, T rest) {
     run.kept = true;
     best_rest_ = rest;
     if (rest < below_) {
@@ -261,29 +263,43 @@ class GridWalk {
       best_in_place_ = true;
     } else {
       for (int k = 0; k < size_; ++k) best_count_[k] = pos_[k].count;
-      run.beats_below = SmallestRoundingTo(static_cast<double>(rest));
+      run.beats_below = SmallestRoundingTo<T>(static_cast<double>(rest));
     }
   }
 
+  static constexpr T kFillCeiling = T(1) << (kGridBits<T> - 2);  // any fill above every remainder
+  static constexpr T kNever = ~(T(1) << kGridBits<T>);  // the largest T
+
   int size_ = 0;
-  const Position* last_ = nullptr;
+  bool innermost_runs_on_ = false;  // the last position is item 12
+  Position* last_ = nullptr;
   std::array<Position, kMostPositions> pos_;
-  std::int64_t capacity_plus_kerf_ = 0;
-  std::int64_t below_ = 0;  // a remainder under this comes out below 0.5
+  T capacity_plus_kerf_ = 0;
+  T below_ = 0;  // a remainder under this comes out below 0.5
   double scale_ = 0;        // one grid unit
   std::array<int, kMostPositions> best_count_;
   bool best_in_place_ = false;  // the counts of the best are the walk's own
-  std::int64_t best_rest_ = 0;
+  T best_rest_ = 0;
   static constexpr long kDone = kBestFitVisitBudget + (1L << 40);
 };
 
 }  // namespace
 
-bool GridBestFit(double Capacity, double SawKerf, BestFitItems& items, double& waste) {
-  GridWalk walk;
-  if (!walk.Build(Capacity, SawKerf, items)) return false;
-  waste = walk.Run(items);
-  return true;
+namespace {
+
+// Apart, so that the common call does not carry the wide walk.
+[[gnu::noinline]] double WideGridBestFit(double Capacity, double SawKerf, BestFitItems& items) {
+  GridWalk<WideGridInt> wide;
+  wide.Build(Capacity, SawKerf, items);
+  return wide.Run(items);
+}
+
+}  // namespace
+
+double GridBestFit(double Capacity, double SawKerf, BestFitItems& items) {
+  GridWalk<std::int64_t> narrow;
+  if (narrow.Build(Capacity, SawKerf, items)) return narrow.Run(items);
+  return WideGridBestFit(Capacity, SawKerf, items);
 }
 
 }  // namespace pw

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/layout_output.h"
+#include "engine/layout_watcher.h"
 #include "records/placement_sink.h"
 
 namespace pw {
@@ -22,6 +24,15 @@ class RandomSource {
  public:
   virtual ~RandomSource() = default;
   virtual int Next12() = 0;
+};
+
+// Everything a run reaches outside itself.
+struct LayoutRunPorts {
+  LayoutOutput& output;  // every pattern and the totals; the sink decides what is printed
+  PlacementSink& placements;  // one record per physical sheet
+  LayoutInteraction& interaction;  // notices and the pause after a sheet
+  RandomSource& random;  // seeded by the caller (time of day in the program)
+  LayoutWatcher* watcher = nullptr;  // the screen that shows the patterns, if any
 };
 
 }  // namespace pw

@@ -8,6 +8,14 @@ namespace {
 constexpr double kEnlargement = 1.001;
 constexpr int kUnlimitedRepeats = 9999;
 
+double StoredPieceArea(const PlacementRecord& layout) {
+  double area = 0;
+  const int used = layout.UsedSlots();
+  for (int n = 1; n <= used; ++n)
+    area += (layout.TopY(n) - layout.BottomY(n)) * (layout.RightX(n) - layout.LeftX(n));
+  return area;
+}
+
 }  // namespace
 
 SearchSettings SearchSettingsFor(const JobData& job, const OperationParameters& params) {
@@ -21,24 +29,10 @@ SearchSettings SearchSettingsFor(const JobData& job, const OperationParameters& 
 
 LayoutRun::LayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports)
     : in_(input),
-      io_(ports),
-      ctx_{input.job, input.messages, input.params},
+      interaction_(ports.interaction),
+      emitter_(LayoutContext{input.job, input.messages, input.params}, ports),
       search_(SearchSettingsFor(input.job, input.params), ports.random) {
   search_.WatchTrials(ports.watcher);
-}
-
-int LayoutRun::RemainingPieces() const {
-  int left = 0;
-  for (int i = 1; i <= kRunPieceSizes; ++i) left += std::max<int>(0, Pieces_[i].Qty);
-  return left;
-}
-
-double LayoutRun::StoredPieceArea(const PlacementRecord& layout) const {
-  double area = 0;
-  const int used = layout.UsedSlots();
-  for (int n = 1; n <= used; ++n)
-    area += (layout.TopY(n) - layout.BottomY(n)) * (layout.RightX(n) - layout.LeftX(n));
-  return area;
 }
 
 void LayoutRun::RunLayout() {
@@ -49,27 +43,19 @@ void LayoutRun::RunLayout() {
     QtyBeforeSheet_[i] = job.PieceQuantity(i);
   }
   Pieces_[kPieceTableSize] = PieceEntry{};
-  summary_ = RunSummary{};
-  summary_.PiecesLeft = RemainingPieces();
-  io_.placements.Create();
+  emitter_.Start();
 
   TakeNextSheet();
   if (!SheetUsable())
-    io_.interaction.Notice(kNoSheetsNotice);
+    interaction_.Notice(kNoSheetsNotice);
   else
     LayOutSheets();
 
-  io_.placements.Close();
-  summary_.PiecesLeft = RemainingPieces();
-  summary_.Pieces = &Pieces_;
-  if (in_.PrintToPrinter && in_.params.PrintSummary()) io_.output.SummaryPage(ctx_, summary_);
-  if (io_.watcher != nullptr) io_.watcher->RunEnded(summary_);
+  emitter_.Finish(Pieces_);
 }
 
 void LayoutRun::LayOutSheets() {
-  const double cost = in_.job.MaterialCost();
   for (;;) {
-    summary_.PiecesLeft = RemainingPieces();
     search_.LayOutSheet(Pieces_, SheetInSearch{CurLength_, CurHeight_, TargetArea_});
     const PlacementRecord& layout = search_.BestLayout();
     if (layout.UsedSlots() == 0) {
@@ -77,42 +63,24 @@ void LayoutRun::LayOutSheets() {
       // back to stock and the run ends as if no sheet were large enough.
       in_.job.SetSheetQuantity(CurSize_,
                                static_cast<std::int16_t>(in_.job.SheetQuantity(CurSize_) + 1));
-      io_.interaction.Notice(kInsufficientSheetsNotice);
+      interaction_.Notice(kInsufficientSheetsNotice);
       return;
     }
-    ++summary_.SheetNo;
-    pattern_ = SheetPattern{};
-    pattern_.SheetNo = summary_.SheetNo;
-    pattern_.CurSize = CurSize_;
-    pattern_.SheetLength = in_.job.SheetLength(CurSize_);
-    pattern_.SheetHeight = in_.job.SheetHeight(CurSize_);
-    pattern_.CurLength = CurLength_;
-    pattern_.CurHeight = CurHeight_;
-    pattern_.BestUsedArea = search_.BestUsedArea();
-    pattern_.BestLayout = &layout;
-    if (in_.PrintToPrinter) io_.output.SheetHeading(ctx_, pattern_);
+    FoundPattern found;
+    found.CurSize = CurSize_;
+    found.CurLength = CurLength_;
+    found.CurHeight = CurHeight_;
+    found.ExtraSheets = CountRepeats();
+    found.UsedArea = search_.BestUsedArea();
+    found.CostedArea = StoredPieceArea(layout);
+    found.Layout = &layout;
+    emitter_.Emit(found);
 
-    summary_.SheetEfficiency = 100 * search_.BestUsedArea() / SheetArea_;
-    pattern_.SheetEfficiency = summary_.SheetEfficiency;
-    CountRepeats();
-    const int sheets = pattern_.ExtraSheets + 1;
-    summary_.CostBySheets += sheets * cost * SheetArea_;
-    summary_.CostByPieces += sheets * cost * StoredPieceArea(layout);
-    if (in_.PrintToPrinter) io_.output.PartList(ctx_, pattern_);
-    summary_.EfficiencySum += sheets * summary_.SheetEfficiency;
-    for (int n = 0; n < sheets; ++n) io_.placements.Append(layout);
-    if (in_.PrintToPrinter) {
-      io_.output.PageNotes(ctx_);
-      io_.output.PageEnd(ctx_);
-    }
-    if (io_.watcher != nullptr) io_.watcher->PatternMade(pattern_);
-    if (in_.params.PauseAfterSheet()) io_.interaction.WaitAfterSheet();
-
-    summary_.PiecesLeft = RemainingPieces();
+    const int left = PiecesLeftIn(Pieces_);
     TakeNextSheet();
     const bool usable = SheetUsable();
-    if (!usable && summary_.PiecesLeft >= 1) io_.interaction.Notice(kInsufficientSheetsNotice);
-    if (summary_.PiecesLeft == 0 || !usable) return;
+    if (!usable && left >= 1) interaction_.Notice(kInsufficientSheetsNotice);
+    if (left == 0 || !usable) return;
   }
 }
 
@@ -129,8 +97,8 @@ void LayoutRun::TakeNextSheet() {
     }
     CurLength_ = 0;
   }
-  SheetArea_ = CurLength_ * CurHeight_;
-  TargetArea_ = in_.params.EfficiencyTarget() * SheetArea_ / 100;
+  const double sheet_area = CurLength_ * CurHeight_;
+  TargetArea_ = in_.params.EfficiencyTarget() * sheet_area / 100;
   CurLength_ *= kEnlargement;
   CurHeight_ *= kEnlargement;
 }
@@ -146,7 +114,8 @@ bool LayoutRun::SheetUsable() const {
   return false;
 }
 
-void LayoutRun::CountRepeats() {
+// The further sheets the pattern can be cut on, their stock and pieces taken.
+int LayoutRun::CountRepeats() {
   int extra = kUnlimitedRepeats;
   std::array<int, kRunPieceSizes + 1> used{};
   for (int i = 1; i <= kRunPieceSizes; ++i) {
@@ -154,15 +123,13 @@ void LayoutRun::CountRepeats() {
     if (used[i] > 0) extra = std::min(extra, Pieces_[i].Qty / used[i]);
   }
   extra = std::min<int>(extra, in_.job.SheetQuantity(CurSize_));
-  pattern_.ExtraSheets = extra;
   if (extra >= 1) {
     in_.job.SetSheetQuantity(CurSize_, static_cast<std::int16_t>(in_.job.SheetQuantity(CurSize_) - extra));
-    if (in_.PrintToPrinter) io_.output.RepeatLine(ctx_, pattern_);
     for (int i = 1; i <= kRunPieceSizes; ++i)
       Pieces_[i].Qty = static_cast<std::int16_t>(Pieces_[i].Qty - extra * used[i]);
   }
-  summary_.SheetNo += extra;
   for (int i = 1; i <= kRunPieceSizes; ++i) QtyBeforeSheet_[i] = Pieces_[i].Qty;
+  return extra;
 }
 
 }  // namespace pw

@@ -4,7 +4,7 @@
 
 #include "engine/layout_output.h"
 #include "engine/layout_ports.h"
-#include "engine/layout_watcher.h"
+#include "engine/pattern_emitter.h"
 #include "engine/piece_table.h"
 #include "engine/sheet_search.h"
 #include "records/records.h"
@@ -21,15 +21,6 @@ struct LayoutRunInput {
   JobData& job;
   const MessageSet& messages;
   const OperationParameters& params;
-  bool PrintToPrinter = false;
-};
-
-struct LayoutRunPorts {
-  LayoutOutput& output;  // pages of a printing run
-  PlacementSink& placements;  // one record per physical sheet
-  LayoutInteraction& interaction;  // notices and the pause after a sheet
-  RandomSource& random;  // seeded by the caller (time of day in the program)
-  LayoutWatcher* watcher = nullptr;  // the screen that shows the patterns, if any
 };
 
 // The search settings a run uses for a set of operation parameters: a
@@ -48,21 +39,19 @@ class LayoutRun {
 
   void RunLayout();
 
-  // Totals after the run (also what the summary page was given).
-  const RunSummary& Summary() const { return summary_; }
+  // Totals after the run (also what the output was given).
+  const RunSummary& Summary() const { return emitter_.Summary(); }
   const PieceTable& Pieces() const { return Pieces_; }
 
  private:
   void TakeNextSheet();
   bool SheetUsable() const;
-  void CountRepeats();
+  int CountRepeats();
   void LayOutSheets();
-  int RemainingPieces() const;
-  double StoredPieceArea(const PlacementRecord& layout) const;
 
   LayoutRunInput in_;
-  LayoutRunPorts io_;
-  LayoutContext ctx_;
+  LayoutInteraction& interaction_;
+  PatternEmitter emitter_;
   SheetSearch search_;
 
   PieceTable Pieces_{};
@@ -70,10 +59,7 @@ class LayoutRun {
   int CurSize_ = 0;
   double CurLength_ = 0;  // the current dimensions: enlarged once a sheet is taken
   double CurHeight_ = 0;
-  double SheetArea_ = 0;
   double TargetArea_ = 0;
-  SheetPattern pattern_{};
-  RunSummary summary_{};
 };
 
 }  // namespace pw

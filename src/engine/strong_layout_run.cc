@@ -32,13 +32,10 @@ StrongProblem ProblemOf(const JobData& job, const OperationParameters& params) {
 
 StrongLayoutRun::StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports,
                                  const StrongOptions& options)
-    : in_(input), io_(ports), options_(options), ctx_{input.job, input.messages, input.params} {}
-
-int StrongLayoutRun::RemainingPieces() const {
-  int left = 0;
-  for (int i = 1; i <= kRunPieceSizes; ++i) left += std::max<int>(0, Pieces_[i].Qty);
-  return left;
-}
+    : in_(input),
+      interaction_(ports.interaction),
+      options_(options),
+      emitter_(LayoutContext{input.job, input.messages, input.params}, ports) {}
 
 void StrongLayoutRun::RunLayout() {
   const JobData& job = in_.job;
@@ -46,8 +43,7 @@ void StrongLayoutRun::RunLayout() {
     Pieces_[i] = PieceEntry{job.PieceLength(i), job.PieceHeight(i), job.PieceQuantity(i),
                             static_cast<std::int16_t>(i)};
   Pieces_[kPieceTableSize] = PieceEntry{};
-  summary_ = RunSummary{};
-  io_.placements.Create();
+  emitter_.Start();
 
   const StrongProblem problem = ProblemOf(job, in_.params);
   StrongSolution solution =
@@ -55,16 +51,13 @@ void StrongLayoutRun::RunLayout() {
   StrongSolution program = ProgramRunSolution(job, in_.params, problem, options_.Seed);
   if (BetterSolution(problem, program, solution)) solution = std::move(program);
   if (solution.sheets.empty()) {
-    io_.interaction.Notice(kNoSheetsNotice);
+    interaction_.Notice(kNoSheetsNotice);
   } else {
     for (const Pattern& p : Group(solution)) Emit(p, problem.stock[p.stock_index]);
-    if (RemainingPieces() >= 1) io_.interaction.Notice(kInsufficientSheetsNotice);
+    if (PiecesLeftIn(Pieces_) >= 1) interaction_.Notice(kInsufficientSheetsNotice);
   }
 
-  io_.placements.Close();
-  summary_.PiecesLeft = RemainingPieces();
-  summary_.Pieces = &Pieces_;
-  if (in_.PrintToPrinter && in_.params.PrintSummary()) io_.output.SummaryPage(ctx_, summary_);
+  emitter_.Finish(Pieces_);
 }
 
 // Identical sheets of one stock size become one pattern cut on several
@@ -94,49 +87,25 @@ std::vector<StrongLayoutRun::Pattern> StrongLayoutRun::Group(const StrongSolutio
   return patterns;
 }
 
+// Takes the stock and the pieces of all the pattern's sheets, then tells it.
 void StrongLayoutRun::Emit(const Pattern& pattern, const StrongStock& stock) {
   JobData& job = in_.job;
   const int size = stock.Size;
-  const double sheet_area = job.SheetLength(size) * job.SheetHeight(size);
-  job.SetSheetQuantity(size, static_cast<std::int16_t>(job.SheetQuantity(size) - 1));
-  summary_.PiecesLeft = RemainingPieces();
-
-  ++summary_.SheetNo;
-  SheetPattern sheet;
-  sheet.SheetNo = summary_.SheetNo;
-  sheet.CurSize = size;
-  sheet.SheetLength = job.SheetLength(size);
-  sheet.SheetHeight = job.SheetHeight(size);
-  sheet.CurLength = stock.Length;
-  sheet.CurHeight = stock.Height;
-  sheet.BestUsedArea = pattern.used_area;
-  sheet.BestLayout = &pattern.record;
-  if (in_.PrintToPrinter) io_.output.SheetHeading(ctx_, sheet);
-
-  summary_.SheetEfficiency = 100 * pattern.used_area / sheet_area;
-  sheet.SheetEfficiency = summary_.SheetEfficiency;
-  sheet.ExtraSheets = pattern.sheets - 1;
+  job.SetSheetQuantity(size, static_cast<std::int16_t>(job.SheetQuantity(size) - pattern.sheets));
   const int used = pattern.record.UsedSlots();
   for (int n = 1; n <= used; ++n) {
     PieceEntry& p = Pieces_[pattern.record.PieceNo(n)];
     p.Qty = static_cast<std::int16_t>(p.Qty - pattern.sheets);
   }
-  if (sheet.ExtraSheets >= 1) {
-    job.SetSheetQuantity(size, static_cast<std::int16_t>(job.SheetQuantity(size) - sheet.ExtraSheets));
-    if (in_.PrintToPrinter) io_.output.RepeatLine(ctx_, sheet);
-  }
-  summary_.SheetNo += sheet.ExtraSheets;
-  const double cost = job.MaterialCost();
-  summary_.CostBySheets += pattern.sheets * cost * sheet_area;
-  summary_.CostByPieces += pattern.sheets * cost * pattern.used_area;
-  if (in_.PrintToPrinter) io_.output.PartList(ctx_, sheet);
-  summary_.EfficiencySum += pattern.sheets * summary_.SheetEfficiency;
-  for (int n = 0; n < pattern.sheets; ++n) io_.placements.Append(pattern.record);
-  if (in_.PrintToPrinter) {
-    io_.output.PageNotes(ctx_);
-    io_.output.PageEnd(ctx_);
-  }
-  if (in_.params.PauseAfterSheet()) io_.interaction.WaitAfterSheet();
+  FoundPattern found;
+  found.CurSize = size;
+  found.CurLength = stock.Length;
+  found.CurHeight = stock.Height;
+  found.ExtraSheets = pattern.sheets - 1;
+  found.UsedArea = pattern.used_area;
+  found.CostedArea = pattern.used_area;
+  found.Layout = &pattern.record;
+  emitter_.Emit(found);
 }
 
 }  // namespace pw

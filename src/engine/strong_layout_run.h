@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/layout_run.h"
+#include "engine/pattern_emitter.h"
 #include "engine/strong_problem.h"
 
 namespace pw {
@@ -29,7 +30,7 @@ class StrongLayoutRun {
 
   void RunLayout();
 
-  const RunSummary& Summary() const { return summary_; }
+  const RunSummary& Summary() const { return emitter_.Summary(); }
   const PieceTable& Pieces() const { return Pieces_; }
 
  private:
@@ -41,14 +42,12 @@ class StrongLayoutRun {
   };
   std::vector<Pattern> Group(const StrongSolution& solution) const;
   void Emit(const Pattern& pattern, const StrongStock& stock);
-  int RemainingPieces() const;
 
   LayoutRunInput in_;
-  LayoutRunPorts io_;
+  LayoutInteraction& interaction_;
   StrongOptions options_;
-  LayoutContext ctx_;
+  PatternEmitter emitter_;
   PieceTable Pieces_{};
-  RunSummary summary_{};
 };
 
 }  // namespace pw

@@ -41,7 +41,7 @@ StrongSolution ProgramRunSolution(const JobData& job, const OperationParameters&
   KeptRecords placements;
   NoInteraction interaction;
   SeededRandom random(seed);
-  LayoutRun run(LayoutRunInput{copy, messages, params, false},
+  LayoutRun run(LayoutRunInput{copy, messages, params},
                 LayoutRunPorts{output, placements, interaction, random});
   run.RunLayout();
 

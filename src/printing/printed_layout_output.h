@@ -6,18 +6,17 @@
 namespace pw {
 
 // The sink of a printing layout run ("Printer & Screen Output"): every page
-// goes to the line writer as the printer is to receive it.
+// goes to the line writer as the printer is to receive it. For each pattern
+// the heading, the repeat line (when it is cut on further sheets), the
+// drawing with the part list, the notes and the page end; at the end the
+// summary page when PrintSummary is on.
 class PrintedLayoutOutput final : public LayoutOutput {
  public:
   // fractional: the FractionalFormat of the run.
   PrintedLayoutOutput(LineWriter& out, bool fractional) : out_(out), fractional_(fractional) {}
 
-  void SheetHeading(const LayoutContext& ctx, const SheetPattern& sheet) override;
-  void RepeatLine(const LayoutContext& ctx, const SheetPattern& sheet) override;
-  void PartList(const LayoutContext& ctx, const SheetPattern& sheet) override;
-  void PageNotes(const LayoutContext& ctx) override;
-  void PageEnd(const LayoutContext& ctx) override;
-  void SummaryPage(const LayoutContext& ctx, const RunSummary& summary) override;
+  void PatternFound(const LayoutContext& ctx, const SheetPattern& sheet) override;
+  void RunDone(const LayoutContext& ctx, const RunSummary& summary) override;
 
  private:
   LineWriter& out_;

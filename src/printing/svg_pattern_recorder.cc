@@ -2,7 +2,7 @@
 
 namespace pw {
 
-void PatternRecorder::PartList(const LayoutContext& ctx, const SheetPattern& sheet) {
+void PatternRecorder::PatternFound(const LayoutContext& ctx, const SheetPattern& sheet) {
   DrawnPattern p;
   p.SheetNo = sheet.SheetNo;
   p.ExtraSheets = sheet.ExtraSheets;
@@ -14,7 +14,7 @@ void PatternRecorder::PartList(const LayoutContext& ctx, const SheetPattern& she
   p.SheetEfficiency = sheet.SheetEfficiency;
   if (sheet.BestLayout != nullptr) p.Layout = *sheet.BestLayout;
   patterns_.push_back(p);
-  next_.PartList(ctx, sheet);
+  next_.PatternFound(ctx, sheet);
 }
 
 }  // namespace pw

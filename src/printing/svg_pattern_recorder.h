@@ -20,24 +20,13 @@ struct DrawnPattern {
   PlacementRecord Layout;  // the record written for each of its sheets
 };
 
-// Passes every page of a printing run on to `next` and keeps each pattern
-// as the part list receives it (its repeats and efficiency known by then).
+// Passes everything a run tells on to `next` and keeps each pattern.
 class PatternRecorder final : public LayoutOutput {
  public:
   explicit PatternRecorder(LayoutOutput& next) : next_(next) {}
 
-  void SheetHeading(const LayoutContext& ctx, const SheetPattern& sheet) override {
-    next_.SheetHeading(ctx, sheet);
-  }
-  void RepeatLine(const LayoutContext& ctx, const SheetPattern& sheet) override {
-    next_.RepeatLine(ctx, sheet);
-  }
-  void PartList(const LayoutContext& ctx, const SheetPattern& sheet) override;
-  void PageNotes(const LayoutContext& ctx) override { next_.PageNotes(ctx); }
-  void PageEnd(const LayoutContext& ctx) override { next_.PageEnd(ctx); }
-  void SummaryPage(const LayoutContext& ctx, const RunSummary& summary) override {
-    next_.SummaryPage(ctx, summary);
-  }
+  void PatternFound(const LayoutContext& ctx, const SheetPattern& sheet) override;
+  void RunDone(const LayoutContext& ctx, const RunSummary& summary) override { next_.RunDone(ctx, summary); }
 
   const std::vector<DrawnPattern>& Patterns() const { return patterns_; }
 

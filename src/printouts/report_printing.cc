@@ -38,7 +38,7 @@ void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messa
   }
 
   PrintedLayoutOutput pages(printout.Out(), session.FractionalFormat);
-  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation, session.PrintToPrinter},
+  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation},
                 LayoutRunPorts{pages, ports.placements, ports.interaction, ports.random, ports.watcher});
   run.RunLayout();
   printout.Finish();

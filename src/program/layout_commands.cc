@@ -41,7 +41,7 @@ void RunScreenLayout(Session& session, ProgramServices& services) {
   PlacementFileSink placements;
   SeededRandom random(TimeOfDaySeed(services.clock.Now()));
   SheetViewRecorder sheets(session.job, session.operation, session.FractionalFormat);
-  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation, false},
+  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation},
                 LayoutRunPorts{nothing_printed, placements, services.interaction, random, &sheets});
   run.RunLayout();
   ClearScreen(Tk().text_attribute);

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/fixed_point.h"
+#include "engine/best_fit_grid.h"
 #include "engine/literal_best_fit.h"
 
 namespace pw {
@@ -59,6 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"InnermostIgnoresDone", 10.0, 0,
                 {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.6}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15},
                 {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15}, 0.0, true},
+        // 0.375 is left after two of item 12 and stops every other counter,
+        // but item 12 goes on to three, which leaves 0.125.
+        FitCase{"InnermostRunsOnPastACloseFit", 10.0, 0,
+                {9.125, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.25}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4},
+                {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, 0.125, true},
+        // Item 1 alone leaves 0.375; item 12's run still starts from it.
+        FitCase{"InnermostRunsOnFromAnOuterCloseFit", 10.0, 0,
+                {9.625, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.125}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4},
+                {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, 0.0, true},
         FitCase{"ExactlyCapacityDoesNotFit", 20.0, 0.125, {20}, {3}, {}, -1, false},
         FitCase{"TinySizeCappedToZero", 20.0, 0.125, {0.0005}, {10}, {}, -1, false},
         // Item 1 has no bound but is counted once: its kerf is charged.
@@ -136,8 +145,8 @@ TEST(BestFitMatchesOdometer, HeightSelectionsOfTenGroups) {
 
 TEST(BestFitMatchesOdometer, ValuesAtTheEdgesOfTheIntegerGrid) {
   // Scaled copies of the random calls: lengths whose last bits lie far
-  // apart (past what 64-bit counting holds), lengths near 2^40 and beyond,
-  // and values below 2^-64, where only the plain odometer is exact.
+  // apart (past what 64-bit counting holds, so the wide grid takes them),
+  // lengths near 2^40 and beyond, and values below 2^-64.
   std::mt19937 rng(31337);
   const double scales[] = {0x1p-30, 0x1p-44, 0x1p20, 0x1p33, 0x1p38, 0x1p41};
   for (int n = 0; n < 6000; ++n) {
@@ -233,21 +242,26 @@ TEST(BestFitBounds, HostileInputEndsWithinTheBudget) {
 namespace pw {
 namespace {
 
-// The search compares remainders with the best in fixed point; the boundary
-// must be exactly where the rounding to double crosses the best.
-TEST(FixedPoint, SmallestRoundingToIsTheRoundingBoundary) {
-  std::mt19937 rng(5);
-  std::uniform_real_distribution<double> value(0, 200);
+// The search compares remainders with the best as grid integers; the
+// boundary must be exactly where the rounding to double crosses the best,
+// on either grid, below 2^53 (where every integer is a double) and above.
+template <class T>
+void ExpectRoundingBoundaries(int top_bit) {
+  std::mt19937_64 rng(5);
   for (int n = 0; n < 20000; ++n) {
-    Fixed exact;
-    ASSERT_TRUE(ToFixed(value(rng), exact));
-    exact += std::uniform_int_distribution<int>(-3000, 3000)(rng);  // off the double grid
-    const double b = ToDouble(exact);
-    const Fixed boundary = SmallestRoundingTo(b);
-    EXPECT_GE(ToDouble(boundary), b);
-    EXPECT_LT(ToDouble(boundary - 1), b);
+    const int e = static_cast<int>(rng() % static_cast<unsigned>(top_bit));
+    const double b = std::ldexp(std::uniform_real_distribution<double>(1, 2)(rng), e);
+    const T boundary = SmallestRoundingTo<T>(b);
+    ASSERT_GE(static_cast<double>(boundary), b) << b;
+    ASSERT_LT(static_cast<double>(boundary - 1), b) << b;
   }
-  EXPECT_EQ(SmallestRoundingTo(0), 0);
+  EXPECT_EQ(SmallestRoundingTo<T>(0), 0);
+  EXPECT_EQ(SmallestRoundingTo<T>(0.25), 1);
+}
+
+TEST(BestFitGrid, SmallestRoundingToIsTheRoundingBoundary) {
+  ExpectRoundingBoundaries<std::int64_t>(kGridBits<std::int64_t> - 1);
+  ExpectRoundingBoundaries<WideGridInt>(kGridBits<WideGridInt> - 1);
 }
 
 }  // namespace

@@ -34,14 +34,17 @@ struct RunOutcome {
   }
 };
 
+// print: the run tells the recording output, else one that prints nothing.
 inline void RunJob(RunOutcome& out, const JobData& job, const OperationParameters& params,
                 bool print = true, std::uint32_t seed = 7) {
   out.before = job;
   out.after = job;
   out.random = CountingRandom(seed);
   MessageSet messages;
-  LayoutRun run(LayoutRunInput{out.after, messages, params, print},
-                LayoutRunPorts{out.output, out.placements, out.interaction, out.random});
+  SilentLayoutOutput silent;
+  LayoutOutput& output = print ? static_cast<LayoutOutput&>(out.output) : silent;
+  LayoutRun run(LayoutRunInput{out.after, messages, params},
+                LayoutRunPorts{output, out.placements, out.interaction, out.random});
   run.RunLayout();
   out.pieces = run.Pieces();
   out.summary = run.Summary();

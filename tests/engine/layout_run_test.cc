@@ -16,7 +16,7 @@ TEST(LayoutRun, AllPiecesOnOneSheet) {
   RunOutcome out;
   RunJob(out, MakeJob({{96, 48, 5}}, {{30, 20, 2}, {10, 10, 1}}, 0.125), kOneTrial);
   EXPECT_EQ(out.output.calls,
-            (std::vector<std::string>{"heading 1 size 1", "parts 1", "notes", "end", "summary 1"}));
+            (std::vector<std::string>{"pattern 1 size 1 extra 0", "summary 1"}));
   EXPECT_EQ(out.placements.records.size(), 1u);
   EXPECT_EQ(out.placements.creates, 1);
   EXPECT_EQ(out.placements.closes, 1);
@@ -60,7 +60,7 @@ TEST_P(CountRepeats, RepeatsWhatStockAndQuantitiesAllow) {
   };
   EXPECT_EQ(left_after_repeats(3), c.first_qty3_left);
   EXPECT_EQ(left_after_repeats(5), c.first_qty5_left);
-  EXPECT_EQ(out.output.calls[1], "repeat 1 extra " + std::to_string(c.extra));
+  EXPECT_EQ(out.output.calls[0], "pattern 1 size 1 extra " + std::to_string(c.extra));
   if (out.output.patterns.size() > 1) {
     EXPECT_EQ(out.output.patterns[1].SheetNo, c.extra + 2);
   }
@@ -84,7 +84,7 @@ TEST(LayoutRun, RepeatsConsumeStockAndPieces) {
 TEST(LayoutRun, TakesTheFirstSizeWithStock) {
   RunOutcome out;
   RunJob(out, MakeJob({{96, 48, 0}, {60, 30, 3}}, {{20, 10, 1}}, 0.125), kOneTrial);
-  EXPECT_EQ(out.output.calls[0], "heading 1 size 2");
+  EXPECT_EQ(out.output.calls[0], "pattern 1 size 2 extra 0");
   EXPECT_EQ(out.after.SheetQuantity(2), 2);
 }
 
@@ -129,7 +129,6 @@ TEST(LayoutRun, PauseAfterEverySheetAlsoWithoutPrinting) {
   RunOutcome out;
   RunJob(out, RepeatJob(10), params, /*print=*/false);
   EXPECT_EQ(out.interaction.waits, 2);  // one per pattern
-  EXPECT_TRUE(out.output.calls.empty());
   EXPECT_EQ(out.placements.records.size(), 4u);
 }
 
@@ -288,7 +287,7 @@ TEST(LayoutRun, AWatcherSeesEveryTrialAndPatternAndChangesNothing) {
   watched.random = CountingRandom(7);
   CountingWatcher watcher;
   MessageSet messages;
-  LayoutRun run(LayoutRunInput{watched.after, messages, params, true},
+  LayoutRun run(LayoutRunInput{watched.after, messages, params},
                 LayoutRunPorts{watched.output, watched.placements, watched.interaction,
                                watched.random, &watcher});
   run.RunLayout();

@@ -55,7 +55,7 @@ void RunStrong(RunOutcome& out, const JobData& job, const OperationParameters& p
   StrongOptions options;
   options.Seconds = 5;
   options.MaxRestarts = 200;
-  StrongLayoutRun run(LayoutRunInput{out.after, messages, params, true},
+  StrongLayoutRun run(LayoutRunInput{out.after, messages, params},
                       LayoutRunPorts{out.output, out.placements, out.interaction, out.random}, options);
   run.RunLayout();
   out.pieces = run.Pieces();
@@ -140,8 +140,7 @@ TEST(StrongLayoutRunTest, IdenticalSheetsArePrintedAsOnePatternWithRepeats) {
   // Eight halves of a sheet: four identical sheets of two.
   RunOutcome out;
   RunStrong(out, MakeJob({{96, 48, 10}}, {{48, 48, 8}}, 0), MakeParams(3, 5, 98, true));
-  EXPECT_EQ(out.output.calls, (std::vector<std::string>{"heading 1 size 1", "repeat 1 extra 3", "parts 1",
-                                                        "notes", "end", "summary 4"}));
+  EXPECT_EQ(out.output.calls, (std::vector<std::string>{"pattern 1 size 1 extra 3", "summary 4"}));
   ASSERT_EQ(out.placements.records.size(), 4u);
   for (const PlacementRecord& r : out.placements.records) EXPECT_EQ(r, out.placements.records[0]);
   EXPECT_EQ(out.after.SheetQuantity(1), 6);

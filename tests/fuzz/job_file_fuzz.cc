@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PlacementFileSink placements;
   RecordingInteraction interaction;
   CountingRandom random(choices);
-  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation, true},
+  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation},
                 LayoutRunPorts{pages, placements, interaction, random});
   run.RunLayout();
   out.Flush();

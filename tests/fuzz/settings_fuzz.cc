@@ -174,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlacementFileSink placements;
     RecordingInteraction interaction;
     CountingRandom random(7);
-    LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation, true},
+    LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation},
                   LayoutRunPorts{pages, placements, interaction, random});
     run.RunLayout();
     const std::vector<PlacementRecord> sheets = fuzz::ReadPlacements(kPlacementFileName);

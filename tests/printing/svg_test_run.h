@@ -60,7 +60,7 @@ struct DrawnRun {
     params.SetEfficiencyTarget(90);
     params.SetPrintSummary(true);
     PlacementFileSink sink(placements);
-    LayoutRun run(LayoutRunInput{job, messages, params, /*PrintToPrinter=*/true},
+    LayoutRun run(LayoutRunInput{job, messages, params},
                   LayoutRunPorts{recorder, sink, interaction, random});
     run.RunLayout();
     summary = run.Summary();

@@ -187,6 +187,18 @@ TEST_F(PrintedRunTest, RunOnPagesFractionalAndPieceCost) {
   EXPECT_EQ(std::count(got.begin(), got.end(), "\x0c"), 2);
 }
 
+TEST_F(PrintedRunTest, WithoutPrintSummaryThePagesEndAtTheLastPattern) {
+  // The run tells its totals either way; only the printed pages leave them out.
+  session_.operation.SetPrintCoverReport(false);
+  session_.operation.SetPrintSummary(false);
+  const Lines got = Run();
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.back(), "\x0c");
+  EXPECT_EQ(std::count(got.begin(), got.end(), "\x0c"), 1);
+  EXPECT_EQ(std::find(got.begin(), got.end(), "                            Summary Page"), got.end());
+  EXPECT_EQ(placements_.records.size(), 2u);
+}
+
 TEST_F(PrintedRunTest, PrinterLeftOffPrintsNothingAndRunsNothing) {
   printer_.statuses = {kPrinterTimeOut};
   messages_.answers = {'N'};

@@ -124,7 +124,7 @@ TEST_F(SheetViewTest, TheSummaryOfARunHasThePrintedPagesFiguresAndNamesThePieces
   RecordingInteraction interaction;
   CountingRandom random(3);
   SheetViewRecorder recorder(job, params, false);
-  LayoutRun run(LayoutRunInput{job, messages, params, true},
+  LayoutRun run(LayoutRunInput{job, messages, params},
                 LayoutRunPorts{pages, placements, interaction, random, &recorder});
   run.RunLayout();
   ASSERT_TRUE(recorder.RunHasEnded());
@@ -164,7 +164,7 @@ struct WatchedRun {
     SilentLayoutOutput nothing;
     RecordingPlacements placements;
     CountingRandom random(5);
-    LayoutRun run(LayoutRunInput{job, messages, params, false},
+    LayoutRun run(LayoutRunInput{job, messages, params},
                   LayoutRunPorts{nothing, placements, interaction, random, &recorder});
     run.RunLayout();
   }

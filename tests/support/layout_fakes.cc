@@ -16,20 +16,13 @@ int RecordingPlacements::Close() {
   return 0;
 }
 
-void RecordingOutput::SheetHeading(const LayoutContext&, const SheetPattern& sheet) {
-  calls.push_back("heading " + std::to_string(sheet.SheetNo) + " size " + std::to_string(sheet.CurSize));
-}
-void RecordingOutput::RepeatLine(const LayoutContext&, const SheetPattern& sheet) {
-  calls.push_back("repeat " + std::to_string(sheet.SheetNo) + " extra " + std::to_string(sheet.ExtraSheets));
-}
-void RecordingOutput::PartList(const LayoutContext&, const SheetPattern& sheet) {
-  calls.push_back("parts " + std::to_string(sheet.SheetNo));
+void RecordingOutput::PatternFound(const LayoutContext&, const SheetPattern& sheet) {
+  calls.push_back("pattern " + std::to_string(sheet.SheetNo) + " size " + std::to_string(sheet.CurSize) +
+                  " extra " + std::to_string(sheet.ExtraSheets));
   patterns.push_back(sheet);
   layouts.push_back(*sheet.BestLayout);
 }
-void RecordingOutput::PageNotes(const LayoutContext&) { calls.push_back("notes"); }
-void RecordingOutput::PageEnd(const LayoutContext&) { calls.push_back("end"); }
-void RecordingOutput::SummaryPage(const LayoutContext&, const RunSummary& s) {
+void RecordingOutput::RunDone(const LayoutContext&, const RunSummary& s) {
   calls.push_back("summary " + std::to_string(s.SheetNo));
   summary = s;
 }

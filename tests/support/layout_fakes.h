@@ -44,21 +44,16 @@ class CountingRandom final : public RandomSource {
   SeededRandom random_;
 };
 
-// Logs the calls of a printing run as short lines ("heading 1 size 2",
-// "repeat 1 extra 2", "parts 1", "notes", "end", "summary 3") and keeps the
-// patterns it was shown.
+// Logs what a run tells as short lines ("pattern 1 size 2 extra 0",
+// "summary 3") and keeps the patterns it was shown.
 class RecordingOutput final : public LayoutOutput {
  public:
-  void SheetHeading(const LayoutContext& ctx, const SheetPattern& sheet) override;
-  void RepeatLine(const LayoutContext& ctx, const SheetPattern& sheet) override;
-  void PartList(const LayoutContext& ctx, const SheetPattern& sheet) override;
-  void PageNotes(const LayoutContext& ctx) override;
-  void PageEnd(const LayoutContext& ctx) override;
-  void SummaryPage(const LayoutContext& ctx, const RunSummary& summary) override;
+  void PatternFound(const LayoutContext& ctx, const SheetPattern& sheet) override;
+  void RunDone(const LayoutContext& ctx, const RunSummary& summary) override;
 
   std::vector<std::string> calls;
-  std::vector<SheetPattern> patterns;  // as given to PartList
-  std::vector<PlacementRecord> layouts;  // BestLayout as given to PartList
+  std::vector<SheetPattern> patterns;
+  std::vector<PlacementRecord> layouts;  // BestLayout of each pattern
   RunSummary summary{};
 };
 

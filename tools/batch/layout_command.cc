@@ -204,16 +204,19 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   // One seed for whichever search runs, so --seed repeats a run exactly.
   const std::uint32_t seed = args.seed.value_or(TimeOfDaySeed(SystemClock().Now()));
   SeededRandom random(seed);
-  const LayoutRunInput input{job, messages, params, /*PrintToPrinter=*/true};
+  const LayoutRunInput input{job, messages, params};
   const LayoutRunPorts ports{output, placements, interaction, random};
-  LayoutRun run(input, ports);
-  StrongOptions strong_options;
-  strong_options.Seconds = args.time_limit.value_or(strong_options.Seconds);
-  strong_options.Seed = seed;
-  StrongLayoutRun strong(input, ports, strong_options);
-  if (args.strong) strong.RunLayout();
-  else run.RunLayout();
-  const RunSummary& summary = args.strong ? strong.Summary() : run.Summary();
+  std::optional<LayoutRun> own_run;
+  std::optional<StrongLayoutRun> strong_run;
+  if (args.strong) {
+    StrongOptions strong_options;
+    strong_options.Seconds = args.time_limit.value_or(strong_options.Seconds);
+    strong_options.Seed = seed;
+    strong_run.emplace(input, ports, strong_options).RunLayout();
+  } else {
+    own_run.emplace(input, ports).RunLayout();
+  }
+  const RunSummary& summary = args.strong ? strong_run->Summary() : own_run->Summary();
 
   int status = kExitDone;
   if (const int code = placements.FirstError())
