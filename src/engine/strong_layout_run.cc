@@ -31,8 +31,8 @@ StrongProblem ProblemOf(const JobData& job, const OperationParameters& params) {
 }
 
 StrongLayoutRun::StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports,
-                                 const StrongOptions& options)
-    : in_(input), io_(ports), options_(options), ctx_{input.job, input.messages, input.params} {}
+                                 const StrongLimits& limits)
+    : in_(input), io_(ports), limits_(limits), ctx_{input.job, input.messages, input.params} {}
 
 int StrongLayoutRun::RemainingPieces() const {
   int left = 0;
@@ -50,9 +50,8 @@ void StrongLayoutRun::RunLayout() {
   io_.placements.Create();
 
   const StrongProblem problem = ProblemOf(job, in_.params);
-  StrongSolution solution =
-      SolveStrong(problem, StrongLimits{options_.Seconds, options_.MaxRestarts, options_.Seed});
-  StrongSolution program = ProgramRunSolution(job, in_.params, problem, options_.Seed);
+  StrongSolution solution = SolveStrong(problem, limits_);
+  StrongSolution program = ProgramRunSolution(job, in_.params, problem, limits_.Seed);
   if (BetterSolution(problem, program, solution)) solution = std::move(program);
   if (solution.sheets.empty()) {
     io_.interaction.Notice(kNoSheetsNotice);

@@ -1,17 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/layout_run.h"
 #include "engine/strong_problem.h"
 
 namespace pw {
-
-struct StrongOptions {
-  double Seconds = 0.5;  // time the search may take
-  int MaxRestarts = 5000;  // solutions it may build
-  std::uint32_t Seed = 1;
-};
 
 // The problem a job poses: its piece sizes 1..48 that take part, its stock
 // sizes with sheets (enlarged by 1.001 as in the program's own run), the
@@ -25,7 +17,7 @@ StrongProblem ProblemOf(const JobData& job, const OperationParameters& params);
 // pattern and its repeats; its notices are the run's own.
 class StrongLayoutRun {
  public:
-  StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports, const StrongOptions& options);
+  StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports, const StrongLimits& limits);
 
   void RunLayout();
 
@@ -45,7 +37,7 @@ class StrongLayoutRun {
 
   LayoutRunInput in_;
   LayoutRunPorts io_;
-  StrongOptions options_;
+  StrongLimits limits_;
   LayoutContext ctx_;
   PieceTable Pieces_{};
   RunSummary summary_{};

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/strong_problem.h"
+
 namespace pw {
 namespace {
 
 // Lists longer than this are thinned to one state per length bucket.
 constexpr std::size_t kMaxStates = 4000;
-
-double Tolerance(double scale) { return 1e-9 * std::max(1.0, std::fabs(scale)); }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ int RowKnapsack::Add(double length, double value) {
   // Merge "without the item" and "with the item", both sorted by length, and
   // keep only states whose value rises above every shorter one.
   auto push = [&](const State& s) {
-    if (!next.empty() && s.value <= next.back().value + 1e-12) return;
+    if (!next.empty() && s.value <= next.back().value + Tolerance(s.value)) return;
     if (!next.empty() && s.length <= next.back().length + eps) next.pop_back();
     next.push_back(s);
   };

@@ -5,10 +5,14 @@
 namespace pw {
 
 // A 0/1 knapsack over lengths along one row of pieces, kept as lists of
-// non-dominated (length, value) states so that real-valued lengths are
-// handled exactly. Items are added one copy at a time; after every addition
-// the best value of the items so far is known, so one pass over items sorted
-// by height gives the best row for every height at once.
+// non-dominated (length, value) states over real-valued lengths. While a
+// list holds at most 4,000 states the best row is exact; a longer list is
+// thinned to the most valuable state of each 1/2,000 of the row's length, so
+// the row found may then fall a little short of the best (its length is
+// still its true length, so it always fits). Items are added one copy at a
+// time; after every addition the best value of the items so far is known,
+// so one pass over items sorted by height gives the best row for every
+// height at once.
 class RowKnapsack {
  public:
   // `capacity`: the row's length; `kerf`: the cut between two neighbours.

@@ -26,7 +26,7 @@ class SheetFiller {
       : kinds_(kinds), left_(left), rules_(rules) {
     along_ = rules.Transposed ? rules.Height : rules.Length;
     across_ = rules.Transposed ? rules.Length : rules.Height;
-    eps_ = 1e-9 * std::max({1.0, along_, across_});
+    eps_ = Tolerance(std::max(along_, across_));
   }
 
   SheetPlan Run() {
@@ -59,7 +59,7 @@ class SheetFiller {
   }
 
   // Places the best strip at height y, fills the room above its shorter
-  // pieces when `outer`, and returns its height (-1: none).
+  // pieces and at its end when `outer`, and returns its height (-1: none).
   double AddStrip(double x0, double y, double length, double room, bool outer) {
     std::vector<RowPiece> row;
     const double strip = ChooseStrip(length, room, row);
@@ -68,12 +68,18 @@ class SheetFiller {
       p.x += x0;
       Place(p.option, p.x, y);
     }
-    if (outer)
-      for (const RowPiece& p : row) {
-        const double bottom = y + p.option.across + rules_.SawKerf;
-        const double room = y + strip - bottom;
-        if (room > eps_) FillRegion(p.x, bottom, p.option.along, room, false);
-      }
+    if (!outer) return strip;
+    // Neighbours of one height share the room above them; the strip's end
+    // beyond its last piece is room of the strip's full height.
+    const double end = row.back().x + row.back().option.along + rules_.SawKerf;
+    if (x0 + length - end > eps_) FillRegion(end, y, x0 + length - end, strip, false);
+    for (std::size_t i = 0, j = 0; i < row.size(); i = j) {
+      while (j < row.size() && row[j].option.across >= row[i].option.across - eps_) ++j;
+      const double bottom = y + row[i].option.across + rules_.SawKerf;
+      const double above = y + strip - bottom;
+      const double width = row[j - 1].x + row[j - 1].option.along - row[i].x;
+      if (above > eps_) FillRegion(row[i].x, bottom, width, above, false);
+    }
     return strip;
   }
 
@@ -85,6 +91,7 @@ class SheetFiller {
       if (left_[k] > 0) OptionsOf(static_cast<int>(k), length, room, options);
     std::sort(options.begin(), options.end(),
               [](const Option& a, const Option& b) { return a.across < b.across; });
+    if (rules_.Quick) return FirstFitStrip(length, options, row);
 
     RowKnapsack knapsack(length, rules_.SawKerf);
     // Copies of an option go in as bundles of 1, 2, 4, ... copies (and the
@@ -100,9 +107,7 @@ class SheetFiller {
       const double h = options[i].across;
       for (; i < options.size() && options[i].across <= h + eps_; ++i) {
         const Option& o = options[i];
-        const double fit = std::floor((length + rules_.SawKerf) / (o.along + rules_.SawKerf) + 1e-9);
-        int copies = static_cast<int>(std::min<double>({static_cast<double>(left_[o.kind]), fit,
-                                                        static_cast<double>(slots_left())}));
+        int copies = std::min({left_[o.kind], CopiesAlong(length, o.along), slots_left()});
         for (int size = 1; copies > 0; size *= 2) {
           const int n = std::min(size, copies);
           copies -= n;
@@ -137,6 +142,30 @@ class SheetFiller {
       row.push_back(RowPiece{o, x});
       x += o.along + rules_.SawKerf;
       height = std::max(height, o.across);
+    }
+    return height;
+  }
+
+  // How many pieces `along` long fit in `length`, a kerf between neighbours.
+  int CopiesAlong(double length, double along) const {
+    const double step = along + rules_.SawKerf;
+    return static_cast<int>(std::floor((length + rules_.SawKerf) / step + Tolerance(length / step)));
+  }
+
+  // The strip of the tallest option, then the others first fit, tallest first
+  // (`options` come lowest first).
+  double FirstFitStrip(double length, const std::vector<Option>& options, std::vector<RowPiece>& row) {
+    std::vector<int> taken(kinds_.size(), 0);
+    double x = 0, height = 0;
+    for (auto o = options.rbegin(); o != options.rend(); ++o) {
+      int copies = std::min({left_[o->kind] - taken[o->kind], CopiesAlong(length - x, o->along),
+                             slots_left() - static_cast<int>(row.size())});
+      for (; copies > 0; --copies) {
+        row.push_back(RowPiece{*o, x});
+        x += o->along + rules_.SawKerf;
+        ++taken[o->kind];
+        height = std::max(height, o->across);
+      }
     }
     return height;
   }

@@ -25,6 +25,9 @@ struct SheetRules {
   double HeightWeight = 1;
   // Strips run across the sheet's height instead of along its length.
   bool Transposed = false;
+  // Each strip as high as its tallest piece and filled first fit, tallest
+  // first, without a knapsack: for when time has run out.
+  bool Quick = false;
 };
 
 struct SheetPlan {

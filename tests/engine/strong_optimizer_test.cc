@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/guillotine_check.h"
@@ -52,11 +53,12 @@ void RunStrong(RunOutcome& out, const JobData& job, const OperationParameters& p
   out.before = job;
   out.after = job;
   MessageSet messages;
-  StrongOptions options;
-  options.Seconds = 5;
-  options.MaxRestarts = 200;
+  StrongLimits limits;
+  limits.Seconds = 5;
+  limits.MaxRestarts = 200;
+  limits.MaxRepacks = 2000;
   StrongLayoutRun run(LayoutRunInput{out.after, messages, params, true},
-                      LayoutRunPorts{out.output, out.placements, out.interaction, out.random}, options);
+                      LayoutRunPorts{out.output, out.placements, out.interaction, out.random}, limits);
   run.RunLayout();
   out.pieces = run.Pieces();
   out.summary = run.Summary();
@@ -100,12 +102,21 @@ TEST(StrongLayoutRunTest, LayoutsKeepTheBooksAndCanBeCut) {
     }
 }
 
+StrongLimits Limits(double seconds, int restarts, std::uint32_t seed) {
+  StrongLimits limits;
+  limits.Seconds = seconds;
+  limits.MaxRestarts = restarts;
+  limits.Seed = seed;
+  limits.MaxRepacks = 10 * restarts;
+  return limits;
+}
+
 // The search on its own, without falling back on the program's layout.
 TEST(StrongSearchTest, NeverNeedsMoreSheetsThanTheProgramsRun) {
   for (bool fixed : {true, false})
     for (const JobCase& c : Jobs()) {
       const OperationParameters params = MakeParams(3, 5, 98, fixed);
-      const StrongSolution strong = SolveStrong(ProblemOf(c.job, params), StrongLimits{5, 200, 1});
+      const StrongSolution strong = SolveStrong(ProblemOf(c.job, params), Limits(5, 200, 1));
       RunOutcome program;
       RunJob(program, c.job, params);
       EXPECT_EQ(strong.Unplaced, 0) << c.what;
@@ -184,24 +195,140 @@ TEST(StrongLayoutRunTest, NoUsableSheetLeavesAnEmptyPlacementFile) {
   EXPECT_EQ(out.after.SheetQuantity(1), 3);
 }
 
-TEST(StrongSearchTest, LowerBoundByAreaAndByPiecesThatCannotShare) {
-  StrongProblem p;
-  p.stock = {StrongStock{1, 10, 10, 99}};
-  p.pieces = {StrongPiece{1, 6, 6, 3}, StrongPiece{2, 1, 1, 5}};
-  EXPECT_EQ(SheetLowerBound(p), 3);  // area 113 says 2; no two 6 x 6 share a sheet
-  p.MayTurn = true;
-  EXPECT_EQ(SheetLowerBound(p), 2);
-  p.stock.push_back(StrongStock{2, 20, 10, 1});
-  EXPECT_EQ(SheetLowerBound(p), 0);
+struct BoundCase {
+  const char* what;
+  double length, height, kerf;
+  bool turn;
+  std::vector<StrongPiece> pieces;
+  int area, bound;
+};
+
+TEST(StrongSearchTest, LowerBounds) {
+  const std::vector<BoundCase> cases = {
+      {"no two 6 x 6 share a sheet", 10, 10, 0, false, {{1, 6, 6, 3}, {2, 1, 1, 5}}, 2, 3},
+      {"... turned or not", 10, 10, 0, true, {{1, 6, 6, 3}, {2, 1, 1, 5}}, 2, 3},
+      {"pieces over half high lie side by side", 10, 10, 0, false, {{1, 3, 6, 7}}, 2, 3},
+      {"turned they need not", 10, 10, 0, true, {{1, 3, 6, 7}}, 2, 2},
+      {"no 3 x 3 beside an 8 x 8", 10, 10, 0, false, {{1, 8, 8, 1}, {2, 3, 3, 12}}, 2, 3},
+      {"... turned or not", 10, 10, 0, true, {{1, 8, 8, 1}, {2, 3, 3, 12}}, 2, 3},
+      {"a 3 x 3 fits beside a 7 x 7", 10, 10, 0, false, {{1, 7, 7, 1}, {2, 3, 3, 12}}, 2, 2},
+      {"the kerf makes halves too big to pair", 10, 10, 0.5, false, {{1, 5, 5, 4}}, 2, 4},
+      {"no kerf, halves pair up", 10, 10, 0, false, {{1, 5, 5, 4}}, 1, 1},
+      {"pieces too big for the sheet are not counted", 10, 10, 0, false, {{1, 11, 2, 3}, {2, 5, 5, 2}}, 1, 1},
+  };
+  for (const BoundCase& c : cases) {
+    StrongProblem p;
+    p.stock = {StrongStock{1, c.length, c.height, 99}};
+    p.pieces = c.pieces;
+    p.SawKerf = c.kerf;
+    p.MayTurn = c.turn;
+    EXPECT_EQ(SheetAreaBound(p), c.area) << c.what;
+    EXPECT_EQ(SheetLowerBound(p), c.bound) << c.what;
+    p.stock.push_back(StrongStock{2, 20, 10, 1});
+    EXPECT_EQ(SheetLowerBound(p), 0) << c.what << " (two stock sizes)";
+  }
 }
 
 TEST(StrongSearchTest, StopsAtTheLowerBound) {
   StrongProblem p;
   p.stock = {StrongStock{1, 10, 10, 99}};
   p.pieces = {StrongPiece{1, 5, 5, 8}};
-  const StrongSolution s = SolveStrong(p, StrongLimits{60, 1000000, 3});
+  const StrongSolution s = SolveStrong(p, Limits(60, 1000000, 3));
   EXPECT_EQ(s.sheets.size(), 2u);
   EXPECT_EQ(s.Unplaced, 0);
+}
+
+// Time that moves on by `step` at every reading, from `jump` on by 100 s at once.
+class SteppingClock final : public StrongClock {
+ public:
+  SteppingClock(double step, int jump) : step_(step), jump_(jump) {}
+  double Now() override {
+    ++reads;
+    now += reads == jump_ ? 100 : step_;
+    return now;
+  }
+  double now = 1000;
+  int reads = 0;
+
+ private:
+  double step_;
+  int jump_;
+};
+
+int PiecesOf(const StrongProblem& p) {
+  int n = 0;
+  for (const StrongPiece& piece : p.pieces) n += piece.Qty;
+  return n;
+}
+
+int PlacedOf(const StrongSolution& s) {
+  int n = 0;
+  for (const SheetLayout& sheet : s.sheets) n += static_cast<int>(sheet.pieces.size());
+  return n;
+}
+
+struct ClockCase {
+  const char* what;
+  double step;
+  int jump;  // the reading at which time jumps past the deadline (0: never)
+};
+
+TEST(StrongSearchTest, KeepsToTheDeadlineOfItsClockAndReportsProgress) {
+  const StrongProblem problem = ProblemOf(Jobs()[0].job, MakeParams(3, 5, 98, false));
+  const std::vector<ClockCase> cases = {
+      {"small steps", 0.001, 0},
+      {"steps longer than a report", 0.3, 0},
+      {"time runs out right after the start", 0.001, 2},
+      {"time runs out in the middle", 0.001, 40},
+  };
+  for (const ClockCase& c : cases) {
+    SteppingClock clock(c.step, c.jump);
+    StrongLimits limits = Limits(2, 1000000, 5);
+    limits.MaxRepacks = 1000000;
+    limits.Clock = &clock;
+    std::vector<StrongProgress> reports;
+    limits.Progress = [&](const StrongProgress& p) { reports.push_back(p); };
+    const StrongSolution s = SolveStrong(problem, limits);
+
+    EXPECT_EQ(s.Unplaced, 0) << c.what;
+    EXPECT_EQ(PlacedOf(s), PiecesOf(problem)) << c.what;
+    ASSERT_FALSE(reports.empty()) << c.what;
+    // Stopped at the first reading past the deadline, apart from the quick
+    // first solution, which is always finished.
+    if (c.jump == 0) {
+      EXPECT_LE(clock.now - 1000, 2 + 3 * c.step) << c.what;  // start, stop, last report
+    } else if (c.jump == 2) {
+      // The start, one reading a sheet of the quick solution and one at its
+      // end, the stop, the last report.
+      EXPECT_LE(clock.reads, static_cast<int>(s.sheets.size()) + 4) << c.what;
+    }
+    double last = 0;
+    for (const StrongProgress& p : reports) {
+      if (c.jump == 0) {
+        EXPECT_LE(p.Seconds - last, 0.25 + c.step) << c.what;
+      }
+      last = p.Seconds;
+      EXPECT_EQ(p.Limit, 2) << c.what;
+    }
+    EXPECT_EQ(reports.back().BestSheets, static_cast<int>(s.sheets.size())) << c.what;
+    EXPECT_EQ(reports.back().PiecesLeft, 0) << c.what;
+  }
+}
+
+TEST(StrongSearchTest, StopsWhenCancelledWithTheBestSoFar) {
+  const StrongProblem problem = ProblemOf(Jobs()[1].job, MakeParams(3, 5, 98, true));
+  for (int cancel_at : {1, 3, 20}) {
+    SteppingClock clock(0.0001, 0);
+    StrongLimits limits = Limits(1000, 1000000, 2);
+    limits.MaxRepacks = 1000000;
+    limits.Clock = &clock;
+    int asked = 0;
+    limits.Cancelled = [&] { return ++asked >= cancel_at; };
+    const StrongSolution s = SolveStrong(problem, limits);
+    EXPECT_EQ(asked, cancel_at);
+    EXPECT_EQ(s.Unplaced, 0);
+    EXPECT_EQ(PlacedOf(s), PiecesOf(problem));
+  }
 }
 
 }  // namespace

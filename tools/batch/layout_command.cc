@@ -211,10 +211,10 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   const LayoutRunInput input{job, messages, params, /*PrintToPrinter=*/true};
   const LayoutRunPorts ports{output, placements, interaction, random};
   LayoutRun run(input, ports);
-  StrongOptions strong_options;
-  strong_options.Seconds = args.time_limit.value_or(strong_options.Seconds);
-  strong_options.Seed = args.seed.value_or(TimeOfDaySeed());
-  StrongLayoutRun strong(input, ports, strong_options);
+  StrongLimits strong_limits;
+  strong_limits.Seconds = args.time_limit.value_or(strong_limits.Seconds);
+  strong_limits.Seed = args.seed.value_or(TimeOfDaySeed());
+  StrongLayoutRun strong(input, ports, strong_limits);
   if (args.strong) strong.RunLayout();
   else run.RunLayout();
   const RunSummary& summary = args.strong ? strong.Summary() : run.Summary();
