@@ -99,7 +99,7 @@ RunResult Measure(const Instance& inst, const OperationParameters& params, Run&&
   RunResult r;
   r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   r.sheets = static_cast<int>(placements.records.size());
-  const auto faults = CheckLayoutBooks(FinishedRun{inst.job, job, placements.records, left, true});
+  const auto faults = CheckLayoutBooks(FinishedRun{inst.job, job, placements.records, left, params.FixedOrientation()});
   r.faults = static_cast<int>(faults.size());
   for (const auto& f : faults) std::fprintf(stderr, "%s: %s\n", inst.name.c_str(), f.c_str());
   for (const PlacementRecord& rec : placements.records) {

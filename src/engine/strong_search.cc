@@ -20,8 +20,6 @@ constexpr int kRestartPeriod = 60;
 constexpr double kRebuildShare = 0.5;
 // Progress is reported this often, inside the promised quarter second.
 constexpr double kReportEvery = 0.2;
-// Repacks in a row that change nothing before the repacking gives up.
-constexpr int kRepacksWithoutChange = 4000;
 
 bool Fits(const StrongPiece& p, double length, double height, bool may_turn) {
   const double eps = Tolerance(std::max(length, height));
@@ -240,9 +238,8 @@ class Search {
   // a sheet is saved.
   void Repack() {
     std::vector<Sheet>& sheets = best_.sheets;
-    int unchanged = 0;
     for (int attempt = 0; attempt < limits_.MaxRepacks && sheets.size() >= 2 && !AtBound(); ++attempt) {
-      if (OutOfTime(deadline_) || unchanged >= kRepacksWithoutChange) break;
+      if (OutOfTime(deadline_)) break;
       int weakest = 0;
       for (std::size_t i = 1; i < sheets.size(); ++i)
         if (Fill(sheets[i]) < Fill(sheets[weakest])) weakest = static_cast<int>(i);
@@ -263,23 +260,17 @@ class Search {
       if (!emptied) {
         plans.push_back(BestPlan(pool, sheets[weakest].stock, weight, false));
         for (int k : plans.back().kinds) --pool[k];
-        if (std::any_of(pool.begin(), pool.end(), [](int n) { return n != 0; })) {
-          ++unchanged;
-          continue;
-        }
+        if (std::any_of(pool.begin(), pool.end(), [](int n) { return n != 0; })) continue;
         for (std::size_t j = 0; j < plans.size(); ++j) {
           const int stock = j < chosen.size() ? sheets[chosen[j]].stock : sheets[weakest].stock;
           low = std::min(low, plans[j].Area / StockArea(problem_.stock[stock]));
         }
-        if (low > Fill(sheets[weakest]) + Tolerance(1)) unchanged = 0;
-        else ++unchanged;
         if (low < Fill(sheets[weakest]) - Tolerance(1)) continue;
       }
       for (std::size_t j = 0; j < chosen.size(); ++j)
         sheets[chosen[j]].plan = std::make_shared<const SheetPlan>(std::move(plans[j]));
       if (emptied) {
         sheets.erase(sheets.begin() + weakest);
-        unchanged = 0;
       } else {
         sheets[weakest].plan = std::make_shared<const SheetPlan>(std::move(plans.back()));
       }
