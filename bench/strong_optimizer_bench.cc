@@ -3,11 +3,12 @@
 // per class and in total, the area bound, the lower bound the search stops
 // at, the best published result, and the time taken per instance.
 //
-//   strong_optimizer_bench [BENCH-DATA-FOLDER] [--time-limit SECONDS] [--fixed | --turning]
+//   strong_optimizer_bench [BENCH-DATA-FOLDER] [--time-limit SECONDS] [--fixed | --turning] [--each]
 //
 // The folder holds 2dpacklib-instances.txt and best-known-oriented.txt. Two
 // tables: pieces fixed as given (where the best published results are known)
-// and pieces free to turn (beside the bounds only).
+// and pieces free to turn (beside the bounds only); --each adds a line per
+// instance.
 
 #include <chrono>
 #include <cstdio>
@@ -151,7 +152,7 @@ void PrintRow(const std::string& cls, const std::string& items, const ClassTotal
 
 // One table: every class instance with pieces fixed or free to turn.
 int Table(const std::vector<Instance>& instances, const std::map<std::string, int>& best, bool fixed,
-          double seconds) {
+          double seconds, bool each) {
   OperationParameters params;
   params.SetSizeVariation(3);
   params.SetIterations(5);
@@ -174,6 +175,9 @@ int Table(const std::vector<Instance>& instances, const std::map<std::string, in
     });
     ClassTotals& t = totals[{inst.cls, inst.items}];
     const StrongProblem problem = ProblemOf(inst.job, params);
+    if (each)
+      std::printf("%-12s own run %4d strong %4d bound %4d %7.1f ms\n", inst.name.c_str(), own.sheets,
+                  strong.sheets, SheetLowerBound(problem), 1000 * strong.seconds);
     ++t.instances;
     t.own_run += own.sheets;
     t.strong += strong.sheets;
@@ -212,12 +216,13 @@ int Table(const std::vector<Instance>& instances, const std::map<std::string, in
 int Main(int argc, char** argv) {
   std::string folder = "../shared/bench-data";
   double seconds = 0.5;
-  bool fixed = true, turning = true;
+  bool fixed = true, turning = true, each = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--time-limit" && i + 1 < argc) seconds = std::stod(argv[++i]);
     else if (a == "--fixed") turning = false;
     else if (a == "--turning") fixed = false;
+    else if (a == "--each") each = true;
     else folder = a;
   }
   std::ifstream in(folder + "/2dpacklib-instances.txt");
@@ -232,8 +237,8 @@ int Main(int argc, char** argv) {
     if (ParseInstance(line, inst)) instances.push_back(inst);
 
   int faults = 0;
-  if (fixed) faults += Table(instances, best, true, seconds);
-  if (turning) faults += Table(instances, best, false, seconds);
+  if (fixed) faults += Table(instances, best, true, seconds, each);
+  if (turning) faults += Table(instances, best, false, seconds, each);
   return faults == 0 ? 0 : 1;
 }
 

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/strong_sheet.h"
+#include "engine/strong_split_sheet.h"
 
 namespace pw {
 namespace {
@@ -16,7 +17,10 @@ namespace {
 constexpr double kValueSmoothing = 0.3;
 // Every so many solutions the values start afresh from the pieces' areas.
 constexpr int kRestartPeriod = 60;
-// Share of the time the rebuilds may take before the repacking starts.
+// The time is cut into so many turns of rebuilding, then repacking the best
+// solution of the turn (a repacking soon settles; a new start pays more).
+constexpr int kCycles = 8;
+// Share of each turn the rebuilds may take.
 constexpr double kRebuildShare = 0.5;
 // Progress is reported this often, inside the promised quarter second.
 constexpr double kReportEvery = 0.2;
@@ -83,22 +87,38 @@ class Search {
     deadline_ = start_ + std::max(0.0, limits_.Seconds);
     bound_ = SheetLowerBound(problem_);
     for (const StrongPiece& p : problem_.pieces) pieces_ += p.Qty;
-    const double rebuild_until = start_ + kRebuildShare * (deadline_ - start_);
     // A quick solution first, so that there is one whenever the time runs out.
     SetValues(0.0);
     Keep(*Construct(1.0, true));
-    for (int restart = 0; restart < std::max(1, limits_.MaxRestarts); ++restart) {
-      if (restart > 0 && restart % kRestartPeriod == 0) std::fill(price_.begin(), price_.end(), 1.0);
-      const double weight = restart == 0 ? 1.0 : std::uniform_real_distribution<double>(0.0, 1.5)(random_);
-      SetValues(restart == 0 ? 0.0 : 0.1);
-      if (AtBound()) break;
-      std::optional<Built> built = Construct(weight, false);
-      if (!built) break;
-      Keep(*built);
-      if (AtBound() || OutOfTime(rebuild_until)) break;
-      Learn(built->sheets);
+    int restart = 0;
+    for (int cycle = 0; cycle < kCycles && !AtBound() && !cancelled_; ++cycle) {
+      const double slot = (deadline_ - start_) / kCycles;
+      const double slot_end = start_ + (cycle + 1) * slot;
+      const double rebuild_until = slot_end - (1 - kRebuildShare) * slot;
+      std::optional<Built> cycle_best;
+      Rank cycle_rank{};
+      for (; restart < std::max(1, limits_.MaxRestarts); ++restart) {
+        if (restart > 0 && restart % kRestartPeriod == 0) std::fill(price_.begin(), price_.end(), 1.0);
+        const double weight = restart == 0 ? 1.0 : std::uniform_real_distribution<double>(0.0, 1.5)(random_);
+        SetValues(restart == 0 ? 0.0 : 0.1);
+        if (AtBound()) break;
+        std::optional<Built> built = Construct(weight, false);
+        if (!built) break;
+        Keep(*built);
+        const Rank rank = RankOfBuilt(*built);
+        if (!cycle_best || rank < cycle_rank) {
+          cycle_best = *built;
+          cycle_rank = rank;
+        }
+        if (AtBound() || OutOfTime(rebuild_until)) break;
+        Learn(built->sheets);
+      }
+      if (!cycle_best && cycle == 0) cycle_best = best_;
+      if (cycle_best && cycle_best->unplaced == 0 && !AtBound()) {
+        Repack(*cycle_best, slot_end);
+        Keep(*cycle_best);
+      }
     }
-    if (!AtBound() && best_.unplaced == 0) Repack();
     Report(best_.unplaced);
     return SolutionOf(best_);
   }
@@ -165,7 +185,9 @@ class Search {
     if (quick) return plan;
     rules.Transposed = true;
     SheetPlan across = BuildSheet(kinds_, left, rules);
-    return across.Value > plan.Value ? across : plan;
+    if (across.Value > plan.Value) plan = std::move(across);
+    SheetPlan split = BuildSplitSheet(kinds_, left, rules);
+    return split.Value > plan.Value ? split : plan;
   }
 
   // One solution, sheet by sheet, of quick fills or of full ones; those are
@@ -236,10 +258,11 @@ class Search {
   // values. A new layout is kept when the least filled of its sheets is no
   // emptier than the old least filled one; when the others take every piece,
   // a sheet is saved.
-  void Repack() {
-    std::vector<Sheet>& sheets = best_.sheets;
-    for (int attempt = 0; attempt < limits_.MaxRepacks && sheets.size() >= 2 && !AtBound(); ++attempt) {
-      if (OutOfTime(deadline_)) break;
+  void Repack(Built& built, double until) {
+    std::vector<Sheet>& sheets = built.sheets;
+    for (; repacks_ < limits_.MaxRepacks && sheets.size() >= 2 && static_cast<int>(sheets.size()) > bound_;
+         ++repacks_) {
+      if (OutOfTime(until)) break;
       int weakest = 0;
       for (std::size_t i = 1; i < sheets.size(); ++i)
         if (Fill(sheets[i]) < Fill(sheets[weakest])) weakest = static_cast<int>(i);
@@ -265,7 +288,7 @@ class Search {
           const int stock = j < chosen.size() ? sheets[chosen[j]].stock : sheets[weakest].stock;
           low = std::min(low, plans[j].Area / StockArea(problem_.stock[stock]));
         }
-        if (low < Fill(sheets[weakest]) - Tolerance(1)) continue;
+        if (low > Fill(sheets[weakest]) + Tolerance(1)) continue;
       }
       for (std::size_t j = 0; j < chosen.size(); ++j)
         sheets[chosen[j]].plan = std::make_shared<const SheetPlan>(std::move(plans[j]));
@@ -275,7 +298,6 @@ class Search {
         sheets[weakest].plan = std::make_shared<const SheetPlan>(std::move(plans.back()));
       }
     }
-    best_rank_ = RankOfBuilt(best_);
   }
 
   // One other sheet, or two when there are enough, at random.
@@ -316,6 +338,7 @@ class Search {
   Rank best_rank_{};
   bool have_best_ = false;
   bool cancelled_ = false;
+  int repacks_ = 0;
 };
 
 // A piece or sheet grown by one kerf: what a cut beside it takes.

@@ -1,10 +1,11 @@
 #pragma once
 
-// The strong optimizer: an iterated greedy with learned piece values, then a
+// The strong optimizer: an iterated greedy with learned piece values and a
 // local search that empties the least filled sheet into the others.
 //   strong_problem.h       the problem, the solution, the limits and the clock
 //   strong_row_knapsack.*  the best row of pieces along one strip
 //   strong_sheet.*         one sheet of guillotine strips chosen by that knapsack
+//   strong_split_sheet.*   one sheet of pieces placed one by one in the free rooms
 //   strong_search.*        whole solutions, the lower bounds and the best kept
 //   strong_program_run.*   the program's own run read back as a solution
 // StrongLayoutRun (strong_layout_run.*) turns a solution into the run's output.
@@ -24,14 +25,16 @@ int SheetAreaBound(const StrongProblem& problem);
 // together with the smaller ones that cannot lie beside the biggest of them.
 int SheetLowerBound(const StrongProblem& problem);
 
-// Lays out the pieces on as few sheets as it can find: builds complete
-// solutions sheet by sheet again and again, each time raising the value of
-// the pieces that ended on poorly filled sheets so that later solutions
-// place them earlier, then repacks the least filled sheet of the best with
-// one or two others until it empties or time is up; keeps the best (fewest
-// pieces left over, then fewest sheets, then the least stock area, then the
-// fullest sheets). The first solution is finished by a quick fill when the
-// limit comes first, so the search never runs far past it.
+// Lays out the pieces on as few sheets as it can find. In turns: builds
+// complete solutions sheet by sheet again and again, each time raising the
+// value of the pieces that ended on poorly filled sheets so that later
+// solutions place them earlier; then lays out the least filled sheet of the
+// turn's best solution again together with one or two others, keeping each
+// new layout that leaves it no fuller, until it empties and a sheet is saved.
+// Each sheet is the best of strips either way and of pieces placed one by
+// one. Keeps the best (fewest pieces left over, then fewest sheets, then the
+// least stock area, then the fullest sheets). A quick solution comes first,
+// so that the search never has to run far past its limit for one.
 StrongSolution SolveStrong(const StrongProblem& problem, const StrongLimits& limits);
 
 // Whether `a` is better than `b` by the order SolveStrong keeps the best in.

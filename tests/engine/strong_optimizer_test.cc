@@ -10,6 +10,7 @@
 #include "engine/strong_program_run.h"
 #include "engine/strong_row_knapsack.h"
 #include "engine/strong_search.h"
+#include "engine/strong_split_sheet.h"
 
 namespace pw {
 namespace {
@@ -47,6 +48,66 @@ TEST(StrongRowKnapsackTest, EveryStageKnowsTheBestOfItsPrefix) {
   EXPECT_EQ(k.BestValue(2), 7);
   EXPECT_EQ(k.BestValue(3), 10);
   EXPECT_EQ(k.BestItems(2), std::vector<int>{1});
+}
+
+struct SplitCase {
+  const char* what;
+  double length, height, kerf;
+  bool turn;
+  int max_pieces;
+  std::vector<StrongPiece> pieces;  // value = area
+  int placed;
+};
+
+// Pieces inside the sheet, of the kinds and counts given, turned only when
+// allowed, and no two closer than a kerf unless side by side along a cut.
+void ExpectSound(const SplitCase& c, const std::vector<PieceKind>& kinds, const SheetPlan& plan) {
+  std::vector<int> used(kinds.size(), 0);
+  ASSERT_EQ(plan.pieces.size(), plan.kinds.size()) << c.what;
+  for (std::size_t i = 0; i < plan.pieces.size(); ++i) {
+    const PlacedPiece& p = plan.pieces[i];
+    const PieceKind& k = kinds[plan.kinds[i]];
+    ++used[plan.kinds[i]];
+    EXPECT_EQ(p.PieceNo, k.PieceNo) << c.what;
+    EXPECT_GE(p.Left, 0) << c.what;
+    EXPECT_GE(p.Bottom, 0) << c.what;
+    EXPECT_LE(p.Right, c.length + 1e-9) << c.what;
+    EXPECT_LE(p.Top, c.height + 1e-9) << c.what;
+    const bool as_given = p.Right - p.Left == k.Length && p.Top - p.Bottom == k.Height;
+    const bool turned = p.Right - p.Left == k.Height && p.Top - p.Bottom == k.Length;
+    EXPECT_TRUE(as_given || (c.turn && turned)) << c.what;
+    for (std::size_t j = 0; j < i; ++j) {
+      const PlacedPiece& q = plan.pieces[j];
+      const bool apart = p.Left >= q.Right + c.kerf - 1e-9 || q.Left >= p.Right + c.kerf - 1e-9 ||
+                         p.Bottom >= q.Top + c.kerf - 1e-9 || q.Bottom >= p.Top + c.kerf - 1e-9;
+      EXPECT_TRUE(apart) << c.what << ": pieces " << i << " and " << j;
+    }
+  }
+  for (std::size_t k = 0; k < kinds.size(); ++k) EXPECT_LE(used[k], c.pieces[k].Qty) << c.what;
+}
+
+TEST(StrongSplitSheetTest, PlacesPiecesSoundlyAndAsManyAsFit) {
+  const std::vector<SplitCase> cases = {
+      {"four quarters", 10, 10, 0, false, 200, {{1, 5, 5, 4}}, 4},
+      {"the kerf leaves room for one quarter", 10, 10, 0.5, false, 200, {{1, 5, 5, 4}}, 1},
+      {"a tall piece, three flat ones beside it", 10, 10, 0, false, 200, {{1, 3, 10, 1}, {2, 7, 3, 3}}, 4},
+      {"fits only turned, not allowed", 10, 4, 0, false, 200, {{1, 4, 10, 1}}, 0},
+      {"fits only turned, allowed", 10, 4, 0, true, 200, {{1, 4, 10, 1}}, 1},
+      {"no more pieces than the sheet may hold", 10, 10, 0, false, 100, {{1, 1, 1, 150}}, 100},
+      {"no more pieces than are left", 10, 10, 0.125, false, 200, {{1, 2, 3, 5}, {2, 9, 1, 1}}, 6},
+  };
+  for (const SplitCase& c : cases) {
+    std::vector<PieceKind> kinds;
+    std::vector<int> left;
+    for (const StrongPiece& p : c.pieces) {
+      kinds.push_back(PieceKind{p.PieceNo, p.Length, p.Height, p.Length * p.Height});
+      left.push_back(p.Qty);
+    }
+    const SheetRules rules{c.length, c.height, c.kerf, c.turn, c.max_pieces, 1, false, false};
+    const SheetPlan plan = BuildSplitSheet(kinds, left, rules);
+    EXPECT_EQ(static_cast<int>(plan.pieces.size()), c.placed) << c.what;
+    ExpectSound(c, kinds, plan);
+  }
 }
 
 void RunStrong(RunOutcome& out, const JobData& job, const OperationParameters& params) {
@@ -329,6 +390,30 @@ TEST(StrongSearchTest, StopsWhenCancelledWithTheBestSoFar) {
     EXPECT_EQ(s.Unplaced, 0);
     EXPECT_EQ(PlacedOf(s), PiecesOf(problem));
   }
+}
+
+TEST(StrongSearchTest, RepackingEmptiesTheLeastFilledSheet) {
+  // One of the standard instances: twenty pieces on 100 x 100 sheets, where
+  // a single rebuild needs five sheets and four are enough.
+  StrongProblem p;
+  p.stock = {StrongStock{1, 100, 100, 99}};
+  const std::vector<std::pair<double, double>> sizes = {
+      {1, 80}, {6, 42}, {9, 72}, {12, 74}, {25, 39}, {37, 48}, {42, 13}, {44, 82}, {49, 43}, {70, 2},
+      {72, 40}, {74, 37}, {76, 6}, {76, 6}, {78, 48}, {82, 50}, {84, 10}, {89, 25}, {90, 21}, {92, 42}};
+  for (const auto& [l, h] : sizes) p.pieces.push_back(StrongPiece{static_cast<int>(p.pieces.size()) + 1, l, h, 1});
+  auto solve = [&](int repacks) {
+    SteppingClock clock(1e-6, 0);
+    StrongLimits limits = Limits(1000, 1, 4);
+    limits.MaxRepacks = repacks;
+    limits.Clock = &clock;
+    return SolveStrong(p, limits);
+  };
+  const StrongSolution rebuilt = solve(0);
+  const StrongSolution repacked = solve(5000);
+  EXPECT_EQ(rebuilt.sheets.size(), 5u);
+  EXPECT_EQ(repacked.sheets.size(), 4u);
+  EXPECT_EQ(PlacedOf(repacked), 20);
+  EXPECT_EQ(repacked.Unplaced, 0);
 }
 
 }  // namespace
