@@ -176,11 +176,13 @@ class Search {
     }
   }
 
-  // The better of the sheet's two strip directions.
-  SheetPlan BestPlan(const std::vector<int>& left, int stock, double height_weight, bool quick) const {
+  // The best of strips either way and pieces one by one; a full build
+  // ends where the deadline finds it (the sheet then is given up).
+  SheetPlan BestPlan(const std::vector<int>& left, int stock, double height_weight, bool quick) {
     const StrongStock& st = problem_.stock[stock];
     SheetRules rules{st.Length, st.Height, problem_.SawKerf, problem_.MayTurn,
-                     problem_.MaxPiecesPerSheet, height_weight, false, quick};
+                     problem_.MaxPiecesPerSheet, height_weight, false, quick, {}};
+    if (!quick) rules.Stop = [this] { return OutOfTime(deadline_); };
     SheetPlan plan = BuildSheet(kinds_, left, rules);
     if (quick) return plan;
     rules.Transposed = true;

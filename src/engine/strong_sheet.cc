@@ -35,6 +35,7 @@ class SheetFiller {
   }
 
  private:
+  bool Stopped() const { return rules_.Stop && rules_.Stop(); }
   int slots_left() const { return rules_.MaxPieces - static_cast<int>(plan_.pieces.size()); }
 
   // The ways kind k lies in a region `room_along` x `room_across`; in
@@ -52,7 +53,7 @@ class SheetFiller {
   // the room above a shorter piece is a region of its own, filled the same
   // way but without going deeper.
   void FillRegion(double x0, double y0, double length, double height, bool outer) {
-    for (double y = y0; slots_left() > 0;) {
+    for (double y = y0; slots_left() > 0 && !Stopped();) {
       const double strip = AddStrip(x0, y, length, y0 + height - y, outer);
       if (strip < 0) break;
       y += strip + rules_.SawKerf;
@@ -79,7 +80,7 @@ class SheetFiller {
   // knapsack up the region's height; the pieces in a column are not turned
   // by it, only laid the other way round in the knapsack's terms.
   void FillColumns(double x0, double y0, double length, double height) {
-    for (double x = x0; slots_left() > 0;) {
+    for (double x = x0; slots_left() > 0 && !Stopped();) {
       std::vector<RowPiece> column;
       const double width = ChooseStrip(height, x0 + length - x, column, true);
       if (column.empty()) break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/strong_problem.h"
@@ -28,6 +29,8 @@ struct SheetRules {
   // Each strip as high as its tallest piece and filled first fit, tallest
   // first, without a knapsack: for when time has run out.
   bool Quick = false;
+  // Asked between strips (and pieces): true ends the sheet as it stands.
+  std::function<bool()> Stop;
 };
 
 struct SheetPlan {

@@ -46,7 +46,7 @@ SheetPlan BuildSplitSheet(const std::vector<PieceKind>& kinds, const std::vector
   SheetPlan plan;
   std::vector<Room> rooms{Room{0, 0, rules.Length, rules.Height}};
   for (int k : order) {
-    if (static_cast<int>(plan.pieces.size()) >= rules.MaxPieces) break;
+    if (static_cast<int>(plan.pieces.size()) >= rules.MaxPieces || (rules.Stop && rules.Stop())) break;
     const PieceKind& p = kinds[k];
     int best = -1;
     bool turned = false;

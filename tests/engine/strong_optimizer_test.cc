@@ -103,7 +103,7 @@ TEST(StrongSplitSheetTest, PlacesPiecesSoundlyAndAsManyAsFit) {
       kinds.push_back(PieceKind{p.PieceNo, p.Length, p.Height, p.Length * p.Height});
       left.push_back(p.Qty);
     }
-    const SheetRules rules{c.length, c.height, c.kerf, c.turn, c.max_pieces, 1, false, false};
+    const SheetRules rules{c.length, c.height, c.kerf, c.turn, c.max_pieces, 1, false, false, {}};
     const SheetPlan plan = BuildSplitSheet(kinds, left, rules);
     EXPECT_EQ(static_cast<int>(plan.pieces.size()), c.placed) << c.what;
     ExpectSound(c, kinds, plan);
