@@ -185,9 +185,13 @@ class Search {
     if (!quick) rules.Stop = [this] { return OutOfTime(deadline_); };
     SheetPlan plan = BuildSheet(kinds_, left, rules);
     if (quick) return plan;
-    rules.Transposed = true;
-    SheetPlan across = BuildSheet(kinds_, left, rules);
-    if (across.Value > plan.Value) plan = std::move(across);
+    // On a square sheet with pieces free to turn, strips the other way are
+    // the same strips mirrored.
+    if (!problem_.MayTurn || st.Length != st.Height) {
+      rules.Transposed = true;
+      SheetPlan across = BuildSheet(kinds_, left, rules);
+      if (across.Value > plan.Value) plan = std::move(across);
+    }
     SheetPlan split = BuildSplitSheet(kinds_, left, rules);
     return split.Value > plan.Value ? split : plan;
   }

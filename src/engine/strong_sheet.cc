@@ -38,12 +38,11 @@ class SheetFiller {
   bool Stopped() const { return rules_.Stop && rules_.Stop(); }
   int slots_left() const { return rules_.MaxPieces - static_cast<int>(plan_.pieces.size()); }
 
-  // The ways kind k lies in a region `room_along` x `room_across`; in
-  // `columns` the strip runs up the region instead of along it.
-  void OptionsOf(int k, double room_along, double room_across, bool columns, std::vector<Option>& out) const {
+  // The ways kind k lies in a region `room_along` x `room_across`.
+  void OptionsOf(int k, double room_along, double room_across, std::vector<Option>& out) const {
     const PieceKind& p = kinds_[k];
-    const double a = rules_.Transposed != columns ? p.Height : p.Length;
-    const double b = rules_.Transposed != columns ? p.Length : p.Height;
+    const double a = rules_.Transposed ? p.Height : p.Length;
+    const double b = rules_.Transposed ? p.Length : p.Height;
     if (a <= room_along + eps_ && b <= room_across + eps_) out.push_back(Option{k, a, b});
     if (rules_.MayTurn && a != b && b <= room_along + eps_ && a <= room_across + eps_)
       out.push_back(Option{k, b, a});
@@ -60,49 +59,6 @@ class SheetFiller {
     }
   }
 
-  // What a room can be filled with: strips up it or columns across it,
-  // whichever is worth more.
-  void FillRoom(double x0, double y0, double length, double height) {
-    const Mark before = MarkNow();
-    FillRegion(x0, y0, length, height, false);
-    const Mark strips = MarkNow();
-    const SheetPlan kept = plan_;
-    const std::vector<int> kept_left = left_;
-    Undo(before);
-    FillColumns(x0, y0, length, height);
-    if (plan_.Value <= strips.value + Tolerance(strips.value)) {
-      plan_ = kept;
-      left_ = kept_left;
-    }
-  }
-
-  // Columns side by side from the region's left edge, each filled by the
-  // knapsack up the region's height; the pieces in a column are not turned
-  // by it, only laid the other way round in the knapsack's terms.
-  void FillColumns(double x0, double y0, double length, double height) {
-    for (double x = x0; slots_left() > 0 && !Stopped();) {
-      std::vector<RowPiece> column;
-      const double width = ChooseStrip(height, x0 + length - x, column, true);
-      if (column.empty()) break;
-      for (const RowPiece& p : column)
-        Place(Option{p.option.kind, p.option.across, p.option.along}, x, y0 + p.x);
-      x += width + rules_.SawKerf;
-    }
-  }
-
-  struct Mark {
-    std::size_t pieces;
-    double value, area;
-  };
-  Mark MarkNow() const { return Mark{plan_.pieces.size(), plan_.Value, plan_.Area}; }
-  void Undo(const Mark& m) {
-    for (std::size_t i = m.pieces; i < plan_.kinds.size(); ++i) ++left_[plan_.kinds[i]];
-    plan_.pieces.resize(m.pieces);
-    plan_.kinds.resize(m.pieces);
-    plan_.Value = m.value;
-    plan_.Area = m.area;
-  }
-
   // Places the best strip at height y, fills the room above its shorter
   // pieces and at its end when `outer`, and returns its height (-1: none).
   double AddStrip(double x0, double y, double length, double room, bool outer) {
@@ -117,28 +73,29 @@ class SheetFiller {
     // Neighbours of one height share the room above them; the strip's end
     // beyond its last piece is room of the strip's full height.
     const double end = row.back().x + row.back().option.along + rules_.SawKerf;
-    if (x0 + length - end > eps_) FillRoom(end, y, x0 + length - end, strip);
+    if (x0 + length - end > eps_) FillRegion(end, y, x0 + length - end, strip, false);
     for (std::size_t i = 0, j = 0; i < row.size(); i = j) {
       while (j < row.size() && row[j].option.across >= row[i].option.across - eps_) ++j;
       const double bottom = y + row[i].option.across + rules_.SawKerf;
       const double above = y + strip - bottom;
       const double width = row[j - 1].x + row[j - 1].option.along - row[i].x;
-      if (above > eps_) FillRoom(row[i].x, bottom, width, above);
+      if (above > eps_) FillRegion(row[i].x, bottom, width, above, false);
     }
     return strip;
   }
 
   // Picks the best strip of `length` for the free height `room`, fills `row`
   // (x from the region's left edge) and returns the strip's height.
-  double ChooseStrip(double length, double room, std::vector<RowPiece>& row, bool columns = false) {
+  double ChooseStrip(double length, double room, std::vector<RowPiece>& row) {
     std::vector<Option> options;
     for (std::size_t k = 0; k < kinds_.size(); ++k)
-      if (left_[k] > 0) OptionsOf(static_cast<int>(k), length, room, columns, options);
+      if (left_[k] > 0) OptionsOf(static_cast<int>(k), length, room, options);
     std::sort(options.begin(), options.end(),
               [](const Option& a, const Option& b) { return a.across < b.across; });
     if (rules_.Quick) return FirstFitStrip(length, options, row);
 
-    RowKnapsack knapsack(length, rules_.SawKerf);
+    RowKnapsack& knapsack = knapsack_;
+    knapsack.Reset(length, rules_.SawKerf);
     // Copies of an option go in as bundles of 1, 2, 4, ... copies (and the
     // rest): every count up to the copies remains possible, in few items.
     struct Bundle {
@@ -241,6 +198,7 @@ class SheetFiller {
   const SheetRules& rules_;
   double along_ = 0, across_ = 0, eps_ = 0;
   SheetPlan plan_;
+  RowKnapsack knapsack_{0, 0};  // one for every strip, to keep its memory
 };
 
 }  // namespace
