@@ -100,7 +100,7 @@ class Search {
       for (; restart < std::max(1, limits_.MaxRestarts); ++restart) {
         if (restart > 0 && restart % kRestartPeriod == 0) std::fill(price_.begin(), price_.end(), 1.0);
         const double weight = restart == 0 ? 1.0 : std::uniform_real_distribution<double>(0.0, 1.5)(random_);
-        SetValues(restart == 0 ? 0.0 : 0.1);
+        SetValues(restart == 0 ? 0.0 : 0.3);
         if (AtBound()) break;
         std::optional<Built> built = Construct(weight, false);
         if (!built) break;
@@ -277,7 +277,7 @@ class Search {
       for (int k : sheets[weakest].plan->kinds) ++pool[k];
       for (int i : chosen)
         for (int k : sheets[i].plan->kinds) ++pool[k];
-      SetValues(0.2);
+      SetValues(0.4);
       const double weight = std::uniform_real_distribution<double>(0.0, 1.5)(random_);
       std::vector<SheetPlan> plans;
       for (int i : chosen) {
