@@ -261,9 +261,9 @@ class Search {
 
   // Takes the pieces of the least filled sheet and of one or two others and
   // lays them out again on those sheets, the others first, with random
-  // values. A new layout is kept when the least filled of its sheets is no
-  // emptier than the old least filled one; when the others take every piece,
-  // a sheet is saved.
+  // values, until `until`. A new layout is kept when the least filled of its
+  // sheets is no fuller than the old least filled one, so that sheet slowly
+  // empties; when the others take every piece, a sheet is saved.
   void Repack(Built& built, double until) {
     std::vector<Sheet>& sheets = built.sheets;
     for (; repacks_ < limits_.MaxRepacks && sheets.size() >= 2 && static_cast<int>(sheets.size()) > bound_;

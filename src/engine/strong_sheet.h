@@ -41,11 +41,12 @@ struct SheetPlan {
 };
 
 // Lays out one sheet from the pieces left (counts per kind): strips stacked
-// across the sheet, each filled by an exact knapsack over the strip's length
-// among the pieces no taller than it; the room above each shorter piece of a
-// strip is filled the same way with strips of its own. The cuts are strips,
-// the pieces of a strip, the strips above a piece, their pieces (and trim
-// cuts): four stages, five when the strips run across the sheet's height.
+// across the sheet, each filled by a knapsack over the strip's length among
+// the pieces no taller than it; the room above neighbours of one height and
+// the strip's end beyond its last piece are filled the same way with strips
+// of their own. The cuts are strips, the groups of a strip, the strips above
+// a group, their pieces (and trim cuts): four stages, five when the strips
+// run across the sheet's height.
 SheetPlan BuildSheet(const std::vector<PieceKind>& kinds, const std::vector<int>& left,
                      const SheetRules& rules);
 
