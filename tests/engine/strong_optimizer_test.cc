@@ -328,6 +328,25 @@ int PlacedOf(const StrongSolution& s) {
   return n;
 }
 
+// Every sheet of `s` cut in at most the program's stages, its pieces apart.
+void ExpectSheetsCuttable(const StrongSolution& s, const char* what) {
+  for (const SheetLayout& sheet : s.sheets) {
+    PlacementRecord r;
+    for (std::size_t n = 0; n < sheet.pieces.size(); ++n) {
+      const PlacedPiece& p = sheet.pieces[n];
+      const int slot = static_cast<int>(n) + 1;
+      r.SetPieceNo(slot, static_cast<std::int16_t>(p.PieceNo));
+      r.SetLeftX(slot, p.Left);
+      r.SetRightX(slot, p.Right);
+      r.SetBottomY(slot, p.Bottom);
+      r.SetTopY(slot, p.Top);
+    }
+    const int stages = GuillotineStages(r);
+    EXPECT_GE(stages, 0) << what;
+    EXPECT_LE(stages, kProgramCutStages) << what;
+  }
+}
+
 struct ClockCase {
   const char* what;
   double step;
@@ -353,6 +372,7 @@ TEST(StrongSearchTest, KeepsToTheDeadlineOfItsClockAndReportsProgress) {
 
     EXPECT_EQ(s.Unplaced, 0) << c.what;
     EXPECT_EQ(PlacedOf(s), PiecesOf(problem)) << c.what;
+    ExpectSheetsCuttable(s, c.what);
     ASSERT_FALSE(reports.empty()) << c.what;
     // Stopped at the first reading past the deadline, apart from the quick
     // first solution, which is always finished.
