@@ -31,10 +31,10 @@ StrongProblem ProblemOf(const JobData& job, const OperationParameters& params) {
 }
 
 StrongLayoutRun::StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports,
-                                 const StrongOptions& options)
+                                 const StrongLimits& limits)
     : in_(input),
       interaction_(ports.interaction),
-      options_(options),
+      limits_(limits),
       emitter_(LayoutContext{input.job, input.messages, input.params}, ports) {}
 
 void StrongLayoutRun::RunLayout() {
@@ -46,9 +46,8 @@ void StrongLayoutRun::RunLayout() {
   emitter_.Start();
 
   const StrongProblem problem = ProblemOf(job, in_.params);
-  StrongSolution solution =
-      SolveStrong(problem, StrongLimits{options_.Seconds, options_.MaxRestarts, options_.Seed});
-  StrongSolution program = ProgramRunSolution(job, in_.params, problem, options_.Seed);
+  StrongSolution solution = SolveStrong(problem, limits_);
+  StrongSolution program = ProgramRunSolution(job, in_.params, problem, limits_.Seed);
   if (BetterSolution(problem, program, solution)) solution = std::move(program);
   if (solution.sheets.empty()) {
     interaction_.Notice(kNoSheetsNotice);

@@ -1,18 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/layout_run.h"
 #include "engine/pattern_emitter.h"
 #include "engine/strong_problem.h"
 
 namespace pw {
-
-struct StrongOptions {
-  double Seconds = 0.5;  // time the search may take
-  int MaxRestarts = 5000;  // solutions it may build
-  std::uint32_t Seed = 1;
-};
 
 // The problem a job poses: its piece sizes 1..48 that take part, its stock
 // sizes with sheets (enlarged by 1.001 as in the program's own run), the
@@ -26,7 +18,7 @@ StrongProblem ProblemOf(const JobData& job, const OperationParameters& params);
 // pattern and its repeats; its notices are the run's own.
 class StrongLayoutRun {
  public:
-  StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports, const StrongOptions& options);
+  StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports, const StrongLimits& limits);
 
   void RunLayout();
 
@@ -45,7 +37,7 @@ class StrongLayoutRun {
 
   LayoutRunInput in_;
   LayoutInteraction& interaction_;
-  StrongOptions options_;
+  StrongLimits limits_;
   PatternEmitter emitter_;
   PieceTable Pieces_{};
 };

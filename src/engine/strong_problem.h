@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace pw {
@@ -45,15 +47,46 @@ struct SheetLayout {
 struct StrongSolution {
   std::vector<SheetLayout> sheets;  // in stock order
   int Unplaced = 0;  // pieces no sheet could take
-  int Built = 0;     // complete solutions the search built before it stopped
+  int SolutionsBuilt = 0;  // complete solutions the search built before it stopped
 };
 
-// How long the search may go on. It stops at whichever comes first, or when
-// a solution reaches the lower bound.
+// How far apart two of the strong optimizer's lengths, areas or values of
+// about `scale` may be and still count as equal (rounding, not measurement).
+inline double Tolerance(double scale) { return 1e-9 * (scale > 1 ? scale : scale < -1 ? -scale : 1); }
+
+// Where the search reads the time, in seconds from a fixed moment.
+class StrongClock {
+ public:
+  virtual ~StrongClock() = default;
+  virtual double Now() = 0;
+};
+
+class SteadyStrongClock final : public StrongClock {
+ public:
+  double Now() override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+};
+
+// What the search reports while it runs.
+struct StrongProgress {
+  double Seconds = 0;  // time used
+  double Limit = 0;  // time allowed
+  int BestSheets = 0;  // sheets of the best solution so far, 0 before the first
+  int PiecesLeft = 0;  // pieces the solution being built or the best one has yet to place
+};
+
+// How long the search may go on and how it is watched. It stops at whichever
+// limit comes first, when a solution reaches the lower bound, or when
+// `Cancelled` says so; it always returns the best solution found by then.
 struct StrongLimits {
   double Seconds = 0.5;
-  int MaxRestarts = 5000;
+  int MaxRestarts = 5000;  // complete solutions it may build
   std::uint32_t Seed = 1;
+  int MaxRepacks = 100000;  // times it may lay out sheets of the best again
+  StrongClock* Clock = nullptr;  // none: the machine's steady clock
+  std::function<void(const StrongProgress&)> Progress;  // called at least every quarter second
+  std::function<bool()> Cancelled;
 };
 
 }  // namespace pw

@@ -3,71 +3,72 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/strong_problem.h"
+
 namespace pw {
 namespace {
 
 // Lists longer than this are thinned to one state per length bucket.
 constexpr std::size_t kMaxStates = 4000;
 
-double Tolerance(double scale) { return 1e-9 * std::max(1.0, std::fabs(scale)); }
-
 }  // namespace
 
-RowKnapsack::RowKnapsack(double capacity, double kerf) : limit_(capacity + kerf), kerf_(kerf) {
-  stages_.push_back({State{0, 0, -1, false}});
+void RowKnapsack::Reset(double capacity, double kerf) {
+  limit_ = capacity + kerf;
+  kerf_ = kerf;
+  states_.assign(1, State{0, 0, 0, false});
+  begin_.assign({0, 1});
 }
 
 int RowKnapsack::Add(double length, double value) {
-  const std::vector<State>& old = stages_.back();
+  const std::size_t first = begin_[begin_.size() - 2], end = begin_.back();
   const double cost = length + kerf_;
   const double eps = Tolerance(limit_);
-  std::vector<State> next;
-  next.reserve(old.size() * 2);
-  std::size_t a = 0, b = 0;
+  const std::size_t needed = states_.size() + 2 * (end - first);
+  if (states_.capacity() < needed) states_.reserve(std::max(needed, 2 * states_.capacity()));
   // Merge "without the item" and "with the item", both sorted by length, and
   // keep only states whose value rises above every shorter one.
   auto push = [&](const State& s) {
-    if (!next.empty() && s.value <= next.back().value + 1e-12) return;
-    if (!next.empty() && s.length <= next.back().length + eps) next.pop_back();
-    next.push_back(s);
+    if (states_.size() > end && s.value <= states_.back().value + Tolerance(s.value)) return;
+    if (states_.size() > end && s.length <= states_.back().length + eps) states_.pop_back();
+    states_.push_back(s);
   };
-  while (a < old.size() || b < old.size()) {
-    const bool b_ok = b < old.size() && old[b].length + cost <= limit_ + eps;
-    if (!b_ok) b = old.size();
-    if (b >= old.size() && a >= old.size()) break;
-    const bool take_b = b < old.size() && (a >= old.size() || old[b].length + cost < old[a].length);
-    if (take_b) {
-      push(State{old[b].length + cost, old[b].value + value, static_cast<int>(b), true});
+  std::size_t a = first, b = first;
+  while (a < end || b < end) {
+    if (b < end && states_[b].length + cost > limit_ + eps) b = end;
+    if (b >= end && a >= end) break;
+    if (b < end && (a >= end || states_[b].length + cost < states_[a].length)) {
+      const State with{states_[b].length + cost, states_[b].value + value, b, true};
+      push(with);
       ++b;
     } else {
-      push(State{old[a].length, old[a].value, static_cast<int>(a), false});
+      const State without{states_[a].length, states_[a].value, a, false};
+      push(without);
       ++a;
     }
   }
-  if (next.size() > kMaxStates) Thin(next);
-  stages_.push_back(std::move(next));
+  if (states_.size() - end > kMaxStates) Thin(end);
+  begin_.push_back(states_.size());
   return Stages();
 }
 
-void RowKnapsack::Thin(std::vector<State>& states) const {
+void RowKnapsack::Thin(std::size_t from) {
   const double bucket = limit_ / static_cast<double>(kMaxStates / 2);
-  std::vector<State> kept;
-  for (const State& s : states) {
-    if (!kept.empty() && std::floor(kept.back().length / bucket) == std::floor(s.length / bucket))
-      kept.back() = s;  // higher value, a little longer
+  std::size_t kept = from;
+  for (std::size_t i = from; i < states_.size(); ++i) {
+    if (kept > from && std::floor(states_[kept - 1].length / bucket) == std::floor(states_[i].length / bucket))
+      states_[kept - 1] = states_[i];  // higher value, a little longer
     else
-      kept.push_back(s);
+      states_[kept++] = states_[i];
   }
-  states.swap(kept);
+  states_.resize(kept);
 }
-
-double RowKnapsack::BestValue(int stage) const { return stages_[stage].back().value; }
 
 std::vector<int> RowKnapsack::BestItems(int stage) const {
   std::vector<int> items;
-  int index = static_cast<int>(stages_[stage].size()) - 1;
+  std::size_t index = begin_[stage + 1] - 1;
   for (int s = stage; s > 0; --s) {
-    const State& st = stages_[s][index];
+    const State& st = states_[index];
     if (st.took) items.push_back(s - 1);
     index = st.parent;
   }

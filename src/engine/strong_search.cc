@@ -1,25 +1,32 @@
 #include "engine/strong_search.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 
 #include "engine/strong_sheet.h"
+#include "engine/strong_split_sheet.h"
 
 namespace pw {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // How fast the value of a piece follows the fill of the sheets it ended on.
 constexpr double kValueSmoothing = 0.3;
 // Every so many solutions the values start afresh from the pieces' areas.
 constexpr int kRestartPeriod = 60;
+// The time is cut into so many turns of rebuilding, then repacking the best
+// solution of the turn (a repacking soon settles; a new start pays more).
+constexpr int kCycles = 8;
+// Share of each turn the rebuilds may take.
+constexpr double kRebuildShare = 0.5;
+// Progress is reported this often, inside the promised quarter second.
+constexpr double kReportEvery = 0.2;
 
 bool Fits(const StrongPiece& p, double length, double height, bool may_turn) {
-  const double eps = 1e-9 * std::max({1.0, length, height});
+  const double eps = Tolerance(std::max(length, height));
   if (p.Length <= length + eps && p.Height <= height + eps) return true;
   return may_turn && p.Height <= length + eps && p.Length <= height + eps;
 }
@@ -39,21 +46,34 @@ struct Rank {
   }
 };
 
+double StockArea(const StrongStock& st) { return st.Length * st.Height; }
+
 Rank RankOf(const StrongProblem& problem, const StrongSolution& s) {
   Rank r{s.Unplaced, static_cast<int>(s.sheets.size()), 0, 0};
   for (const SheetLayout& sheet : s.sheets) {
-    const StrongStock& st = problem.stock[sheet.StockIndex];
-    const double area = st.Length * st.Height;
+    const double area = StockArea(problem.stock[sheet.StockIndex]);
     r.stock_area += area;
     r.fullness += (sheet.UsedArea / area) * (sheet.UsedArea / area);
   }
   return r;
 }
 
+// A sheet of a solution while the search works on it; sheets cut to one
+// pattern share it.
+struct Sheet {
+  int stock;
+  std::shared_ptr<const SheetPlan> plan;
+};
+
+struct Built {
+  std::vector<Sheet> sheets;
+  int unplaced = 0;
+};
+
 class Search {
  public:
-  Search(const StrongProblem& problem, const StrongLimits& limits)
-      : problem_(problem), limits_(limits), random_(limits.Seed) {
+  Search(const StrongProblem& problem, const StrongLimits& limits, StrongClock& clock)
+      : problem_(problem), limits_(limits), clock_(clock), random_(limits.Seed) {
     for (const StrongPiece& p : problem.pieces) {
       kinds_.push_back(PieceKind{p.PieceNo, p.Length, p.Height, p.Length * p.Height});
       area_.push_back(p.Length * p.Height);
@@ -62,70 +82,153 @@ class Search {
   }
 
   StrongSolution Run() {
-    const auto start = Clock::now();
-    const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::duration<double>(std::max(0.0, limits_.Seconds)));
-    const int bound = SheetLowerBound(problem_);
-    StrongSolution best;
-    Rank best_rank{};
-    int built_count = 0;
-    for (int restart = 0; restart < std::max(1, limits_.MaxRestarts); ++restart) {
-      if (restart > 0 && restart % kRestartPeriod == 0) std::fill(price_.begin(), price_.end(), 1.0);
-      const double weight = restart == 0 ? 1.0 : std::uniform_real_distribution<double>(0.0, 1.5)(random_);
-      SetValues(restart == 0 ? 0.0 : 0.1);
-      std::optional<StrongSolution> built = Construct(weight, restart == 0 ? Clock::time_point::max() : deadline);
-      if (!built) break;
-      ++built_count;
-      const StrongSolution& s = *built;
-      const Rank rank = RankOf(problem_, s);
-      if (restart == 0 || rank < best_rank) {
-        best = s;
-        best_rank = rank;
+    start_ = clock_.Now();
+    last_report_ = start_;
+    deadline_ = start_ + std::max(0.0, limits_.Seconds);
+    bound_ = SheetLowerBound(problem_);
+    for (const StrongPiece& p : problem_.pieces) pieces_ += p.Qty;
+    // A quick solution first, so that there is one whenever the time runs out.
+    SetValues(0.0);
+    Keep(*Construct(1.0, true));
+    int solutions_built = 1;
+    int restart = 0;
+    for (int cycle = 0; cycle < kCycles && !AtBound() && !cancelled_; ++cycle) {
+      const double slot = (deadline_ - start_) / kCycles;
+      const double slot_end = start_ + (cycle + 1) * slot;
+      const double rebuild_until = slot_end - (1 - kRebuildShare) * slot;
+      std::optional<Built> cycle_best;
+      Rank cycle_rank{};
+      for (; restart < std::max(1, limits_.MaxRestarts); ++restart) {
+        if (restart > 0 && restart % kRestartPeriod == 0) std::fill(price_.begin(), price_.end(), 1.0);
+        const double weight = restart == 0 ? 1.0 : std::uniform_real_distribution<double>(0.0, 1.5)(random_);
+        SetValues(restart == 0 ? 0.0 : 0.3);
+        if (AtBound()) break;
+        std::optional<Built> built = Construct(weight, false);
+        if (!built) break;
+        ++solutions_built;
+        Keep(*built);
+        const Rank rank = RankOfBuilt(*built);
+        if (!cycle_best || rank < cycle_rank) {
+          cycle_best = *built;
+          cycle_rank = rank;
+        }
+        if (AtBound() || OutOfTime(rebuild_until)) break;
+        Learn(built->sheets);
       }
-      if (best.Unplaced == 0 && static_cast<int>(best.sheets.size()) <= bound) break;
-      if (Clock::now() >= deadline) break;
-      Learn(s);
+      if (!cycle_best && cycle == 0) cycle_best = best_;
+      if (cycle_best && cycle_best->unplaced == 0 && !AtBound()) {
+        Repack(*cycle_best, slot_end);
+        Keep(*cycle_best);
+      }
     }
-    best.Built = built_count;
-    return best;
+    Report(best_.unplaced);
+    StrongSolution solution = SolutionOf(best_);
+    solution.SolutionsBuilt = solutions_built;
+    return solution;
   }
 
  private:
+  bool AtBound() const { return best_.unplaced == 0 && static_cast<int>(best_.sheets.size()) <= bound_; }
+
+  // Reads the clock and reports when due.
+  double Tick(int pieces_left) {
+    const double now = clock_.Now();
+    if (now - last_report_ >= kReportEvery) {
+      last_report_ = now;
+      Report(pieces_left >= 0 ? pieces_left : best_.unplaced, now);
+    }
+    return now;
+  }
+
+  // Whether to stop: the time `until` has come, the deadline has, or the
+  // caller has cancelled (either of the last two for good).
+  bool OutOfTime(double until, int pieces_left = -1) {
+    if (cancelled_) return true;
+    const double now = Tick(pieces_left);
+    if (now >= deadline_) cancelled_ = true;
+    if (now >= until || cancelled_) return true;
+    cancelled_ = limits_.Cancelled && limits_.Cancelled();
+    return cancelled_;
+  }
+
+  void Report(int pieces_left, std::optional<double> now = std::nullopt) {
+    if (!limits_.Progress) return;
+    const double t = now ? *now : clock_.Now();
+    limits_.Progress(StrongProgress{t - start_, limits_.Seconds, static_cast<int>(best_.sheets.size()), pieces_left});
+  }
+
   void SetValues(double noise) {
     std::uniform_real_distribution<double> jitter(1 - noise, 1 + noise);
     for (std::size_t k = 0; k < kinds_.size(); ++k) kinds_[k].Value = area_[k] * price_[k] * jitter(random_);
   }
 
-  // One solution, sheet by sheet; none when the deadline passes first.
-  std::optional<StrongSolution> Construct(double height_weight, Clock::time_point deadline) {
-    StrongSolution s;
+  Rank RankOfBuilt(const Built& built) const {
+    Rank r{built.unplaced, static_cast<int>(built.sheets.size()), 0, 0};
+    for (const Sheet& sheet : built.sheets) {
+      r.stock_area += StockArea(problem_.stock[sheet.stock]);
+      r.fullness += Fill(sheet) * Fill(sheet);
+    }
+    return r;
+  }
+
+  void Keep(const Built& built) {
+    const Rank rank = RankOfBuilt(built);
+    if (!have_best_ || rank < best_rank_) {
+      best_ = built;
+      best_rank_ = rank;
+      have_best_ = true;
+    }
+  }
+
+  // The best of strips either way and pieces one by one; a full build
+  // ends where the deadline finds it (the sheet then is given up).
+  SheetPlan BestPlan(const std::vector<int>& left, int stock, double height_weight, bool quick) {
+    const StrongStock& st = problem_.stock[stock];
+    SheetRules rules{st.Length, st.Height, problem_.SawKerf, problem_.MayTurn,
+                     problem_.MaxPiecesPerSheet, height_weight, false, quick, {}};
+    if (!quick) rules.Stop = [this] { return OutOfTime(deadline_); };
+    SheetPlan plan = BuildSheet(kinds_, left, rules);
+    if (quick) return plan;
+    // On a square sheet with pieces free to turn, strips the other way are
+    // the same strips mirrored.
+    if (!problem_.MayTurn || st.Length != st.Height) {
+      rules.Transposed = true;
+      SheetPlan across = BuildSheet(kinds_, left, rules);
+      if (across.Value > plan.Value) plan = std::move(across);
+    }
+    SheetPlan split = BuildSplitSheet(kinds_, left, rules);
+    return split.Value > plan.Value ? split : plan;
+  }
+
+  // One solution, sheet by sheet, of quick fills or of full ones; those are
+  // given up when the time runs out first.
+  std::optional<Built> Construct(double height_weight, bool quick) {
+    Built s;
     std::vector<int> left;
     for (const StrongPiece& p : problem_.pieces) left.push_back(p.Qty);
     std::vector<int> stock_left;
     for (const StrongStock& st : problem_.stock) stock_left.push_back(st.Qty);
+    int pieces_left = pieces_;
     for (;;) {
-      if (Clock::now() >= deadline) return std::nullopt;
+      const int report = have_best_ ? -1 : pieces_left;
+      if (quick) Tick(report);
+      else if (OutOfTime(deadline_, report)) return std::nullopt;
       const int sheet = NextStock(left, stock_left);
       if (sheet < 0) break;
-      const StrongStock& st = problem_.stock[sheet];
-      SheetRules rules{st.Length, st.Height, problem_.SawKerf, problem_.MayTurn,
-                       problem_.MaxPiecesPerSheet, height_weight, false};
-      SheetPlan plan = BuildSheet(kinds_, left, rules);
-      rules.Transposed = true;
-      SheetPlan across = BuildSheet(kinds_, left, rules);
-      if (across.Value > plan.Value) plan = std::move(across);
-      if (plan.pieces.empty()) break;
+      const auto plan = std::make_shared<const SheetPlan>(BestPlan(left, sheet, height_weight, quick));
+      if (plan->pieces.empty()) break;
       // The same pattern again while its pieces and the stock last.
       std::vector<int> used(kinds_.size(), 0);
-      for (int k : plan.kinds) ++used[k];
+      for (int k : plan->kinds) ++used[k];
       int sheets = stock_left[sheet];
       for (std::size_t k = 0; k < used.size(); ++k)
         if (used[k] > 0) sheets = std::min(sheets, left[k] / used[k]);
       for (std::size_t k = 0; k < used.size(); ++k) left[k] -= sheets * used[k];
       stock_left[sheet] -= sheets;
-      for (int n = 0; n < sheets; ++n) s.sheets.push_back(SheetLayout{sheet, plan.pieces, plan.Area});
+      pieces_left -= sheets * static_cast<int>(plan->kinds.size());
+      for (int n = 0; n < sheets; ++n) s.sheets.push_back(Sheet{sheet, plan});
     }
-    for (int n : left) s.Unplaced += n;
+    for (int n : left) s.unplaced += n;
     return s;
   }
 
@@ -143,14 +246,12 @@ class Search {
 
   // Pieces on a sheet that is filled to f are worth 1/f of their area next
   // time: the waste of a sheet is charged to the pieces that caused it.
-  void Learn(const StrongSolution& s) {
+  void Learn(const std::vector<Sheet>& sheets) {
     std::vector<double> sum(kinds_.size(), 0);
     std::vector<int> count(kinds_.size(), 0);
-    for (const SheetLayout& sheet : s.sheets) {
-      const StrongStock& st = problem_.stock[sheet.StockIndex];
-      const double fill = std::max(sheet.UsedArea / (st.Length * st.Height), 0.05);
-      for (const PlacedPiece& p : sheet.pieces) {
-        const int k = KindOf(p.PieceNo);
+    for (const Sheet& sheet : sheets) {
+      const double fill = std::max(Fill(sheet), 0.05);
+      for (int k : sheet.plan->kinds) {
         sum[k] += 1 / fill;
         ++count[k];
       }
@@ -160,41 +261,197 @@ class Search {
         price_[k] = (1 - kValueSmoothing) * price_[k] + kValueSmoothing * sum[k] / count[k];
   }
 
-  int KindOf(int piece_no) const {
-    for (std::size_t k = 0; k < kinds_.size(); ++k)
-      if (kinds_[k].PieceNo == piece_no) return static_cast<int>(k);
-    return 0;
+  double Fill(const Sheet& s) const { return s.plan->Area / StockArea(problem_.stock[s.stock]); }
+
+  // Takes the pieces of the least filled sheet and of one or two others and
+  // lays them out again on those sheets, the others first, with random
+  // values, until `until`. A new layout is kept when the least filled of its
+  // sheets is no fuller than the old least filled one, so that sheet slowly
+  // empties; when the others take every piece, a sheet is saved.
+  void Repack(Built& built, double until) {
+    std::vector<Sheet>& sheets = built.sheets;
+    for (; repacks_ < limits_.MaxRepacks && sheets.size() >= 2 && static_cast<int>(sheets.size()) > bound_;
+         ++repacks_) {
+      if (OutOfTime(until)) break;
+      int weakest = 0;
+      for (std::size_t i = 1; i < sheets.size(); ++i)
+        if (Fill(sheets[i]) < Fill(sheets[weakest])) weakest = static_cast<int>(i);
+      std::vector<int> chosen = Partners(weakest, static_cast<int>(sheets.size()));
+      std::vector<int> pool(kinds_.size(), 0);
+      for (int k : sheets[weakest].plan->kinds) ++pool[k];
+      for (int i : chosen)
+        for (int k : sheets[i].plan->kinds) ++pool[k];
+      SetValues(0.4);
+      const double weight = std::uniform_real_distribution<double>(0.0, 1.5)(random_);
+      std::vector<SheetPlan> plans;
+      for (int i : chosen) {
+        plans.push_back(BestPlan(pool, sheets[i].stock, weight, false));
+        for (int k : plans.back().kinds) --pool[k];
+      }
+      const bool emptied = std::all_of(pool.begin(), pool.end(), [](int n) { return n == 0; });
+      double low = std::numeric_limits<double>::max();
+      if (!emptied) {
+        plans.push_back(BestPlan(pool, sheets[weakest].stock, weight, false));
+        for (int k : plans.back().kinds) --pool[k];
+        if (std::any_of(pool.begin(), pool.end(), [](int n) { return n != 0; })) continue;
+        for (std::size_t j = 0; j < plans.size(); ++j) {
+          const int stock = j < chosen.size() ? sheets[chosen[j]].stock : sheets[weakest].stock;
+          low = std::min(low, plans[j].Area / StockArea(problem_.stock[stock]));
+        }
+        if (low > Fill(sheets[weakest]) + Tolerance(1)) continue;
+      }
+      for (std::size_t j = 0; j < chosen.size(); ++j)
+        sheets[chosen[j]].plan = std::make_shared<const SheetPlan>(std::move(plans[j]));
+      if (emptied) {
+        sheets.erase(sheets.begin() + weakest);
+      } else {
+        sheets[weakest].plan = std::make_shared<const SheetPlan>(std::move(plans.back()));
+      }
+    }
+  }
+
+  // One other sheet, or two when there are enough, at random.
+  std::vector<int> Partners(int weakest, int sheets) {
+    std::uniform_int_distribution<int> pick(0, sheets - 2);
+    auto other = [&] {
+      const int i = pick(random_);
+      return i >= weakest ? i + 1 : i;
+    };
+    std::vector<int> chosen{other()};
+    if (sheets >= 3 && std::bernoulli_distribution(0.5)(random_)) {
+      int second = other();
+      while (second == chosen[0]) second = other();
+      chosen.push_back(second);
+    }
+    return chosen;
+  }
+
+  StrongSolution SolutionOf(const Built& built) const {
+    StrongSolution s;
+    for (const Sheet& sheet : built.sheets)
+      s.sheets.push_back(SheetLayout{sheet.stock, sheet.plan->pieces, sheet.plan->Area});
+    s.Unplaced = built.unplaced;
+    return s;
   }
 
   const StrongProblem& problem_;
-  const StrongLimits limits_;
+  const StrongLimits& limits_;
+  StrongClock& clock_;
   std::mt19937 random_;
   std::vector<PieceKind> kinds_;
   std::vector<double> area_;
   std::vector<double> price_;
+  double start_ = 0, deadline_ = 0, last_report_ = 0;
+  int bound_ = 0;
+  int pieces_ = 0;
+  Built best_;
+  Rank best_rank_{};
+  bool have_best_ = false;
+  bool cancelled_ = false;
+  int repacks_ = 0;
 };
+
+// A piece or sheet grown by one kerf: what a cut beside it takes.
+struct Box {
+  double w, h;
+  int qty;
+};
+
+struct Boxes {
+  double W = 0, H = 0;
+  std::vector<Box> items;  // only those that fit the sheet
+};
+
+std::optional<Boxes> BoxesOf(const StrongProblem& problem) {
+  if (problem.stock.empty()) return std::nullopt;
+  const StrongStock& first = problem.stock.front();
+  for (const StrongStock& st : problem.stock)
+    if (st.Length != first.Length || st.Height != first.Height) return std::nullopt;
+  const double k = problem.SawKerf;
+  Boxes b{first.Length + k, first.Height + k, {}};
+  for (const StrongPiece& p : problem.pieces)
+    if (p.Qty > 0 && Fits(p, first.Length, first.Height, problem.MayTurn))
+      b.items.push_back(Box{p.Length + k, p.Height + k, p.Qty});
+  return b;
+}
+
+int Ceil(double x) { return static_cast<int>(std::ceil(x - Tolerance(x))); }
+
+// Pieces bigger than half the sheet both ways never share one; with p and q
+// the sizes of some smaller piece, the pieces longer than W - p and higher
+// than H - q leave no room beside them for a piece at least p x q, so those
+// pieces must go into the room the other big ones leave, or onto new sheets.
+// `w` and `h` give a box's sizes as the bound sees them.
+template <class Width, class Height>
+int BigPieceBound(const Boxes& b, double W, double H, Width w, Height h) {
+  const double eps = Tolerance(std::max(W, H));
+  std::vector<double> ps{0}, qs{0};
+  for (const Box& x : b.items) {
+    if (w(x) <= W / 2 + eps) ps.push_back(w(x));
+    if (h(x) <= H / 2 + eps) qs.push_back(h(x));
+  }
+  int best = 0;
+  for (double p : ps)
+    for (double q : qs) {
+      int alone = 0, big = 0;
+      double area = 0;  // of the big pieces and the ones at least p x q
+      for (const Box& x : b.items) {
+        if (w(x) > W - p + eps && h(x) > H - q + eps) {
+          alone += x.qty;
+        } else if (w(x) > W / 2 + eps && h(x) > H / 2 + eps) {
+          big += x.qty;
+          area += x.w * x.h * x.qty;
+        } else if (w(x) + eps >= p && h(x) + eps >= q) {
+          area += x.w * x.h * x.qty;
+        }
+      }
+      best = std::max(best, alone + big + std::max(0, Ceil((area - big * W * H) / (W * H))));
+    }
+  return best;
+}
+
+// Pieces higher than half the sheet cannot lie one above another.
+int SideBySideBound(const Boxes& b) {
+  double along = 0, up = 0;
+  for (const Box& x : b.items) {
+    if (x.h > b.H / 2 + Tolerance(b.H)) along += x.w * x.qty;
+    if (x.w > b.W / 2 + Tolerance(b.W)) up += x.h * x.qty;
+  }
+  return std::max(Ceil(along / b.W), Ceil(up / b.H));
+}
 
 }  // namespace
 
-int SheetLowerBound(const StrongProblem& problem) {
-  if (problem.stock.empty()) return 0;
-  const StrongStock& first = problem.stock.front();
-  for (const StrongStock& st : problem.stock)
-    if (st.Length != first.Length || st.Height != first.Height) return 0;
+int SheetAreaBound(const StrongProblem& problem) {
+  const std::optional<Boxes> b = BoxesOf(problem);
+  if (!b) return 0;
   double area = 0;
-  int apart = 0;  // pieces of which no two share a sheet
-  for (const StrongPiece& p : problem.pieces) {
-    area += p.Length * p.Height * p.Qty;
-    const bool wide = 2 * p.Length + problem.SawKerf > first.Length;
-    const bool tall = 2 * p.Height + problem.SawKerf > first.Height;
-    if (!problem.MayTurn && wide && tall) apart += p.Qty;
+  for (const Box& x : b->items) area += x.w * x.h * x.qty;
+  return Ceil(area / (b->W * b->H));
+}
+
+int SheetLowerBound(const StrongProblem& problem) {
+  const std::optional<Boxes> b = BoxesOf(problem);
+  if (!b) return 0;
+  int bound = SheetAreaBound(problem);
+  if (!problem.MayTurn) {
+    bound = std::max(bound, SideBySideBound(*b));
+    bound = std::max(bound, BigPieceBound(*b, b->W, b->H, [](const Box& x) { return x.w; },
+                                          [](const Box& x) { return x.h; }));
+  } else {
+    // Turned pieces: a square as large as the sheet's longer side holds
+    // whatever the sheet holds, and there a piece's shorter side decides.
+    const double side = std::max(b->W, b->H);
+    const auto shorter = [](const Box& x) { return std::min(x.w, x.h); };
+    bound = std::max(bound, BigPieceBound(*b, side, side, shorter, shorter));
   }
-  const int by_area = static_cast<int>(std::ceil(area / (first.Length * first.Height) - 1e-9));
-  return std::max(by_area, apart);
+  return bound;
 }
 
 StrongSolution SolveStrong(const StrongProblem& problem, const StrongLimits& limits) {
-  return Search(problem, limits).Run();
+  SteadyStrongClock steady;
+  StrongClock& clock = limits.Clock ? *limits.Clock : steady;
+  return Search(problem, limits, clock).Run();
 }
 
 bool BetterSolution(const StrongProblem& problem, const StrongSolution& a, const StrongSolution& b) {

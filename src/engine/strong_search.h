@@ -1,19 +1,40 @@
 #pragma once
 
+// The strong optimizer: an iterated greedy with learned piece values and a
+// local search that empties the least filled sheet into the others.
+//   strong_problem.h       the problem, the solution, the limits and the clock
+//   strong_row_knapsack.*  the best row of pieces along one strip
+//   strong_sheet.*         one sheet of guillotine strips chosen by that knapsack
+//   strong_split_sheet.*   one sheet of pieces placed one by one in the free rooms
+//   strong_search.*        whole solutions, the lower bounds and the best kept
+//   strong_program_run.*   the program's own run read back as a solution
+// StrongLayoutRun (strong_layout_run.*) turns a solution into the run's output.
+
 #include "engine/strong_problem.h"
 
 namespace pw {
 
-// The fewest sheets any layout can need when every sheet is of the first
-// stock size: the pieces' area over the sheet's, and the pieces of which no
-// two fit on one sheet. 0 when the stock has more than one size.
+// The pieces' area over the sheet's (each grown by one kerf, as a cut takes
+// it), when every sheet is of the first stock size; 0 when the stock has more
+// than one size.
+int SheetAreaBound(const StrongProblem& problem);
+
+// The fewest sheets any layout can need, for stock of one size (0 for more):
+// the area bound, pieces of which no two share a sheet, the pieces tall
+// (wide) enough that they must all lie side by side, and those big pieces
+// together with the smaller ones that cannot lie beside the biggest of them.
 int SheetLowerBound(const StrongProblem& problem);
 
-// Lays out the pieces on as few sheets as it can find: builds complete
-// solutions sheet by sheet again and again, each time raising the value of
-// the pieces that ended on poorly filled sheets so that later solutions
-// place them earlier, and keeps the best (fewest pieces left over, then
-// fewest sheets, then the least stock area, then the fullest sheets).
+// Lays out the pieces on as few sheets as it can find. In turns: builds
+// complete solutions sheet by sheet again and again, each time raising the
+// value of the pieces that ended on poorly filled sheets so that later
+// solutions place them earlier; then lays out the least filled sheet of the
+// turn's best solution again together with one or two others, keeping each
+// new layout that leaves it no fuller, until it empties and a sheet is saved.
+// Each sheet is the best of strips either way and of pieces placed one by
+// one. Keeps the best (fewest pieces left over, then fewest sheets, then the
+// least stock area, then the fullest sheets). A quick solution comes first,
+// so that the search never has to run far past its limit for one.
 StrongSolution SolveStrong(const StrongProblem& problem, const StrongLimits& limits);
 
 // Whether `a` is better than `b` by the order SolveStrong keeps the best in.

@@ -26,7 +26,7 @@ class SheetFiller {
       : kinds_(kinds), left_(left), rules_(rules) {
     along_ = rules.Transposed ? rules.Height : rules.Length;
     across_ = rules.Transposed ? rules.Length : rules.Height;
-    eps_ = 1e-9 * std::max({1.0, along_, across_});
+    eps_ = Tolerance(std::max(along_, across_));
   }
 
   SheetPlan Run() {
@@ -35,6 +35,7 @@ class SheetFiller {
   }
 
  private:
+  bool Stopped() const { return rules_.Stop && rules_.Stop(); }
   int slots_left() const { return rules_.MaxPieces - static_cast<int>(plan_.pieces.size()); }
 
   // The ways kind k lies in a region `room_along` x `room_across`.
@@ -51,7 +52,7 @@ class SheetFiller {
   // the room above a shorter piece is a region of its own, filled the same
   // way but without going deeper.
   void FillRegion(double x0, double y0, double length, double height, bool outer) {
-    for (double y = y0; slots_left() > 0;) {
+    for (double y = y0; slots_left() > 0 && !Stopped();) {
       const double strip = AddStrip(x0, y, length, y0 + height - y, outer);
       if (strip < 0) break;
       y += strip + rules_.SawKerf;
@@ -59,7 +60,7 @@ class SheetFiller {
   }
 
   // Places the best strip at height y, fills the room above its shorter
-  // pieces when `outer`, and returns its height (-1: none).
+  // pieces and at its end when `outer`, and returns its height (-1: none).
   double AddStrip(double x0, double y, double length, double room, bool outer) {
     std::vector<RowPiece> row;
     const double strip = ChooseStrip(length, room, row);
@@ -68,12 +69,18 @@ class SheetFiller {
       p.x += x0;
       Place(p.option, p.x, y);
     }
-    if (outer)
-      for (const RowPiece& p : row) {
-        const double bottom = y + p.option.across + rules_.SawKerf;
-        const double room = y + strip - bottom;
-        if (room > eps_) FillRegion(p.x, bottom, p.option.along, room, false);
-      }
+    if (!outer) return strip;
+    // Neighbours of one height share the room above them; the strip's end
+    // beyond its last piece is room of the strip's full height.
+    const double end = row.back().x + row.back().option.along + rules_.SawKerf;
+    if (x0 + length - end > eps_) FillRegion(end, y, x0 + length - end, strip, false);
+    for (std::size_t i = 0, j = 0; i < row.size(); i = j) {
+      while (j < row.size() && row[j].option.across >= row[i].option.across - eps_) ++j;
+      const double bottom = y + row[i].option.across + rules_.SawKerf;
+      const double above = y + strip - bottom;
+      const double width = row[j - 1].x + row[j - 1].option.along - row[i].x;
+      if (above > eps_) FillRegion(row[i].x, bottom, width, above, false);
+    }
     return strip;
   }
 
@@ -85,8 +92,10 @@ class SheetFiller {
       if (left_[k] > 0) OptionsOf(static_cast<int>(k), length, room, options);
     std::sort(options.begin(), options.end(),
               [](const Option& a, const Option& b) { return a.across < b.across; });
+    if (rules_.Quick) return FirstFitStrip(length, options, row);
 
-    RowKnapsack knapsack(length, rules_.SawKerf);
+    RowKnapsack& knapsack = knapsack_;
+    knapsack.Reset(length, rules_.SawKerf);
     // Copies of an option go in as bundles of 1, 2, 4, ... copies (and the
     // rest): every count up to the copies remains possible, in few items.
     struct Bundle {
@@ -100,9 +109,7 @@ class SheetFiller {
       const double h = options[i].across;
       for (; i < options.size() && options[i].across <= h + eps_; ++i) {
         const Option& o = options[i];
-        const double fit = std::floor((length + rules_.SawKerf) / (o.along + rules_.SawKerf) + 1e-9);
-        int copies = static_cast<int>(std::min<double>({static_cast<double>(left_[o.kind]), fit,
-                                                        static_cast<double>(slots_left())}));
+        int copies = std::min({left_[o.kind], CopiesAlong(length, o.along), slots_left()});
         for (int size = 1; copies > 0; size *= 2) {
           const int n = std::min(size, copies);
           copies -= n;
@@ -141,6 +148,30 @@ class SheetFiller {
     return height;
   }
 
+  // How many pieces `along` long fit in `length`, a kerf between neighbours.
+  int CopiesAlong(double length, double along) const {
+    const double step = along + rules_.SawKerf;
+    return static_cast<int>(std::floor((length + rules_.SawKerf) / step + Tolerance(length / step)));
+  }
+
+  // The strip of the tallest option, then the others first fit, tallest first
+  // (`options` come lowest first).
+  double FirstFitStrip(double length, const std::vector<Option>& options, std::vector<RowPiece>& row) {
+    std::vector<int> taken(kinds_.size(), 0);
+    double x = 0, height = 0;
+    for (auto o = options.rbegin(); o != options.rend(); ++o) {
+      int copies = std::min({left_[o->kind] - taken[o->kind], CopiesAlong(length - x, o->along),
+                             slots_left() - static_cast<int>(row.size())});
+      for (; copies > 0; --copies) {
+        row.push_back(RowPiece{*o, x});
+        x += o->along + rules_.SawKerf;
+        ++taken[o->kind];
+        height = std::max(height, o->across);
+      }
+    }
+    return height;
+  }
+
   void Place(const Option& o, double x, double y) {
     PlacedPiece p;
     p.PieceNo = kinds_[o.kind].PieceNo;
@@ -167,6 +198,7 @@ class SheetFiller {
   const SheetRules& rules_;
   double along_ = 0, across_ = 0, eps_ = 0;
   SheetPlan plan_;
+  RowKnapsack knapsack_{0, 0};  // one for every strip, to keep its memory
 };
 
 }  // namespace

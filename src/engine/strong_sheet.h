@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/strong_problem.h"
@@ -25,6 +26,11 @@ struct SheetRules {
   double HeightWeight = 1;
   // Strips run across the sheet's height instead of along its length.
   bool Transposed = false;
+  // Each strip as high as its tallest piece and filled first fit, tallest
+  // first, without a knapsack: for when time has run out.
+  bool Quick = false;
+  // Asked between strips (and pieces): true ends the sheet as it stands.
+  std::function<bool()> Stop;
 };
 
 struct SheetPlan {
@@ -35,11 +41,12 @@ struct SheetPlan {
 };
 
 // Lays out one sheet from the pieces left (counts per kind): strips stacked
-// across the sheet, each filled by an exact knapsack over the strip's length
-// among the pieces no taller than it; the room above each shorter piece of a
-// strip is filled the same way with strips of its own. The cuts are strips,
-// the pieces of a strip, the strips above a piece, their pieces (and trim
-// cuts): four stages, five when the strips run across the sheet's height.
+// across the sheet, each filled by a knapsack over the strip's length among
+// the pieces no taller than it; the room above neighbours of one height and
+// the strip's end beyond its last piece are filled the same way with strips
+// of their own. The cuts are strips, the groups of a strip, the strips above
+// a group, their pieces (and trim cuts): four stages, five when the strips
+// run across the sheet's height.
 SheetPlan BuildSheet(const std::vector<PieceKind>& kinds, const std::vector<int>& left,
                      const SheetRules& rules);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/guillotine_check.h"
@@ -9,6 +10,7 @@
 #include "engine/strong_program_run.h"
 #include "engine/strong_row_knapsack.h"
 #include "engine/strong_search.h"
+#include "engine/strong_split_sheet.h"
 
 namespace pw {
 namespace {
@@ -48,15 +50,76 @@ TEST(StrongRowKnapsackTest, EveryStageKnowsTheBestOfItsPrefix) {
   EXPECT_EQ(k.BestItems(2), std::vector<int>{1});
 }
 
+struct SplitCase {
+  const char* what;
+  double length, height, kerf;
+  bool turn;
+  int max_pieces;
+  std::vector<StrongPiece> pieces;  // value = area
+  int placed;
+};
+
+// Pieces inside the sheet, of the kinds and counts given, turned only when
+// allowed, and no two closer than a kerf unless side by side along a cut.
+void ExpectSound(const SplitCase& c, const std::vector<PieceKind>& kinds, const SheetPlan& plan) {
+  std::vector<int> used(kinds.size(), 0);
+  ASSERT_EQ(plan.pieces.size(), plan.kinds.size()) << c.what;
+  for (std::size_t i = 0; i < plan.pieces.size(); ++i) {
+    const PlacedPiece& p = plan.pieces[i];
+    const PieceKind& k = kinds[plan.kinds[i]];
+    ++used[plan.kinds[i]];
+    EXPECT_EQ(p.PieceNo, k.PieceNo) << c.what;
+    EXPECT_GE(p.Left, 0) << c.what;
+    EXPECT_GE(p.Bottom, 0) << c.what;
+    EXPECT_LE(p.Right, c.length + 1e-9) << c.what;
+    EXPECT_LE(p.Top, c.height + 1e-9) << c.what;
+    const bool as_given = p.Right - p.Left == k.Length && p.Top - p.Bottom == k.Height;
+    const bool turned = p.Right - p.Left == k.Height && p.Top - p.Bottom == k.Length;
+    EXPECT_TRUE(as_given || (c.turn && turned)) << c.what;
+    for (std::size_t j = 0; j < i; ++j) {
+      const PlacedPiece& q = plan.pieces[j];
+      const bool apart = p.Left >= q.Right + c.kerf - 1e-9 || q.Left >= p.Right + c.kerf - 1e-9 ||
+                         p.Bottom >= q.Top + c.kerf - 1e-9 || q.Bottom >= p.Top + c.kerf - 1e-9;
+      EXPECT_TRUE(apart) << c.what << ": pieces " << i << " and " << j;
+    }
+  }
+  for (std::size_t k = 0; k < kinds.size(); ++k) EXPECT_LE(used[k], c.pieces[k].Qty) << c.what;
+}
+
+TEST(StrongSplitSheetTest, PlacesPiecesSoundlyAndAsManyAsFit) {
+  const std::vector<SplitCase> cases = {
+      {"four quarters", 10, 10, 0, false, 200, {{1, 5, 5, 4}}, 4},
+      {"the kerf leaves room for one quarter", 10, 10, 0.5, false, 200, {{1, 5, 5, 4}}, 1},
+      {"a tall piece, three flat ones beside it", 10, 10, 0, false, 200, {{1, 3, 10, 1}, {2, 7, 3, 3}}, 4},
+      {"fits only turned, not allowed", 10, 4, 0, false, 200, {{1, 4, 10, 1}}, 0},
+      {"fits only turned, allowed", 10, 4, 0, true, 200, {{1, 4, 10, 1}}, 1},
+      {"no more pieces than the sheet may hold", 10, 10, 0, false, 100, {{1, 1, 1, 150}}, 100},
+      {"no more pieces than are left", 10, 10, 0.125, false, 200, {{1, 2, 3, 5}, {2, 9, 1, 1}}, 6},
+  };
+  for (const SplitCase& c : cases) {
+    std::vector<PieceKind> kinds;
+    std::vector<int> left;
+    for (const StrongPiece& p : c.pieces) {
+      kinds.push_back(PieceKind{p.PieceNo, p.Length, p.Height, p.Length * p.Height});
+      left.push_back(p.Qty);
+    }
+    const SheetRules rules{c.length, c.height, c.kerf, c.turn, c.max_pieces, 1, false, false, {}};
+    const SheetPlan plan = BuildSplitSheet(kinds, left, rules);
+    EXPECT_EQ(static_cast<int>(plan.pieces.size()), c.placed) << c.what;
+    ExpectSound(c, kinds, plan);
+  }
+}
+
 void RunStrong(RunOutcome& out, const JobData& job, const OperationParameters& params) {
   out.before = job;
   out.after = job;
   MessageSet messages;
-  StrongOptions options;
-  options.Seconds = 5;
-  options.MaxRestarts = 200;
+  StrongLimits limits;
+  limits.Seconds = 5;
+  limits.MaxRestarts = 200;
+  limits.MaxRepacks = 2000;
   StrongLayoutRun run(LayoutRunInput{out.after, messages, params},
-                      LayoutRunPorts{out.output, out.placements, out.interaction, out.random}, options);
+                      LayoutRunPorts{out.output, out.placements, out.interaction, out.random}, limits);
   run.RunLayout();
   out.pieces = run.Pieces();
   out.summary = run.Summary();
@@ -100,12 +163,21 @@ TEST(StrongLayoutRunTest, LayoutsKeepTheBooksAndCanBeCut) {
     }
 }
 
+StrongLimits Limits(double seconds, int restarts, std::uint32_t seed) {
+  StrongLimits limits;
+  limits.Seconds = seconds;
+  limits.MaxRestarts = restarts;
+  limits.Seed = seed;
+  limits.MaxRepacks = 10 * restarts;
+  return limits;
+}
+
 // The search on its own, without falling back on the program's layout.
 TEST(StrongSearchTest, NeverNeedsMoreSheetsThanTheProgramsRun) {
   for (bool fixed : {true, false})
     for (const JobCase& c : Jobs()) {
       const OperationParameters params = MakeParams(3, 5, 98, fixed);
-      const StrongSolution strong = SolveStrong(ProblemOf(c.job, params), StrongLimits{5, 200, 1});
+      const StrongSolution strong = SolveStrong(ProblemOf(c.job, params), Limits(5, 200, 1));
       RunOutcome program;
       RunJob(program, c.job, params);
       EXPECT_EQ(strong.Unplaced, 0) << c.what;
@@ -183,15 +255,38 @@ TEST(StrongLayoutRunTest, NoUsableSheetLeavesAnEmptyPlacementFile) {
   EXPECT_EQ(out.after.SheetQuantity(1), 3);
 }
 
-TEST(StrongSearchTest, LowerBoundByAreaAndByPiecesThatCannotShare) {
-  StrongProblem p;
-  p.stock = {StrongStock{1, 10, 10, 99}};
-  p.pieces = {StrongPiece{1, 6, 6, 3}, StrongPiece{2, 1, 1, 5}};
-  EXPECT_EQ(SheetLowerBound(p), 3);  // area 113 says 2; no two 6 x 6 share a sheet
-  p.MayTurn = true;
-  EXPECT_EQ(SheetLowerBound(p), 2);
-  p.stock.push_back(StrongStock{2, 20, 10, 1});
-  EXPECT_EQ(SheetLowerBound(p), 0);
+struct BoundCase {
+  const char* what;
+  double length, height, kerf;
+  bool turn;
+  std::vector<StrongPiece> pieces;
+  int area, bound;
+};
+
+TEST(StrongSearchTest, LowerBounds) {
+  const std::vector<BoundCase> cases = {
+      {"no two 6 x 6 share a sheet", 10, 10, 0, false, {{1, 6, 6, 3}, {2, 1, 1, 5}}, 2, 3},
+      {"... turned or not", 10, 10, 0, true, {{1, 6, 6, 3}, {2, 1, 1, 5}}, 2, 3},
+      {"pieces over half high lie side by side", 10, 10, 0, false, {{1, 3, 6, 7}}, 2, 3},
+      {"turned they need not", 10, 10, 0, true, {{1, 3, 6, 7}}, 2, 2},
+      {"no 3 x 3 beside an 8 x 8", 10, 10, 0, false, {{1, 8, 8, 1}, {2, 3, 3, 12}}, 2, 3},
+      {"... turned or not", 10, 10, 0, true, {{1, 8, 8, 1}, {2, 3, 3, 12}}, 2, 3},
+      {"a 3 x 3 fits beside a 7 x 7", 10, 10, 0, false, {{1, 7, 7, 1}, {2, 3, 3, 12}}, 2, 2},
+      {"the kerf makes halves too big to pair", 10, 10, 0.5, false, {{1, 5, 5, 4}}, 2, 4},
+      {"no kerf, halves pair up", 10, 10, 0, false, {{1, 5, 5, 4}}, 1, 1},
+      {"pieces too big for the sheet are not counted", 10, 10, 0, false, {{1, 11, 2, 3}, {2, 5, 5, 2}}, 1, 1},
+  };
+  for (const BoundCase& c : cases) {
+    StrongProblem p;
+    p.stock = {StrongStock{1, c.length, c.height, 99}};
+    p.pieces = c.pieces;
+    p.SawKerf = c.kerf;
+    p.MayTurn = c.turn;
+    EXPECT_EQ(SheetAreaBound(p), c.area) << c.what;
+    EXPECT_EQ(SheetLowerBound(p), c.bound) << c.what;
+    p.stock.push_back(StrongStock{2, 20, 10, 1});
+    EXPECT_EQ(SheetLowerBound(p), 0) << c.what << " (two stock sizes)";
+  }
 }
 
 TEST(StrongSearchTest, StopsAtTheLowerBound) {
@@ -199,11 +294,148 @@ TEST(StrongSearchTest, StopsAtTheLowerBound) {
   p.stock = {StrongStock{1, 10, 10, 99}};
   p.pieces = {StrongPiece{1, 5, 5, 8}};
   // Limits a search that missed the bound would run into at once.
-  const StrongLimits limits{60, 50, 3};
+  const StrongLimits limits = Limits(60, 50, 3);
   const StrongSolution s = SolveStrong(p, limits);
   EXPECT_EQ(s.sheets.size(), 2u);
   EXPECT_EQ(s.Unplaced, 0);
-  EXPECT_LT(s.Built, limits.MaxRestarts) << "went on past the lower bound";
+  EXPECT_LT(s.SolutionsBuilt, limits.MaxRestarts) << "went on past the lower bound";
+}
+
+// Time that moves on by `step` at every reading, from `jump` on by 100 s at once.
+class SteppingClock final : public StrongClock {
+ public:
+  SteppingClock(double step, int jump) : step_(step), jump_(jump) {}
+  double Now() override {
+    ++reads;
+    now += reads == jump_ ? 100 : step_;
+    return now;
+  }
+  double now = 1000;
+  int reads = 0;
+
+ private:
+  double step_;
+  int jump_;
+};
+
+int PiecesOf(const StrongProblem& p) {
+  int n = 0;
+  for (const StrongPiece& piece : p.pieces) n += piece.Qty;
+  return n;
+}
+
+int PlacedOf(const StrongSolution& s) {
+  int n = 0;
+  for (const SheetLayout& sheet : s.sheets) n += static_cast<int>(sheet.pieces.size());
+  return n;
+}
+
+// Every sheet of `s` cut in at most the program's stages, its pieces apart.
+void ExpectSheetsCuttable(const StrongSolution& s, const char* what) {
+  for (const SheetLayout& sheet : s.sheets) {
+    PlacementRecord r;
+    for (std::size_t n = 0; n < sheet.pieces.size(); ++n) {
+      const PlacedPiece& p = sheet.pieces[n];
+      const int slot = static_cast<int>(n) + 1;
+      r.SetPieceNo(slot, static_cast<std::int16_t>(p.PieceNo));
+      r.SetLeftX(slot, p.Left);
+      r.SetRightX(slot, p.Right);
+      r.SetBottomY(slot, p.Bottom);
+      r.SetTopY(slot, p.Top);
+    }
+    const int stages = GuillotineStages(r);
+    EXPECT_GE(stages, 0) << what;
+    EXPECT_LE(stages, kProgramCutStages) << what;
+  }
+}
+
+struct ClockCase {
+  const char* what;
+  double step;
+  int jump;  // the reading at which time jumps past the deadline (0: never)
+};
+
+TEST(StrongSearchTest, KeepsToTheDeadlineOfItsClockAndReportsProgress) {
+  const StrongProblem problem = ProblemOf(Jobs()[0].job, MakeParams(3, 5, 98, false));
+  const std::vector<ClockCase> cases = {
+      {"small steps", 0.001, 0},
+      {"steps longer than a report", 0.3, 0},
+      {"time runs out right after the start", 0.001, 2},
+      {"time runs out in the middle", 0.001, 40},
+  };
+  for (const ClockCase& c : cases) {
+    SteppingClock clock(c.step, c.jump);
+    StrongLimits limits = Limits(2, 1000000, 5);
+    limits.MaxRepacks = 1000000;
+    limits.Clock = &clock;
+    std::vector<StrongProgress> reports;
+    limits.Progress = [&](const StrongProgress& p) { reports.push_back(p); };
+    const StrongSolution s = SolveStrong(problem, limits);
+
+    EXPECT_EQ(s.Unplaced, 0) << c.what;
+    EXPECT_EQ(PlacedOf(s), PiecesOf(problem)) << c.what;
+    ExpectSheetsCuttable(s, c.what);
+    ASSERT_FALSE(reports.empty()) << c.what;
+    // Stopped at the first reading past the deadline, apart from the quick
+    // first solution, which is always finished.
+    if (c.jump == 0) {
+      EXPECT_LE(clock.now - 1000, 2 + 3 * c.step) << c.what;  // start, stop, last report
+    } else if (c.jump == 2) {
+      // The start, one reading a sheet of the quick solution and one at its
+      // end, the stop, the last report.
+      EXPECT_LE(clock.reads, static_cast<int>(s.sheets.size()) + 4) << c.what;
+    }
+    double last = 0;
+    for (const StrongProgress& p : reports) {
+      if (c.jump == 0) {
+        EXPECT_LE(p.Seconds - last, 0.25 + c.step) << c.what;
+      }
+      last = p.Seconds;
+      EXPECT_EQ(p.Limit, 2) << c.what;
+    }
+    EXPECT_EQ(reports.back().BestSheets, static_cast<int>(s.sheets.size())) << c.what;
+    EXPECT_EQ(reports.back().PiecesLeft, 0) << c.what;
+  }
+}
+
+TEST(StrongSearchTest, StopsWhenCancelledWithTheBestSoFar) {
+  const StrongProblem problem = ProblemOf(Jobs()[1].job, MakeParams(3, 5, 98, true));
+  for (int cancel_at : {1, 3, 20}) {
+    SteppingClock clock(0.0001, 0);
+    StrongLimits limits = Limits(1000, 1000000, 2);
+    limits.MaxRepacks = 1000000;
+    limits.Clock = &clock;
+    int asked = 0;
+    limits.Cancelled = [&] { return ++asked >= cancel_at; };
+    const StrongSolution s = SolveStrong(problem, limits);
+    EXPECT_EQ(asked, cancel_at);
+    EXPECT_EQ(s.Unplaced, 0);
+    EXPECT_EQ(PlacedOf(s), PiecesOf(problem));
+  }
+}
+
+TEST(StrongSearchTest, RepackingEmptiesTheLeastFilledSheet) {
+  // One of the standard instances: twenty pieces on 100 x 100 sheets, where
+  // a single rebuild needs five sheets and four are enough.
+  StrongProblem p;
+  p.stock = {StrongStock{1, 100, 100, 99}};
+  const std::vector<std::pair<double, double>> sizes = {
+      {1, 80}, {6, 42}, {9, 72}, {12, 74}, {25, 39}, {37, 48}, {42, 13}, {44, 82}, {49, 43}, {70, 2},
+      {72, 40}, {74, 37}, {76, 6}, {76, 6}, {78, 48}, {82, 50}, {84, 10}, {89, 25}, {90, 21}, {92, 42}};
+  for (const auto& [l, h] : sizes) p.pieces.push_back(StrongPiece{static_cast<int>(p.pieces.size()) + 1, l, h, 1});
+  auto solve = [&](int repacks) {
+    SteppingClock clock(1e-6, 0);
+    StrongLimits limits = Limits(1000, 1, 4);
+    limits.MaxRepacks = repacks;
+    limits.Clock = &clock;
+    return SolveStrong(p, limits);
+  };
+  const StrongSolution rebuilt = solve(0);
+  const StrongSolution repacked = solve(5000);
+  EXPECT_EQ(rebuilt.sheets.size(), 5u);
+  EXPECT_EQ(repacked.sheets.size(), 4u);
+  EXPECT_EQ(PlacedOf(repacked), 20);
+  EXPECT_EQ(repacked.Unplaced, 0);
 }
 
 }  // namespace

@@ -209,10 +209,10 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   std::optional<LayoutRun> own_run;
   std::optional<StrongLayoutRun> strong_run;
   if (args.strong) {
-    StrongOptions strong_options;
-    strong_options.Seconds = args.time_limit.value_or(strong_options.Seconds);
-    strong_options.Seed = seed;
-    strong_run.emplace(input, ports, strong_options).RunLayout();
+    StrongLimits strong_limits;
+    strong_limits.Seconds = args.time_limit.value_or(strong_limits.Seconds);
+    strong_limits.Seed = seed;
+    strong_run.emplace(input, ports, strong_limits).RunLayout();
   } else {
     own_run.emplace(input, ports).RunLayout();
   }
