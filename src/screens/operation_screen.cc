@@ -56,8 +56,6 @@ const OperationField kFields[kOperationFields] = {
      "Seconds the strong search may take; Esc during a run keeps the best so far"},
 };
 
-constexpr int kSearchField = 14;
-constexpr int kSecondsField = 15;
 
 Field_Context_Record OperationDefaults() {
   Field_Context_Record d = EntryFieldDefaults();

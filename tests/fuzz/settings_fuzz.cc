@@ -184,12 +184,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   {
     // The label setup's sample print as the user starts it: Yes to a format
-    // wider than the paper, Yes to the printer, a key after the sample.
+    // wider than the paper, Yes to the printer, a key after the sample. A
+    // question the keys do not answer ends it, as a user walking away would.
     fuzz::TypingTerminal terminal;
     ResetToolkit(&terminal);
     if (LabelRowWidth(session.label_setup.Current()) > kLabelPaperWidth) terminal.PushKeys("Y");
     terminal.PushKeys("Y ");
-    PrintSampleLabels(session.label_setup.Current(), printer, session.PrintToPrinter);
+    try {
+      PrintSampleLabels(session.label_setup.Current(), printer, session.PrintToPrinter);
+    } catch (const ScriptExhausted&) {
+    }
     ResetToolkit(nullptr);
   }
   session.LabelFirstSheet = 1;
