@@ -135,6 +135,20 @@ TEST_F(PartSizesTest, OutOfBoundsValuesFromAFileAreKeptUntilTyped) {
   }
 }
 
+// A value wider than its field is shown as stars, not cut to its first
+// digits (567 pieces would read 56), and kept until the user types over it.
+TEST_F(PartSizesTest, AValueTooWideForItsFieldShowsAsStars) {
+  JobData job = JobWithPieces({{10, 10, 567, "Shelf"}});
+  job.SetSheetQuantity(1, 1000);
+  const JobData before = job;
+  std::int16_t field = 1;
+  Type({"\x1b"});
+  EXPECT_FALSE(EditPartSizes(job, field));
+  EXPECT_EQ(Shown(4, 74, 3), "***");
+  EXPECT_EQ(Shown(14, 37, 2), "**");
+  EXPECT_EQ(job, before);
+}
+
 TEST_F(PartSizesTest, ATypedValueOutsideTheBoundsIsStillRefused) {
   JobData job = JobWithPieces({{10, 10, 12, "Odd"}});
   std::int16_t field = 9;

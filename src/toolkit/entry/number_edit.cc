@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "numbers/decimal_text.h"
 #include "toolkit/display/message_box.h"
@@ -105,6 +106,9 @@ void Edit_The_Real(double& value, int type, int text_width, bool confirm_abort) 
   bool value_typed = false;
   for (bool done = false; !done;) {
     std::string text = IsMarker(value, type) ? std::string() : Shown_Text(value, text_width);
+    // A value from a file too wide for the field is not shown cut short
+    // (567 as "56"), but as a row of stars until the user types over it.
+    if (std::cmp_greater(text.size(), text_width)) text.assign(static_cast<std::size_t>(text_width), '*');
     const bool typed = Edit_Masked(text, confirm_abort, true);
     if (Tk().Field_Mode != 0) break;
     const int command = Tk().current_command;
