@@ -244,7 +244,7 @@ class Importer {
       const std::string limit = std::to_string(JobData::kDescriptionLength);
       if (!options_.cut_descriptions)
         return Refuse("the description is " + std::to_string(description->size()) +
-                      " characters long; a job holds at most " + limit + " (--cut cuts it)");
+                      " characters long; a job holds at most " + limit);
       description->resize(JobData::kDescriptionLength);
       cut_notices_.push_back("row " + std::to_string(current_->number) + ": description cut to " + limit +
                              " characters: " + CodePageToUtf8(*description));

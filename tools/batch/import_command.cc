@@ -110,7 +110,14 @@ std::optional<cutlist::StockSize> SheetOption(std::string_view text) {
 }
 
 // What to give on the command line for the questions the list leaves open.
-void PrintHints(const cutlist::CutListQuestions& questions, const cutlist::CutListOptions& options) {
+void PrintHints(std::string_view text, const cutlist::CutListOptions& options) {
+  const cutlist::CutListQuestions questions = cutlist::SurveyCutList(text);
+  if (!options.cut_descriptions) {
+    cutlist::CutListOptions cutting = options;
+    cutting.cut_descriptions = true;
+    if (cutlist::ImportCutList(text, cutting).change)
+      std::fprintf(stderr, "panelwise-batch import: give --cut to cut the descriptions that are too long\n");
+  }
   if (questions.NeedsMaterial() && !options.material)
     std::fprintf(stderr, "panelwise-batch import: give --material NAME to take one material\n");
   if (questions.NeedsUnit() && !options.unit)
@@ -165,7 +172,7 @@ int RunImport(std::span<const std::string_view> args) {
   for (const cutlist::Problem& p : imported.problems)
     std::fprintf(stderr, "%s: %s\n", csv.c_str(), p.Message().c_str());
   if (!imported.change) {
-    PrintHints(cutlist::SurveyCutList(text), options);
+    PrintHints(text, options);
     std::fprintf(stderr, "panelwise-batch import: %zu problem(s); %s not written\n",
                  imported.problems.size(), job_name.c_str());
     return kExitRefused;
