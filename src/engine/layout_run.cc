@@ -31,7 +31,8 @@ LayoutRun::LayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports)
     : in_(input),
       interaction_(ports.interaction),
       emitter_(LayoutContext{input.job, input.messages, input.params}, ports),
-      search_(SearchSettingsFor(input.job, input.params), ports.random) {
+      search_(SearchSettingsFor(input.job, input.params), ports.random),
+      stop_before_sheet_(ports.stop_before_sheet) {
   search_.WatchTrials(ports.watcher);
 }
 
@@ -77,6 +78,10 @@ void LayoutRun::LayOutSheets() {
     emitter_.Emit(found);
 
     const int left = PiecesLeftIn(Pieces_);
+    if (left >= 1 && stop_before_sheet_ && stop_before_sheet_()) {
+      stopped_ = true;
+      return;
+    }
     TakeNextSheet();
     const bool usable = SheetUsable();
     if (!usable && left >= 1) interaction_.Notice(kInsufficientSheetsNotice);

@@ -10,6 +10,16 @@ namespace pw {
 namespace {
 
 constexpr double kEnlargement = 1.001;
+// The program's own run, made for the never-worse comparison, may use this
+// share of the time limit; the search has the rest.
+constexpr double kComparisonShare = 0.25;
+constexpr double kReportEvery = 0.2;
+
+int PiecesOf(const StrongProblem& problem) {
+  int n = 0;
+  for (const StrongPiece& p : problem.pieces) n += p.Qty;
+  return n;
+}
 
 }  // namespace
 
@@ -46,9 +56,8 @@ void StrongLayoutRun::RunLayout() {
   emitter_.Start();
 
   const StrongProblem problem = ProblemOf(job, in_.params);
-  StrongSolution solution = SolveStrong(problem, limits_);
-  StrongSolution program = ProgramRunSolution(job, in_.params, problem, limits_.Seed);
-  if (BetterSolution(problem, program, solution)) solution = std::move(program);
+  StrongSolution solution = Search(problem);
+  if (limits_.Finished) limits_.Finished();
   if (solution.sheets.empty()) {
     interaction_.Notice(kNoSheetsNotice);
   } else {
@@ -57,6 +66,41 @@ void StrongLayoutRun::RunLayout() {
   }
 
   emitter_.Finish(Pieces_);
+}
+
+// The program's own run first, within its share of the limit (dropped when
+// it needs more), then the search in the time left; the best of the two.
+// Progress counts the whole time against the whole limit.
+StrongSolution StrongLayoutRun::Search(const StrongProblem& problem) const {
+  SteadyStrongClock steady;
+  StrongClock& clock = limits_.Clock ? *limits_.Clock : steady;
+  const double start = clock.Now();
+  const double share_end = start + limits_.Seconds * kComparisonShare;
+  double last_report = start;
+  const int pieces = PiecesOf(problem);
+  const auto stop = [&] {
+    const double now = clock.Now();
+    if (limits_.Progress && now - last_report >= kReportEvery) {
+      last_report = now;
+      limits_.Progress(StrongProgress{now - start, limits_.Seconds, 0, pieces});
+    }
+    return now >= share_end || (limits_.Cancelled && limits_.Cancelled());
+  };
+  std::optional<StrongSolution> program = ProgramRunSolution(in_.job, in_.params, problem, limits_.Seed, stop);
+
+  StrongLimits rest = limits_;
+  const double used = clock.Now() - start;
+  rest.Seconds = std::max(0.0, limits_.Seconds - used);
+  if (limits_.Progress) {
+    // The search's first report comes a report's time after it starts.
+    limits_.Progress(StrongProgress{used, limits_.Seconds, 0, pieces});
+    rest.Progress = [&](const StrongProgress& p) {
+      limits_.Progress(StrongProgress{p.Seconds + used, limits_.Seconds, p.BestSheets, p.PiecesLeft});
+    };
+  }
+  StrongSolution solution = SolveStrong(problem, rest);
+  if (program && BetterSolution(problem, *program, solution)) solution = std::move(*program);
+  return solution;
 }
 
 // Identical sheets of one stock size become one pattern cut on several
