@@ -72,4 +72,17 @@ inline JobData HostileJob() {
   return Job({{97, 49, 30000}}, pieces);
 }
 
+// The most a job file holds: 48 sizes of 32,767 small pieces each, on six
+// stock sizes of 32,767 sheets.
+inline JobData LargestJob() {
+  std::mt19937 rng(32767);
+  std::uniform_int_distribution<int> half_side(1, 4);
+  std::vector<Piece> pieces;
+  for (int i = 0; i < 48; ++i)
+    pieces.push_back({2.0 * half_side(rng) - 0.125, 2.0 * half_side(rng) - 0.125, 32767});
+  return Job({{97, 49, 32767}, {97, 49, 32767}, {97, 49, 32767}, {97, 49, 32767}, {97, 49, 32767},
+              {97, 49, 32767}},
+             pieces);
+}
+
 }  // namespace pw::bench

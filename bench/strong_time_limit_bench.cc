@@ -43,7 +43,8 @@ int Main(int argc, char** argv) {
   std::vector<double> limits;
   for (int i = 1; i < argc; ++i) limits.push_back(std::stod(argv[i]));
   if (limits.empty()) limits = {0.5, 2, 5};
-  const std::vector<NamedJob> jobs = {{"full", bench::FullJob()}, {"hostile", bench::HostileJob()}};
+  const std::vector<NamedJob> jobs = {{"full", bench::FullJob()}, {"hostile", bench::HostileJob()},
+                                    {"largest", bench::LargestJob()}};
   int over = 0;
   std::printf("%-8s %-8s %7s %9s %7s %6s\n", "job", "turning", "limit s", "used s", "used %", "sheets");
   for (const NamedJob& j : jobs)
