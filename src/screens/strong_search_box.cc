@@ -36,8 +36,13 @@ std::vector<std::string> StrongSearchLines(const StrongProgress& progress) {
 }
 
 void StrongSearchBox::Watch(StrongLimits& limits) {
-  limits.Progress = [this](const StrongProgress& p) { Show(p); };
-  limits.Cancelled = [this] { return EscPressed(); };
+  // The keyboard is read at each report only: the search asks whether it is
+  // cancelled far more often than a key could come.
+  limits.Progress = [this](const StrongProgress& p) {
+    Show(p);
+    EscPressed();
+  };
+  limits.Cancelled = [this] { return stopped_; };
   limits.Finished = [this] { Close(); };
 }
 

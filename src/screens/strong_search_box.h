@@ -26,7 +26,8 @@ class StrongSearchBox {
   StrongSearchBox& operator=(const StrongSearchBox&) = delete;
   ~StrongSearchBox() { Close(); }
 
-  // Sets the limits' Progress, Cancelled and Finished to this box's.
+  // Sets the limits' Progress, Cancelled and Finished to this box's: each
+  // report is shown and looks for Esc.
   void Watch(StrongLimits& limits);
 
   void Show(const StrongProgress& progress);
