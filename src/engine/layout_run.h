@@ -55,7 +55,7 @@ class LayoutRun {
   LayoutInteraction& interaction_;
   PatternEmitter emitter_;
   SheetSearch search_;
-  std::function<bool()> stop_before_sheet_;
+  std::function<bool()> stop_;
   bool stopped_ = false;
 
   PieceTable Pieces_{};

@@ -1,6 +1,8 @@
 #include "engine/strong_layout_run.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 #include "engine/height_groups.h"
 #include "engine/strong_program_run.h"
@@ -103,11 +105,47 @@ StrongSolution StrongLayoutRun::Search(const StrongProblem& problem) const {
   return solution;
 }
 
+namespace {
+
+bool SamePieces(const SheetLayout& a, const SheetLayout& b) {
+  return a.StockIndex == b.StockIndex &&
+         std::equal(a.pieces.begin(), a.pieces.end(), b.pieces.begin(), b.pieces.end(),
+                    [](const PlacedPiece& p, const PlacedPiece& q) {
+                      return p.PieceNo == q.PieceNo && p.Left == q.Left && p.Bottom == q.Bottom &&
+                             p.Right == q.Right && p.Top == q.Top;
+                    });
+}
+
+std::size_t HashOf(const SheetLayout& sheet) {
+  std::size_t h = std::hash<int>{}(sheet.StockIndex);
+  const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  for (const PlacedPiece& p : sheet.pieces) {
+    mix(std::hash<int>{}(p.PieceNo));
+    mix(std::hash<double>{}(p.Left));
+    mix(std::hash<double>{}(p.Bottom));
+  }
+  return h;
+}
+
+}  // namespace
+
 // Identical sheets of one stock size become one pattern cut on several
-// sheets, in the order their first sheet was found.
+// sheets, in the order their first sheet was found. Found by a hash: the
+// largest jobs have thousands of sheets and patterns.
 std::vector<StrongLayoutRun::Pattern> StrongLayoutRun::Group(const StrongSolution& solution) const {
   std::vector<Pattern> patterns;
+  std::vector<const SheetLayout*> first_sheets;  // of each pattern
+  std::unordered_multimap<std::size_t, std::size_t> by_hash;  // to indexes into patterns
   for (const SheetLayout& sheet : solution.sheets) {
+    const std::size_t hash = HashOf(sheet);
+    bool found = false;
+    for (auto [at, end] = by_hash.equal_range(hash); at != end && !found; ++at) {
+      if (SamePieces(*first_sheets[at->second], sheet)) {
+        ++patterns[at->second].sheets;
+        found = true;
+      }
+    }
+    if (found) continue;
     Pattern p{sheet.StockIndex, PlacementRecord{}, 0, 1};
     int slot = 0;
     for (const PlacedPiece& piece : sheet.pieces) {
@@ -119,13 +157,9 @@ std::vector<StrongLayoutRun::Pattern> StrongLayoutRun::Group(const StrongSolutio
       p.record.SetTopY(slot, piece.Top);
       p.used_area += (piece.Right - piece.Left) * (piece.Top - piece.Bottom);
     }
-    auto same = std::find_if(patterns.begin(), patterns.end(), [&](const Pattern& q) {
-      return q.stock_index == p.stock_index && q.record == p.record;
-    });
-    if (same != patterns.end())
-      ++same->sheets;
-    else
-      patterns.push_back(p);
+    by_hash.emplace(hash, patterns.size());
+    patterns.push_back(p);
+    first_sheets.push_back(&sheet);
   }
   return patterns;
 }

@@ -58,7 +58,8 @@ std::optional<StrongSolution> ProgramRunSolution(const JobData& job, const Opera
     sheet.StockIndex = StockIndexOf(problem, sizes[r]);
     if (sheet.StockIndex < 0) continue;
     const PlacementRecord& record = placements.records[r];
-    for (int n = 1; n <= record.UsedSlots(); ++n) {
+    const int used = record.UsedSlots();
+    for (int n = 1; n <= used; ++n) {
       const PlacedPiece p{record.PieceNo(n), record.LeftX(n), record.BottomY(n), record.RightX(n),
                           record.TopY(n)};
       sheet.UsedArea += (p.Right - p.Left) * (p.Top - p.Bottom);

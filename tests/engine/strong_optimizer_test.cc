@@ -464,9 +464,16 @@ TEST(StrongProgramRunTest, TheStopCheckEndsTheComparisonBetweenSheets) {
   int asked = 0;
   EXPECT_FALSE(ProgramRunSolution(job, params, problem, 7, [&] { return ++asked >= 3; }).has_value());
   EXPECT_EQ(asked, 3);
-  // Asked between sheets only: a run of one sheet is never stopped.
-  const JobData one = MakeJob({{97, 49, 5}}, {{10, 10, 4}}, 0.125);
+  // Asked between sheets and between the trials of a sheet, never before the
+  // first: a run of one sheet and one trial is never stopped, one of fifteen
+  // trials (three tolerances of five) is.
+  const JobData one = MakeJob({{97, 49, 5}}, {{10, 10, 4}, {7.5, 3.25, 9}}, 0.125);
   EXPECT_TRUE(ProgramRunSolution(one, params, ProblemOf(one, params), 7, [] { return true; }).has_value());
+  const OperationParameters trials = MakeParams(3, 5, 99.9, true);
+  asked = 0;
+  EXPECT_FALSE(ProgramRunSolution(one, trials, ProblemOf(one, trials), 7, [&] { return ++asked >= 2; }).has_value());
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(ProgramRunSolution(one, trials, ProblemOf(one, trials), 7, [] { return false; }).has_value());
 }
 
 TEST(StrongLayoutRunTest, TheWholeRunKeepsToTheLimitOfItsClock) {
