@@ -34,17 +34,21 @@ pw_answer y "Replace Current Data"
 pw_wait_menu "Retreive Data Files"
 
 # Printer & Screen Output with the strong search: its sheets on the page and
-# the screen, as many sheets as the batch tool's strong run.
+# the screen. The program's own search makes no random choice with one trial
+# a sheet, so a layout other than its own is the strong one; how few sheets
+# that takes depends on the time of day the program seeds its search with.
 pw_menu psp
 e2e_wait_for "Esc Menu"
 e2e_keys End
 e2e_wait_for "A total of"
 pw_esc
 pw_wait_menu "Perform the Sheet Layout calculations and print reports and/or labels"
-[ "$(stat -c %s BF.lbl)" -eq "$(stat -c %s strong.lbl)" ] ||
-  e2e_fail "BF.lbl holds $(($(stat -c %s BF.lbl) / 5200)) sheets, not the strong layout's $strong_sheets"
-grep -aqE "A total of +$strong_sheets sheets of raw material were used" LPT1 ||
-  e2e_fail "LPT1's summary is not of $strong_sheets sheets"
+cmp -s BF.lbl own.lbl && e2e_fail "BF.lbl is the program's own layout"
+sheets=$(($(stat -c %s BF.lbl) / 5200))
+[ "$sheets" -ge "$strong_sheets" ] && [ "$sheets" -le "$own_sheets" ] ||
+  e2e_fail "$sheets sheets, the strong search found $strong_sheets, the program's $own_sheets"
+grep -aqE "A total of +$sheets sheets of raw material were used" LPT1 ||
+  e2e_fail "LPT1's summary is not of $sheets sheets"
 
 # Labels from it: the last is of the strong layout's last sheet.
 pw_menu pla
@@ -53,7 +57,7 @@ e2e_wait_for "Is the printer positioned at the first label."
 pw_esc
 pw_wait_menu "labels"
 last=$(grep -aoE 'Sheet Number +[0-9]+' LPT1 | tail -n 1 | sed 's/  */ /g')
-[ "$last" = "Sheet Number $strong_sheets" ] || e2e_fail "labels end with $last"
+[ "$last" = "Sheet Number $sheets" ] || e2e_fail "labels end with $last"
 pw_exit
 e2e_wait_exit 0
 e2e_stop
