@@ -3,74 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <random>
-#include <vector>
-
 #include "engine/layout_run.h"
+#include "bench_jobs.h"
 #include "engine/seeded_random.h"
-#include "support/job_builder.h"
 
 namespace {
 
-class NullPlacements final : public pw::PlacementSink {
- public:
-  int Create() override { return 0; }
-  int Append(const pw::PlacementRecord&) override { return 0; }
-  int Close() override { return 0; }
-};
-
-class NullInteraction final : public pw::LayoutInteraction {
- public:
-  void Notice(std::string_view) override {}
-  void WaitAfterSheet() override {}
-};
-
-pw::JobData Job(const std::vector<pw::Stock>& stock, std::vector<pw::Piece> pieces) {
-  // As the entry screen leaves them: largest area first.
-  std::stable_sort(pieces.begin(), pieces.end(), [](const pw::Piece& a, const pw::Piece& b) {
-    return a.length * a.height > b.length * b.height;
-  });
-  return pw::MakeJob(stock, pieces, 0.125);
-}
-
-// One stock size, eight piece sizes, quantities up to 4.
-pw::JobData EntryScreenJob() {
-  std::mt19937 rng(8);
-  std::uniform_real_distribution<double> side(4, 40);
-  std::uniform_int_distribution<int> qty(1, 4);
-  std::vector<pw::Piece> pieces;
-  for (int i = 0; i < 8; ++i) pieces.push_back({side(rng), side(rng), qty(rng)});
-  return Job({{96, 48, 50}}, pieces);
-}
-
-// Six stock sizes, 48 piece sizes large and small, quantities up to 30.
-pw::JobData FullJob() {
-  std::mt19937 rng(48);
-  std::uniform_real_distribution<double> large(12, 45), small(1.5, 12);
-  std::uniform_int_distribution<int> qty(1, 30);
-  std::vector<pw::Piece> pieces;
-  for (int i = 0; i < 48; ++i) {
-    const bool big = i % 3 == 0;
-    pieces.push_back({big ? large(rng) : small(rng), big ? large(rng) : small(rng), qty(rng)});
-  }
-  return Job({{96, 48, 200}, {120, 60, 200}, {72, 36, 200}, {96, 60, 200}, {48, 48, 200}, {144, 60, 200}},
-             pieces);
-}
-
-// 48 small piece sizes whose lengths and heights plus a kerf are even
-// numbers, on a sheet whose sides plus a kerf are odd: no strip and no stack
-// ever comes within 0.5 of its length, so no search stops early. Quantities
-// in the thousands.
-pw::JobData HostileJob() {
-  std::mt19937 rng(4800);
-  std::uniform_int_distribution<int> half_side(1, 4);
-  std::uniform_int_distribution<int> qty(1000, 3000);
-  std::vector<pw::Piece> pieces;
-  for (int i = 0; i < 48; ++i)
-    pieces.push_back({2.0 * half_side(rng) - 0.125, 2.0 * half_side(rng) - 0.125, qty(rng)});
-  return Job({{97, 49, 30000}}, pieces);
-}
+using pw::bench::NullInteraction;
+using pw::bench::NullPlacements;
 
 void RunJob(benchmark::State& state, const pw::JobData& job) {
   pw::OperationParameters params;
@@ -93,9 +33,9 @@ void RunJob(benchmark::State& state, const pw::JobData& job) {
   state.counters["sheets"] = sheets;
 }
 
-void EntryScreen(benchmark::State& state) { RunJob(state, EntryScreenJob()); }
-void Full(benchmark::State& state) { RunJob(state, FullJob()); }
-void Hostile(benchmark::State& state) { RunJob(state, HostileJob()); }
+void EntryScreen(benchmark::State& state) { RunJob(state, pw::bench::EntryScreenJob()); }
+void Full(benchmark::State& state) { RunJob(state, pw::bench::FullJob()); }
+void Hostile(benchmark::State& state) { RunJob(state, pw::bench::HostileJob()); }
 
 BENCHMARK(EntryScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Full)->Unit(benchmark::kMillisecond);

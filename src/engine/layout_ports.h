@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/layout_output.h"
@@ -33,6 +34,11 @@ struct LayoutRunPorts {
   LayoutInteraction& interaction;  // notices and the pause after a sheet
   RandomSource& random;  // seeded by the caller (time of day in the program)
   LayoutWatcher* watcher = nullptr;  // the screen that shows the patterns, if any
+  // Asked before each sheet after the first and before each trial after a
+  // sheet's first; true ends the run there, pieces left unplaced and no
+  // notice given. Only a run made to be compared with another, within a time
+  // share, sets it: the program's own runs never stop.
+  std::function<bool()> stop = {};
 };
 
 }  // namespace pw

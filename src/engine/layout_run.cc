@@ -31,8 +31,10 @@ LayoutRun::LayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports)
     : in_(input),
       interaction_(ports.interaction),
       emitter_(LayoutContext{input.job, input.messages, input.params}, ports),
-      search_(SearchSettingsFor(input.job, input.params), ports.random) {
+      search_(SearchSettingsFor(input.job, input.params), ports.random),
+      stop_(ports.stop) {
   search_.WatchTrials(ports.watcher);
+  search_.StopBetweenTrials(ports.stop);
 }
 
 void LayoutRun::RunLayout() {
@@ -57,6 +59,11 @@ void LayoutRun::RunLayout() {
 void LayoutRun::LayOutSheets() {
   for (;;) {
     search_.LayOutSheet(Pieces_, SheetInSearch{CurLength_, CurHeight_, TargetArea_});
+    if (search_.Stopped()) {
+      in_.job.SetSheetQuantity(CurSize_, static_cast<std::int16_t>(in_.job.SheetQuantity(CurSize_) + 1));
+      stopped_ = true;
+      return;
+    }
     const PlacementRecord& layout = search_.BestLayout();
     if (layout.UsedSlots() == 0) {
       // Nothing of what is left could be placed after all: the sheet goes
@@ -77,6 +84,10 @@ void LayoutRun::LayOutSheets() {
     emitter_.Emit(found);
 
     const int left = PiecesLeftIn(Pieces_);
+    if (left >= 1 && stop_ && stop_()) {
+      stopped_ = true;
+      return;
+    }
     TakeNextSheet();
     const bool usable = SheetUsable();
     if (!usable && left >= 1) interaction_.Notice(kInsufficientSheetsNotice);

@@ -42,6 +42,8 @@ class LayoutRun {
   // Totals after the run (also what the output was given).
   const RunSummary& Summary() const { return emitter_.Summary(); }
   const PieceTable& Pieces() const { return Pieces_; }
+  // Whether the ports' stop check ended the run before its end.
+  bool Stopped() const { return stopped_; }
 
  private:
   void TakeNextSheet();
@@ -53,6 +55,8 @@ class LayoutRun {
   LayoutInteraction& interaction_;
   PatternEmitter emitter_;
   SheetSearch search_;
+  std::function<bool()> stop_;
+  bool stopped_ = false;
 
   PieceTable Pieces_{};
   std::array<std::int16_t, kRunPieceSizes + 1> QtyBeforeSheet_{};

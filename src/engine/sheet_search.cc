@@ -30,6 +30,7 @@ void SheetSearch::LayOutSheet(PieceTable& Pieces, const SheetInSearch& sheet) {
   // Should no trial count as better (nothing placed), the sheet leaves the
   // pieces as they were rather than a table from another sheet.
   BestTrialPieces_ = Pieces;
+  stopped_ = false;
 
   int Level = 0;
   do {
@@ -37,6 +38,11 @@ void SheetSearch::LayOutSheet(PieceTable& Pieces, const SheetInSearch& sheet) {
     rules_.Tolerance = LevelTolerance(settings_.SizeVariation, Level);
     int Trial = 0;
     do {
+      if ((Level > 1 || Trial > 0) && stop_ && stop_()) {
+        stopped_ = true;
+        Pieces = SheetStartPieces_;
+        return;
+      }
       ++Trial;
       rules_.Trial = Trial;
       RunTrial();

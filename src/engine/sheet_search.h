@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/best_fit.h"
 #include "engine/height_groups.h"
@@ -41,6 +42,10 @@ class SheetSearch {
 
   // Shown every trial from now on (nullptr: none).
   void WatchTrials(LayoutWatcher* watcher) { watcher_ = watcher; }
+  // Asked before each trial after a sheet's first; true gives the sheet up
+  // (Stopped then says so until the next sheet). None: never.
+  void StopBetweenTrials(std::function<bool()> stop) { stop_ = std::move(stop); }
+  bool Stopped() const { return stopped_; }
 
   const PlacementRecord& BestLayout() const { return BestLayout_; }
   double BestUsedArea() const { return BestUsedArea_; }
@@ -58,6 +63,8 @@ class SheetSearch {
   const SearchSettings settings_;
   RandomSource& random_;
   LayoutWatcher* watcher_ = nullptr;
+  std::function<bool()> stop_;
+  bool stopped_ = false;
 
   bool RotationParityOdd_ = true;
   double BestStackHeight_ = 0;

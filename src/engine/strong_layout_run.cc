@@ -1,6 +1,8 @@
 #include "engine/strong_layout_run.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 #include "engine/height_groups.h"
 #include "engine/strong_program_run.h"
@@ -10,6 +12,16 @@ namespace pw {
 namespace {
 
 constexpr double kEnlargement = 1.001;
+// The program's own run, made for the never-worse comparison, may use this
+// share of the time limit; the search has the rest.
+constexpr double kComparisonShare = 0.25;
+constexpr double kReportEvery = 0.2;
+
+int PiecesOf(const StrongProblem& problem) {
+  int n = 0;
+  for (const StrongPiece& p : problem.pieces) n += p.Qty;
+  return n;
+}
 
 }  // namespace
 
@@ -46,9 +58,8 @@ void StrongLayoutRun::RunLayout() {
   emitter_.Start();
 
   const StrongProblem problem = ProblemOf(job, in_.params);
-  StrongSolution solution = SolveStrong(problem, limits_);
-  StrongSolution program = ProgramRunSolution(job, in_.params, problem, limits_.Seed);
-  if (BetterSolution(problem, program, solution)) solution = std::move(program);
+  StrongSolution solution = Search(problem);
+  if (limits_.Finished) limits_.Finished();
   if (solution.sheets.empty()) {
     interaction_.Notice(kNoSheetsNotice);
   } else {
@@ -59,11 +70,82 @@ void StrongLayoutRun::RunLayout() {
   emitter_.Finish(Pieces_);
 }
 
+// The program's own run first, within its share of the limit (dropped when
+// it needs more), then the search in the time left; the best of the two.
+// Progress counts the whole time against the whole limit.
+StrongSolution StrongLayoutRun::Search(const StrongProblem& problem) const {
+  SteadyStrongClock steady;
+  StrongClock& clock = limits_.Clock ? *limits_.Clock : steady;
+  const double start = clock.Now();
+  const double share_end = start + limits_.Seconds * kComparisonShare;
+  double last_report = start;
+  const int pieces = PiecesOf(problem);
+  const auto stop = [&] {
+    const double now = clock.Now();
+    if (limits_.Progress && now - last_report >= kReportEvery) {
+      last_report = now;
+      limits_.Progress(StrongProgress{now - start, limits_.Seconds, 0, pieces});
+    }
+    return now >= share_end || (limits_.Cancelled && limits_.Cancelled());
+  };
+  std::optional<StrongSolution> program = ProgramRunSolution(in_.job, in_.params, problem, limits_.Seed, stop);
+
+  StrongLimits rest = limits_;
+  const double used = clock.Now() - start;
+  rest.Seconds = std::max(0.0, limits_.Seconds - used);
+  if (limits_.Progress) {
+    // The search's first report comes a report's time after it starts.
+    limits_.Progress(StrongProgress{used, limits_.Seconds, 0, pieces});
+    rest.Progress = [&](const StrongProgress& p) {
+      limits_.Progress(StrongProgress{p.Seconds + used, limits_.Seconds, p.BestSheets, p.PiecesLeft});
+    };
+  }
+  StrongSolution solution = SolveStrong(problem, rest);
+  if (program && BetterSolution(problem, *program, solution)) solution = std::move(*program);
+  return solution;
+}
+
+namespace {
+
+bool SamePieces(const SheetLayout& a, const SheetLayout& b) {
+  return a.StockIndex == b.StockIndex &&
+         std::equal(a.pieces.begin(), a.pieces.end(), b.pieces.begin(), b.pieces.end(),
+                    [](const PlacedPiece& p, const PlacedPiece& q) {
+                      return p.PieceNo == q.PieceNo && p.Left == q.Left && p.Bottom == q.Bottom &&
+                             p.Right == q.Right && p.Top == q.Top;
+                    });
+}
+
+std::size_t HashOf(const SheetLayout& sheet) {
+  std::size_t h = std::hash<int>{}(sheet.StockIndex);
+  const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  for (const PlacedPiece& p : sheet.pieces) {
+    mix(std::hash<int>{}(p.PieceNo));
+    mix(std::hash<double>{}(p.Left));
+    mix(std::hash<double>{}(p.Bottom));
+  }
+  return h;
+}
+
+}  // namespace
+
 // Identical sheets of one stock size become one pattern cut on several
-// sheets, in the order their first sheet was found.
+// sheets, in the order their first sheet was found. Found by a hash: the
+// largest jobs have thousands of sheets and patterns.
 std::vector<StrongLayoutRun::Pattern> StrongLayoutRun::Group(const StrongSolution& solution) const {
   std::vector<Pattern> patterns;
+  std::vector<const SheetLayout*> first_sheets;  // of each pattern
+  std::unordered_multimap<std::size_t, std::size_t> by_hash;  // to indexes into patterns
   for (const SheetLayout& sheet : solution.sheets) {
+    const std::size_t hash = HashOf(sheet);
+    bool found = false;
+    for (auto [at, end] = by_hash.equal_range(hash); at != end && !found; ++at) {
+      if (SamePieces(*first_sheets[at->second], sheet)) {
+        ++patterns[at->second].sheets;
+        found = true;
+      }
+    }
+    if (found) continue;
     Pattern p{sheet.StockIndex, PlacementRecord{}, 0, 1};
     int slot = 0;
     for (const PlacedPiece& piece : sheet.pieces) {
@@ -75,13 +157,9 @@ std::vector<StrongLayoutRun::Pattern> StrongLayoutRun::Group(const StrongSolutio
       p.record.SetTopY(slot, piece.Top);
       p.used_area += (piece.Right - piece.Left) * (piece.Top - piece.Bottom);
     }
-    auto same = std::find_if(patterns.begin(), patterns.end(), [&](const Pattern& q) {
-      return q.stock_index == p.stock_index && q.record == p.record;
-    });
-    if (same != patterns.end())
-      ++same->sheets;
-    else
-      patterns.push_back(p);
+    by_hash.emplace(hash, patterns.size());
+    patterns.push_back(p);
+    first_sheets.push_back(&sheet);
   }
   return patterns;
 }

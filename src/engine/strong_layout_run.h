@@ -15,7 +15,8 @@ StrongProblem ProblemOf(const JobData& job, const OperationParameters& params);
 // program's strip search. It takes sheets from stock, records one placement
 // record per physical sheet and prints through the same output as the
 // program's run, in the same order, with identical patterns grouped as one
-// pattern and its repeats; its notices are the run's own.
+// pattern and its repeats; its notices are the run's own. The whole of it,
+// the program's run it compares with included, keeps to the limits' time.
 class StrongLayoutRun {
  public:
   StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports, const StrongLimits& limits);
@@ -32,6 +33,7 @@ class StrongLayoutRun {
     double used_area;
     int sheets;
   };
+  StrongSolution Search(const StrongProblem& problem) const;
   std::vector<Pattern> Group(const StrongSolution& solution) const;
   void Emit(const Pattern& pattern, const StrongStock& stock);
 

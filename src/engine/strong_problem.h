@@ -87,6 +87,9 @@ struct StrongLimits {
   StrongClock* Clock = nullptr;  // none: the machine's steady clock
   std::function<void(const StrongProgress&)> Progress;  // called at least every quarter second
   std::function<bool()> Cancelled;
+  // Told once when a strong layout run is done searching, before it tells
+  // its patterns (the search itself never calls it).
+  std::function<void()> Finished;
 };
 
 }  // namespace pw

@@ -33,8 +33,9 @@ int StockIndexOf(const StrongProblem& problem, int size) {
 
 }  // namespace
 
-StrongSolution ProgramRunSolution(const JobData& job, const OperationParameters& params,
-                                  const StrongProblem& problem, std::uint32_t seed) {
+std::optional<StrongSolution> ProgramRunSolution(const JobData& job, const OperationParameters& params,
+                                                 const StrongProblem& problem, std::uint32_t seed,
+                                                 const std::function<bool()>& stop) {
   JobData copy = job;
   MessageSet messages;
   SilentLayoutOutput output;
@@ -42,8 +43,9 @@ StrongSolution ProgramRunSolution(const JobData& job, const OperationParameters&
   NoInteraction interaction;
   SeededRandom random(seed);
   LayoutRun run(LayoutRunInput{copy, messages, params},
-                LayoutRunPorts{output, placements, interaction, random});
+                LayoutRunPorts{output, placements, interaction, random, nullptr, stop});
   run.RunLayout();
+  if (run.Stopped()) return std::nullopt;
 
   // The run takes its sheets size by size, in stock order.
   std::vector<int> sizes;
@@ -56,7 +58,8 @@ StrongSolution ProgramRunSolution(const JobData& job, const OperationParameters&
     sheet.StockIndex = StockIndexOf(problem, sizes[r]);
     if (sheet.StockIndex < 0) continue;
     const PlacementRecord& record = placements.records[r];
-    for (int n = 1; n <= record.UsedSlots(); ++n) {
+    const int used = record.UsedSlots();
+    for (int n = 1; n <= used; ++n) {
       const PlacedPiece p{record.PieceNo(n), record.LeftX(n), record.BottomY(n), record.RightX(n),
                           record.TopY(n)};
       sheet.UsedArea += (p.Right - p.Left) * (p.Top - p.Bottom);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "engine/strong_problem.h"
 #include "records/records.h"
@@ -10,7 +12,9 @@ namespace pw {
 // The program's own layout run made on a copy of the job, silently, read
 // back as a solution of `problem` (the problem of that job), so that the
 // strong optimizer never settles for less than the program would find.
-StrongSolution ProgramRunSolution(const JobData& job, const OperationParameters& params,
-                                  const StrongProblem& problem, std::uint32_t seed);
+// `stop`, asked between sheets, may end it early: then there is nothing.
+std::optional<StrongSolution> ProgramRunSolution(const JobData& job, const OperationParameters& params,
+                                                 const StrongProblem& problem, std::uint32_t seed,
+                                                 const std::function<bool()>& stop = {});
 
 }  // namespace pw

@@ -1,6 +1,5 @@
 #include "printouts/report_printing.h"
 
-#include "engine/layout_run.h"
 #include "printouts/check_printer_ready.h"
 #include "printouts/printout.h"
 #include "printing/printed_layout_output.h"
@@ -38,9 +37,8 @@ void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messa
   }
 
   PrintedLayoutOutput pages(printout.Out(), session.FractionalFormat);
-  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation},
-                LayoutRunPorts{pages, ports.placements, ports.interaction, ports.random, ports.watcher});
-  run.RunLayout();
+  RunChosenLayout(ports.search, LayoutRunInput{session.job, session.messages, session.operation},
+                  LayoutRunPorts{pages, ports.placements, ports.interaction, ports.random, ports.watcher});
   printout.Finish();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/chosen_layout_run.h"
 #include "engine/layout_ports.h"
 #include "engine/layout_watcher.h"
 #include "platform/clock.h"
@@ -23,6 +24,7 @@ struct PrintedRunPorts {
   RandomSource& random;
   const Clock& clock;
   LayoutWatcher* watcher = nullptr;  // the screen that shows the patterns, if any
+  ChosenSearch search = {};  // the run that lays the sheets out
 };
 
 // "Printer & Screen Output": sets PrintToPrinter; asks whether the printer is

@@ -1,7 +1,7 @@
 #include "program/layout_commands.h"
 
 #include "engine/layout_output.h"
-#include "engine/layout_run.h"
+#include "engine/chosen_layout_run.h"
 #include "records/placement_file_sink.h"
 #include "engine/seeded_random.h"
 #include "printouts/report_printing.h"
@@ -10,6 +10,7 @@
 #include "screens/placement_book.h"
 #include "screens/sheet_view.h"
 #include "screens/sheet_view_recorder.h"
+#include "screens/strong_search_box.h"
 #include "toolkit/display/io_error.h"
 #include "toolkit/display/screen_text.h"
 #include "toolkit/display/toolkit_state.h"
@@ -32,6 +33,15 @@ void ShowRunSheets(const SheetViewRecorder& sheets, const JobData& job) {
   ClearScreen(Tk().text_attribute);
 }
 
+// The search the session chose; a strong one shows its progress in the box
+// and stops on Esc.
+ChosenSearch SessionSearch(const Session& session, const DateTime& now, StrongSearchBox& box) {
+  ChosenSearch chosen = SearchFor(session.search);
+  chosen.strong.Seed = TimeOfDaySeed(now);
+  box.Watch(chosen.strong);
+  return chosen;
+}
+
 }  // namespace
 
 void RunScreenLayout(Session& session, ProgramServices& services) {
@@ -39,11 +49,13 @@ void RunScreenLayout(Session& session, ProgramServices& services) {
   if (!CheckJobInput(session.job, services.messages)) return;
   SilentLayoutOutput nothing_printed;
   PlacementFileSink placements;
-  SeededRandom random(TimeOfDaySeed(services.clock.Now()));
+  const DateTime now = services.clock.Now();
+  SeededRandom random(TimeOfDaySeed(now));
   SheetViewRecorder sheets(session.job, session.operation, session.FractionalFormat);
-  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation},
-                LayoutRunPorts{nothing_printed, placements, services.interaction, random, &sheets});
-  run.RunLayout();
+  StrongSearchBox box;
+  RunChosenLayout(SessionSearch(session, now, box),
+                  LayoutRunInput{session.job, session.messages, session.operation},
+                  LayoutRunPorts{nothing_printed, placements, services.interaction, random, &sheets});
   ClearScreen(Tk().text_attribute);
   ReportPlacementFailure(placements);
   ShowRunSheets(sheets, session.job);
@@ -51,10 +63,13 @@ void RunScreenLayout(Session& session, ProgramServices& services) {
 
 void RunPrinterLayout(Session& session, ProgramServices& services) {
   PlacementFileSink placements;
-  SeededRandom random(TimeOfDaySeed(services.clock.Now()));
+  const DateTime now = services.clock.Now();
+  SeededRandom random(TimeOfDaySeed(now));
   SheetViewRecorder sheets(session.job, session.operation, session.FractionalFormat);
+  StrongSearchBox box;
   RunPrintedLayout(session, services.printer, services.messages,
-                   PrintedRunPorts{placements, services.interaction, random, services.clock, &sheets});
+                   PrintedRunPorts{placements, services.interaction, random, services.clock, &sheets,
+                                   SessionSearch(session, now, box)});
   ClearScreen(Tk().text_attribute);
   ReportPlacementFailure(placements);
   ShowRunSheets(sheets, session.job);

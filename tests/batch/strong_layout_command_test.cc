@@ -72,6 +72,7 @@ TEST(StrongLayoutCommandTest, UnusableOptionsWriteNothing) {
   const std::vector<std::vector<std::string_view>> cases = {
       {"CABINET.usr", "--optimizer", "fast"},
       {"CABINET.usr", "--time-limit", "1"},
+      {"CABINET.usr", "--optimizer", "standard", "--time-limit", "1"},
       {"CABINET.usr", "--optimizer", "strong", "--time-limit", "0"},
       {"CABINET.usr", "--optimizer", "strong", "--time-limit", "soon"},
       {"CABINET.usr", "--optimizer"},

@@ -189,7 +189,9 @@ TEST(StrongProgramRunTest, ReadsTheProgramsSheetsBackWithTheirStockSizes) {
   const JobData job = Jobs()[2].job;  // two stock sizes
   const OperationParameters params = MakeParams(3, 5, 98, true);
   const StrongProblem problem = ProblemOf(job, params);
-  const StrongSolution read = ProgramRunSolution(job, params, problem, 7);
+  const std::optional<StrongSolution> kept = ProgramRunSolution(job, params, problem, 7);
+  ASSERT_TRUE(kept.has_value());
+  const StrongSolution& read = *kept;
   RunOutcome program;
   RunJob(program, job, params, false, 7);
   ASSERT_EQ(read.sheets.size(), program.placements.records.size());
@@ -436,6 +438,90 @@ TEST(StrongSearchTest, RepackingEmptiesTheLeastFilledSheet) {
   EXPECT_EQ(repacked.sheets.size(), 4u);
   EXPECT_EQ(PlacedOf(repacked), 20);
   EXPECT_EQ(repacked.Unplaced, 0);
+}
+
+}  // namespace
+}  // namespace pw
+
+namespace pw {
+namespace {
+
+// Many sheets of small pieces that never fill one exactly: the program's run
+// takes long on it, so its comparison must stop at its share of the limit.
+JobData ManySheetsJob() {
+  std::vector<Piece> pieces;
+  for (int i = 0; i < 48; ++i) pieces.push_back({2.0 * (1 + i % 4) - 0.125, 2.0 * (1 + i / 12) - 0.125, 300});
+  return MakeJob({{97, 49, 5000}}, pieces, 0.125);
+}
+
+TEST(StrongProgramRunTest, TheStopCheckEndsTheComparisonBetweenSheets) {
+  const JobData job = ManySheetsJob();
+  const OperationParameters params = MakeParams(1, 1, 98, true);
+  const StrongProblem problem = ProblemOf(job, params);
+  const std::optional<StrongSolution> whole = ProgramRunSolution(job, params, problem, 7, [] { return false; });
+  ASSERT_TRUE(whole.has_value());
+  EXPECT_EQ(whole->Unplaced, 0);
+  int asked = 0;
+  EXPECT_FALSE(ProgramRunSolution(job, params, problem, 7, [&] { return ++asked >= 3; }).has_value());
+  EXPECT_EQ(asked, 3);
+  // Asked between sheets and between the trials of a sheet, never before the
+  // first: a run of one sheet and one trial is never stopped, one of fifteen
+  // trials (three tolerances of five) is.
+  const JobData one = MakeJob({{97, 49, 5}}, {{10, 10, 4}, {7.5, 3.25, 9}}, 0.125);
+  EXPECT_TRUE(ProgramRunSolution(one, params, ProblemOf(one, params), 7, [] { return true; }).has_value());
+  const OperationParameters trials = MakeParams(3, 5, 99.9, true);
+  asked = 0;
+  EXPECT_FALSE(ProgramRunSolution(one, trials, ProblemOf(one, trials), 7, [&] { return ++asked >= 2; }).has_value());
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(ProgramRunSolution(one, trials, ProblemOf(one, trials), 7, [] { return false; }).has_value());
+}
+
+TEST(StrongLayoutRunTest, TheWholeRunKeepsToTheLimitOfItsClock) {
+  struct Case {
+    const char* what;
+    double step;  // fake seconds each reading of the clock moves on
+    bool cancel;
+  };
+  const std::vector<Case> cases = {
+      {"a reading per sheet of the comparison eats its share", 0.01, false},
+      {"cancelled", 0.001, true},
+  };
+  for (const Case& c : cases) {
+    RunOutcome out;
+    out.before = out.after = ManySheetsJob();
+    const OperationParameters params = MakeParams(1, 1, 98, true);
+    MessageSet messages;
+    SteppingClock clock(c.step, 0);
+    StrongLimits limits = Limits(2, 1000000, 3);
+    limits.MaxRepacks = 1000000;
+    limits.Clock = &clock;
+    std::vector<StrongProgress> reports;
+    limits.Progress = [&](const StrongProgress& p) { reports.push_back(p); };
+    int asked = 0;
+    if (c.cancel) limits.Cancelled = [&] { return ++asked >= 5; };
+    bool finished = false;
+    limits.Finished = [&] { finished = true; };
+    StrongLayoutRun run(LayoutRunInput{out.after, messages, params},
+                        LayoutRunPorts{out.output, out.placements, out.interaction, out.random}, limits);
+    run.RunLayout();
+    out.pieces = run.Pieces();
+
+    EXPECT_LE(clock.now - 1000, 2 * 1.1) << c.what;
+    if (c.cancel) {
+      EXPECT_LT(clock.now - 1000, 0.5) << c.what;
+    }
+    EXPECT_TRUE(finished) << c.what;
+    EXPECT_EQ(out.Books(true), std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(PiecesLeftIn(out.pieces), 0) << c.what;
+    ASSERT_FALSE(reports.empty()) << c.what;
+    double last = 0;
+    for (const StrongProgress& p : reports) {
+      EXPECT_EQ(p.Limit, 2) << c.what;  // the whole run's, not what the search was left
+      EXPECT_GE(p.Seconds, last) << c.what;
+      EXPECT_LE(p.Seconds - last, 0.25) << c.what;
+      last = p.Seconds;
+    }
+  }
 }
 
 }  // namespace

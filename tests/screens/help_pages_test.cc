@@ -184,7 +184,7 @@ TEST_F(HelpPagesTest, TheLayoutAndSupportPagesSayWhatTheShopNeedsToKnow) {
         " Pause after sheet  each sheet stays on the screen until a key is hit.",
         " One layout per page  each cutting pattern starts a new printed page.",
         " Efficiency target, Size variation, Iterations, Fix part orientation",
-        "   tune the search; Search Strong: fewer sheets, up to the time limit."}},
+        "   tune the search; Search Strong: fewer sheets, Esc in a run stops it."}},
       {"support", [](MessageSink& m) { ShowSupport(m); }, 4, 7, 68,
        {" YOUR FILES are in the folder you start the program from:",
         "  - NAME.usr: a saved job; beside it NAME.LbL, its placements;",

@@ -8,16 +8,16 @@
 
 #include "batch_commands.h"
 #include "job_arguments.h"
-#include "engine/layout_run.h"
+#include "engine/chosen_layout_run.h"
 #include "records/placement_file_sink.h"
 #include "engine/seeded_random.h"
-#include "engine/strong_layout_run.h"
 #include "printing/line_writer.h"
 #include "printing/printed_layout_output.h"
 #include "printing/svg_files.h"
 #include "platform/dos_error.h"
 #include "platform/file_system.h"
 #include "platform/clock.h"
+#include "layout_search_options.h"
 #include "report_options.h"
 #include "printing/cover_page.h"
 #include "records/job_checks.h"
@@ -32,7 +32,8 @@ constexpr std::string_view kHelp =
     "                              [--report FILE] [--job-out FILE] [--seed N]\n"
     "                              [--co FILE] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
     "                              [--svg FOLDER]\n"
-    "                              [--optimizer strong [--time-limit SECONDS]]\n"
+    "                              [--optimizer standard|strong]\n"
+    "                              [--time-limit SECONDS]\n"
     "\n"
     "Lays out the job as the menu item \"Printer & Screen Output\" does once the\n"
     "printer is ready: checks the sheet and piece sizes, then lays out one stock\n"
@@ -53,10 +54,14 @@ constexpr std::string_view kHelp =
     "                     showing them all with the summary figures\n"
     "  --seed N           seed of the random choices (default: the time of day);\n"
     "                     a run with Iterations 1 makes no random choice\n"
-    "  --optimizer strong lay out with the strong optimizer instead of the\n"
-    "                     program's strip search: fewer sheets, same files and\n"
-    "                     pages (patterns of strips, columns and stacked pieces)\n"
-    "  --time-limit S     seconds the strong optimizer may search (default 0.5)\n"
+    "  --optimizer NAME   the layout search: standard (the program's strip\n"
+    "                     search) or strong (the strong optimizer: fewer sheets,\n"
+    "                     same files and pages, patterns of strips, columns and\n"
+    "                     stacked pieces); default: as Search.set of the current\n"
+    "                     folder chooses, standard when it is missing\n"
+    "  --time-limit S     seconds the strong search may take, the whole run\n"
+    "                     (default: the limit in Search.set, 0.5 when it is\n"
+    "                     missing); only for a strong search\n"
     "\n"
     "Notices and the checks' messages go to standard error. The pause after each\n"
     "sheet is not made (there is no keyboard).\n"
@@ -73,7 +78,7 @@ struct LayoutArgs {
   std::optional<std::string> co;
   std::optional<DateTime> now;
   std::optional<std::string> svg;
-  bool strong = false;
+  std::optional<LayoutSearch> search;
   std::optional<double> time_limit;
 };
 
@@ -96,9 +101,9 @@ ArgumentProblem Parse(std::span<const std::string_view> args, LayoutArgs& out) {
     else if (a == "--co") out.co = value;
     else if (a == "--svg") out.svg = value;
     else if (a == "--optimizer") {
-      if (value != "strong")
-        return ArgumentProblem("--optimizer knows only 'strong', not '" + value + "'");
-      out.strong = true;
+      out.search = SearchNamed(value);
+      if (!out.search)
+        return ArgumentProblem("--optimizer takes 'standard' or 'strong', not '" + value + "'");
     }
     else if (a == "--time-limit") {
       const auto seconds = NumberFrom<double>(value);
@@ -120,9 +125,7 @@ ArgumentProblem Parse(std::span<const std::string_view> args, LayoutArgs& out) {
     }
     return ArgumentProblem();
   };
-  if (auto problem = ParseJobArguments(args, out.job, take)) return problem;
-  if (out.time_limit && !out.strong) return std::string("--time-limit needs --optimizer strong");
-  return std::nullopt;
+  return ParseJobArguments(args, out.job, take);
 }
 
 class StderrMessages final : public MessageSink {
@@ -165,9 +168,21 @@ int WriteReport(const std::string& name, const std::string& text) {
   return code == 0 ? 0 : Unusable(FileError("cannot write report", name, code));
 }
 
+// The folder's saved search choice, when it has one.
+std::optional<LayoutSearchChoice> SavedSearchChoice() {
+  std::uint64_t size = 0;
+  if (FileSizeOf(kLayoutSearchChoiceFile, size) != 0) return std::nullopt;
+  LayoutSearchChoice saved;
+  LoadLayoutSearchChoice(saved);
+  return saved;
+}
+
 int RunLayoutCommand(std::span<const std::string_view> raw) {
   LayoutArgs args;
   if (const auto reason = Parse(raw, args)) return Unusable(*reason);
+  ChosenSearch chosen;
+  if (const auto reason = ResolveSearch(args.search, args.time_limit, SavedSearchChoice(), chosen))
+    return Unusable(*reason);
 
   CustomerInfo customer;
   JobData job;
@@ -205,18 +220,9 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   const std::uint32_t seed = args.seed.value_or(TimeOfDaySeed(SystemClock().Now()));
   SeededRandom random(seed);
   const LayoutRunInput input{job, messages, params};
-  const LayoutRunPorts ports{output, placements, interaction, random};
-  std::optional<LayoutRun> own_run;
-  std::optional<StrongLayoutRun> strong_run;
-  if (args.strong) {
-    StrongLimits strong_limits;
-    strong_limits.Seconds = args.time_limit.value_or(strong_limits.Seconds);
-    strong_limits.Seed = seed;
-    strong_run.emplace(input, ports, strong_limits).RunLayout();
-  } else {
-    own_run.emplace(input, ports).RunLayout();
-  }
-  const RunSummary& summary = args.strong ? strong_run->Summary() : own_run->Summary();
+  chosen.strong.Seed = seed;
+  const RunSummary summary =
+      RunChosenLayout(chosen, input, LayoutRunPorts{output, placements, interaction, random});
 
   int status = kExitDone;
   if (const int code = placements.FirstError())

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "batch_commands.h"
+#include "layout_search_options.h"
+#include "records/placement_file.h"
+#include "support/temp_folder.h"
+
+namespace pw::batch {
+namespace {
+
+std::optional<LayoutSearchChoice> Saved(LayoutSearch search, std::int16_t seconds) {
+  LayoutSearchChoice choice;
+  choice.SetSearch(search);
+  choice.SetStrongSeconds(seconds);
+  return choice;
+}
+
+TEST(LayoutSearchOptionsTest, OptionsOverTheSavedChoiceOverTheDefaults) {
+  constexpr auto kStandard = LayoutSearch::kStandard;
+  constexpr auto kStrong = LayoutSearch::kStrong;
+  struct Case {
+    const char* what;
+    std::optional<LayoutSearch> option;
+    std::optional<double> time_limit;
+    std::optional<LayoutSearchChoice> saved;
+    bool usable;
+    LayoutSearch search;
+    double seconds;  // for a strong search
+  };
+  const std::vector<Case> cases = {
+      {"nothing said", {}, {}, {}, true, kStandard, 0},
+      {"--optimizer strong alone", kStrong, {}, {}, true, kStrong, kBatchStrongSeconds},
+      {"--optimizer strong with a limit", kStrong, 2.5, {}, true, kStrong, 2.5},
+      {"saved strong", {}, {}, Saved(kStrong, 7), true, kStrong, 7},
+      {"saved strong, limit given", {}, 1.5, Saved(kStrong, 7), true, kStrong, 1.5},
+      {"saved strong with a damaged limit", {}, {}, Saved(kStrong, 999), true, kStrong, kDefaultStrongSeconds},
+      {"saved standard, --optimizer strong takes its limit", kStrong, {}, Saved(kStandard, 30), true, kStrong, 30},
+      {"saved strong, --optimizer standard", kStandard, {}, Saved(kStrong, 7), true, kStandard, 0},
+      {"saved standard", {}, {}, Saved(kStandard, 7), true, kStandard, 0},
+      {"a limit for a standard run", {}, 3, {}, false, kStandard, 0},
+      {"a limit with saved standard", {}, 3, Saved(kStandard, 7), false, kStandard, 0},
+      {"a limit with --optimizer standard", kStandard, 3, Saved(kStrong, 7), false, kStandard, 0},
+  };
+  for (const Case& c : cases) {
+    ChosenSearch chosen;
+    const ArgumentProblem problem = ResolveSearch(c.option, c.time_limit, c.saved, chosen);
+    EXPECT_EQ(!problem.has_value(), c.usable) << c.what;
+    if (!c.usable) continue;
+    EXPECT_EQ(chosen.search, c.search) << c.what;
+    if (c.search == kStrong) {
+      EXPECT_EQ(chosen.strong.Seconds, c.seconds) << c.what;
+    }
+  }
+  EXPECT_EQ(SearchNamed("standard"), kStandard);
+  EXPECT_EQ(SearchNamed("strong"), kStrong);
+  EXPECT_EQ(SearchNamed("Strong"), std::nullopt);
+}
+
+int RunLayout(std::vector<std::string_view> args) {
+  return kLayoutCommand.run(std::span<const std::string_view>(args.data(), args.size()));
+}
+
+void SaveChoice(LayoutSearch search) {
+  LayoutSearchChoice choice;
+  choice.SetSearch(search);
+  choice.SetStrongSeconds(2);
+  test::WriteBytes(std::string(kLayoutSearchChoiceFile),
+                   std::vector<std::uint8_t>(choice.Bytes().begin(), choice.Bytes().end()));
+}
+
+// The cabinet job takes four sheets with the program's search and three with
+// the strong one, which finds them at once.
+TEST(LayoutSearchOptionsTest, TheLayoutCommandFollowsTheFoldersSearchChoice) {
+  const auto sample = test::ReadBytes(std::string(PANELWISE_SOURCE_DIR) + "/samples/CABINET.usr");
+  struct Case {
+    const char* what;
+    std::optional<LayoutSearch> saved;
+    std::vector<std::string_view> options;
+    int status;
+    int sheets;
+  };
+  const std::vector<Case> cases = {
+      {"no Search.set", {}, {}, kExitDone, 4},
+      {"Search.set strong", LayoutSearch::kStrong, {}, kExitDone, 3},
+      {"Search.set strong with a limit", LayoutSearch::kStrong, {"--time-limit", "0.3"}, kExitDone, 3},
+      {"Search.set strong, --optimizer standard", LayoutSearch::kStrong, {"--optimizer", "standard"}, kExitDone, 4},
+      {"Search.set standard, --optimizer strong", LayoutSearch::kStandard, {"--optimizer", "strong"}, kExitDone, 3},
+      {"Search.set standard with a limit", LayoutSearch::kStandard, {"--time-limit", "1"}, kExitUnusable, 0},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder folder;
+    test::WriteBytes("CABINET.usr", sample);
+    if (c.saved) SaveChoice(*c.saved);
+    std::vector<std::string_view> args = {"CABINET.usr", "--seed", "4"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    ASSERT_EQ(RunLayout(args), c.status) << c.what;
+    if (c.status != kExitDone) {
+      EXPECT_EQ(CountPlacementRecords(kPlacementFileName), 0) << c.what << ": nothing written";
+      continue;
+    }
+    EXPECT_EQ(CountPlacementRecords(kPlacementFileName), c.sheets) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace pw::batch
