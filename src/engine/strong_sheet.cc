@@ -104,9 +104,19 @@ class SheetFiller {
     // Copies of an option go in as bundles of 1, 2, 4, ... copies (and the
     // rest): every count up to the copies remains possible, in few items.
     std::vector<Bundle>& bundles = bundles_;
+    // No row is worth more than its length at the best value per length, nor
+    // more than every piece that fits: once a strip of that value, as high as
+    // the next option, scores no better than the best so far, no taller one will.
+    double densest = 0, all = 0;
+    for (const Option& o : options) {
+      densest = std::max(densest, kinds_[o.kind].Value / (o.along + rules_.SawKerf));
+      all += std::min({left_[o.kind], CopiesAlong(length, o.along), slots_left()}) * kinds_[o.kind].Value;
+    }
+    const double most = std::min(all, densest * (length + rules_.SawKerf));
     int best_stage = 0;
     double best_score = 0;
     for (std::size_t i = 0; i < options.size();) {
+      if (best_stage > 0 && most / Weighted(options[i]) <= best_score) break;
       const double h = options[i].across;
       for (; i < options.size() && options[i].across <= h + eps_; ++i) {
         const Option& o = options[i];
