@@ -81,9 +81,9 @@ struct StrongProgress {
 // `Cancelled` says so; it always returns the best solution found by then.
 struct StrongLimits {
   double Seconds = 0.5;
-  int MaxRestarts = 5000;  // complete solutions it may build
+  int MaxRestarts = 10000000;  // complete solutions it may build
   std::uint32_t Seed = 1;
-  int MaxRepacks = 100000;  // times it may lay out sheets of the best again
+  int MaxRepacks = 100000000;  // times it may lay out sheets of the best again
   StrongClock* Clock = nullptr;  // none: the machine's steady clock
   std::function<void(const StrongProgress&)> Progress;  // called at least every quarter second
   std::function<bool()> Cancelled;

@@ -185,7 +185,7 @@ class Search {
   SheetPlan BestPlan(const std::vector<int>& left, int stock, double height_weight, bool quick) {
     const StrongStock& st = problem_.stock[stock];
     SheetRules rules{st.Length, st.Height, problem_.SawKerf, problem_.MayTurn,
-                     problem_.MaxPiecesPerSheet, height_weight, false, quick, {}};
+                     problem_.MaxPiecesPerSheet, height_weight, false, quick, 0, {}};
     if (!quick) rules.Stop = [this] { return OutOfTime(deadline_); };
     SheetPlan plan = BuildSheet(kinds_, left, rules);
     if (quick) return plan;
@@ -196,6 +196,7 @@ class Search {
       SheetPlan across = BuildSheet(kinds_, left, rules);
       if (across.Value > plan.Value) plan = std::move(across);
     }
+    rules.Beat = plan.Value;
     SheetPlan split = BuildSplitSheet(kinds_, left, rules);
     return split.Value > plan.Value ? split : plan;
   }

@@ -13,6 +13,7 @@ struct Option {
   int kind;
   double along;
   double across;
+  bool across_is_length;  // whether `across` is the kind's Length
 };
 
 struct RowPiece {
@@ -22,11 +23,13 @@ struct RowPiece {
 
 class SheetFiller {
  public:
-  SheetFiller(const std::vector<PieceKind>& kinds, const std::vector<int>& left, const SheetRules& rules)
-      : kinds_(kinds), left_(left), rules_(rules) {
+  SheetFiller(const std::vector<PieceKind>& kinds, const std::vector<int>& left, const SheetRules& rules,
+              RowKnapsack& knapsack)
+      : kinds_(kinds), left_(left), rules_(rules), knapsack_(knapsack) {
     along_ = rules.Transposed ? rules.Height : rules.Length;
     across_ = rules.Transposed ? rules.Length : rules.Height;
     eps_ = Tolerance(std::max(along_, across_));
+    weighted_.assign(2 * kinds.size(), 0);
   }
 
   SheetPlan Run() {
@@ -43,9 +46,9 @@ class SheetFiller {
     const PieceKind& p = kinds_[k];
     const double a = rules_.Transposed ? p.Height : p.Length;
     const double b = rules_.Transposed ? p.Length : p.Height;
-    if (a <= room_along + eps_ && b <= room_across + eps_) out.push_back(Option{k, a, b});
+    if (a <= room_along + eps_ && b <= room_across + eps_) out.push_back(Option{k, a, b, rules_.Transposed});
     if (rules_.MayTurn && a != b && b <= room_along + eps_ && a <= room_across + eps_)
-      out.push_back(Option{k, b, a});
+      out.push_back(Option{k, b, a, !rules_.Transposed});
   }
 
   // Stacks strips up a region from its bottom edge. In the sheet's strips
@@ -87,7 +90,8 @@ class SheetFiller {
   // Picks the best strip of `length` for the free height `room`, fills `row`
   // (x from the region's left edge) and returns the strip's height.
   double ChooseStrip(double length, double room, std::vector<RowPiece>& row) {
-    std::vector<Option> options;
+    std::vector<Option>& options = options_;
+    options.clear();
     for (std::size_t k = 0; k < kinds_.size(); ++k)
       if (left_[k] > 0) OptionsOf(static_cast<int>(k), length, room, options);
     std::sort(options.begin(), options.end(),
@@ -95,17 +99,24 @@ class SheetFiller {
     if (rules_.Quick) return FirstFitStrip(length, options, row);
 
     RowKnapsack& knapsack = knapsack_;
+    bundles_.clear();
     knapsack.Reset(length, rules_.SawKerf);
     // Copies of an option go in as bundles of 1, 2, 4, ... copies (and the
     // rest): every count up to the copies remains possible, in few items.
-    struct Bundle {
-      int option;
-      int copies;
-    };
-    std::vector<Bundle> bundles;
+    std::vector<Bundle>& bundles = bundles_;
+    // No row is worth more than its length at the best value per length, nor
+    // more than every piece that fits: once a strip of that value, as high as
+    // the next option, scores no better than the best so far, no taller one will.
+    double densest = 0, all = 0;
+    for (const Option& o : options) {
+      densest = std::max(densest, kinds_[o.kind].Value / (o.along + rules_.SawKerf));
+      all += std::min({left_[o.kind], CopiesAlong(length, o.along), slots_left()}) * kinds_[o.kind].Value;
+    }
+    const double most = std::min(all, densest * (length + rules_.SawKerf));
     int best_stage = 0;
     double best_score = 0;
     for (std::size_t i = 0; i < options.size();) {
+      if (best_stage > 0 && most / Weighted(options[i]) <= best_score) break;
       const double h = options[i].across;
       for (; i < options.size() && options[i].across <= h + eps_; ++i) {
         const Option& o = options[i];
@@ -118,7 +129,8 @@ class SheetFiller {
         }
       }
       const int stage = knapsack.Stages();
-      const double score = knapsack.BestValue(stage) / std::pow(std::max(h, eps_), rules_.HeightWeight);
+      const Option& tallest = options[i - 1];
+      const double score = knapsack.BestValue(stage) / Weighted(tallest);
       if (score > best_score) {
         best_score = score;
         best_stage = stage;
@@ -146,6 +158,14 @@ class SheetFiller {
       height = std::max(height, o.across);
     }
     return height;
+  }
+
+  // The height of a strip as high as `o` to the power HeightWeight, worked
+  // out once a sheet: a strip is only ever as high as one of a piece's sides.
+  double Weighted(const Option& o) {
+    double& w = weighted_[2 * o.kind + (o.across_is_length ? 0 : 1)];
+    if (w == 0) w = std::pow(std::max(o.across, eps_), rules_.HeightWeight);
+    return w;
   }
 
   // How many pieces `along` long fit in `length`, a kerf between neighbours.
@@ -198,14 +218,24 @@ class SheetFiller {
   const SheetRules& rules_;
   double along_ = 0, across_ = 0, eps_ = 0;
   SheetPlan plan_;
-  RowKnapsack knapsack_{0, 0};  // one for every strip, to keep its memory
+  RowKnapsack& knapsack_;
+  std::vector<double> weighted_;  // by kind, length and height: 0 until worked out
+  // Kept from strip to strip for their memory.
+  struct Bundle {
+    int option;
+    int copies;
+  };
+  std::vector<Option> options_;
+  std::vector<Bundle> bundles_;
 };
 
 }  // namespace
 
 SheetPlan BuildSheet(const std::vector<PieceKind>& kinds, const std::vector<int>& left,
                      const SheetRules& rules) {
-  return SheetFiller(kinds, left, rules).Run();
+  // One knapsack for every strip of every sheet, to keep its memory.
+  thread_local RowKnapsack knapsack{0, 0};
+  return SheetFiller(kinds, left, rules, knapsack).Run();
 }
 
 }  // namespace pw

@@ -29,6 +29,9 @@ struct SheetRules {
   // Each strip as high as its tallest piece and filled first fit, tallest
   // first, without a knapsack: for when time has run out.
   bool Quick = false;
+  // A layout of pieces placed one by one worth no more than this is given up
+  // unlooked at (its cuts are not counted).
+  double Beat = 0;
   // Asked between strips (and pieces): true ends the sheet as it stands.
   std::function<bool()> Stop;
 };

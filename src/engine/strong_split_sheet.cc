@@ -80,7 +80,7 @@ SheetPlan BuildSplitSheet(const std::vector<PieceKind>& kinds, const std::vector
     for (const Room& r : {beside, top})
       if (r.length > eps && r.height > eps) rooms.push_back(r);
   }
-  if (!CutInFewStages(plan)) return SheetPlan{};
+  if (plan.Value <= rules.Beat || !CutInFewStages(plan)) return SheetPlan{};
   return plan;
 }
 

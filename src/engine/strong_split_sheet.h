@@ -11,7 +11,8 @@ namespace pw {
 // two by one straight cut so that the larger part is as large as it can be.
 // Catches layouts that strips miss when the sheet holds a few big pieces.
 // A layout that needs more stages of cuts than the program's patterns is
-// given up (an empty plan). `rules.HeightWeight`, `Transposed` and `Quick`
+// given up (an empty plan), and so is one worth no more than `rules.Beat`.
+// `rules.HeightWeight`, `Transposed` and `Quick`
 // play no part.
 SheetPlan BuildSplitSheet(const std::vector<PieceKind>& kinds, const std::vector<int>& left,
                           const SheetRules& rules);

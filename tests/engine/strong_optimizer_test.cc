@@ -57,6 +57,7 @@ struct SplitCase {
   int max_pieces;
   std::vector<StrongPiece> pieces;  // value = area
   int placed;
+  double beat = 0;  // the value a layout must exceed
 };
 
 // Pieces inside the sheet, of the kinds and counts given, turned only when
@@ -95,6 +96,8 @@ TEST(StrongSplitSheetTest, PlacesPiecesSoundlyAndAsManyAsFit) {
       {"fits only turned, allowed", 10, 4, 0, true, 200, {{1, 4, 10, 1}}, 1},
       {"no more pieces than the sheet may hold", 10, 10, 0, false, 100, {{1, 1, 1, 150}}, 100},
       {"no more pieces than are left", 10, 10, 0.125, false, 200, {{1, 2, 3, 5}, {2, 9, 1, 1}}, 6},
+      {"worth no more than the layout to beat", 10, 10, 0, false, 200, {{1, 5, 5, 4}}, 0, 100},
+      {"worth a little more than the layout to beat", 10, 10, 0, false, 200, {{1, 5, 5, 4}}, 4, 99.5},
   };
   for (const SplitCase& c : cases) {
     std::vector<PieceKind> kinds;
@@ -103,7 +106,7 @@ TEST(StrongSplitSheetTest, PlacesPiecesSoundlyAndAsManyAsFit) {
       kinds.push_back(PieceKind{p.PieceNo, p.Length, p.Height, p.Length * p.Height});
       left.push_back(p.Qty);
     }
-    const SheetRules rules{c.length, c.height, c.kerf, c.turn, c.max_pieces, 1, false, false, {}};
+    const SheetRules rules{c.length, c.height, c.kerf, c.turn, c.max_pieces, 1, false, false, c.beat, {}};
     const SheetPlan plan = BuildSplitSheet(kinds, left, rules);
     EXPECT_EQ(static_cast<int>(plan.pieces.size()), c.placed) << c.what;
     ExpectSound(c, kinds, plan);
