@@ -2,7 +2,8 @@
 # A cut list from another cutting program, in millimetres: imported from the
 # File pull-down (the material asked for, the sheet asked for since the new
 # job has no stock), laid out with Printer & Screen Output, and its labels
-# printed; the pages and the labels carry the list's sizes and labels.
+# printed; row 30 is on All Part Sizes, and the pages and the labels carry the
+# list's sizes and labels.
 # Usage: e2e_program_cut_list.sh PATH/TO/panelwise
 set -u
 . "$(dirname "$0")/tmux_harness.sh"
@@ -69,9 +70,24 @@ labels=$(pw_count "Sheet Number" labels)
 [ "$labels" -eq "$pieces" ] || e2e_fail "$labels labels for $pieces pieces"
 [ "$(grep -aoE "Part 30([^0-9]|\$)" labels | wc -l)" -eq $((30 % 3 + 1)) ] || e2e_fail "labels of Part 30"
 
-# The imported part sizes are not saved yet: the exit says so.
+# The imported part sizes are not saved yet: the exit says so, and Y goes back
+# to the menu.
 pw_exit
-pw_answer n "Warning - Data and/or Label Changes are NOT Saved. Save them?"
+pw_answer y "Warning - Data and/or Label Changes are NOT Saved. Save them?"
+pw_wait_menu "Save Data File"
+
+# All thirty sizes on All Part Sizes, largest first: the smallest, Part 1, is
+# row 30, on the table's second page.
+pw_menu ppa
+e2e_wait_for " All Part Sizes "
+e2e_wait_for "│  1. │  780.00 │  440.00 │   1 │ Part 30"
+e2e_keys PageDown
+e2e_wait_for "│ 30. │  200.00 │  150.00 │   2 │ Part 1 "
+pw_esc
+pw_wait_menu "Enter all 48 part sizes"
+
+# That visit changed nothing, which clears the flag: the program ends at once.
+pw_exit
 e2e_wait_exit 0
 e2e_expect_clean_modes
 e2e_stop
