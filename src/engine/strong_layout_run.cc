@@ -1,6 +1,8 @@
 #include "engine/strong_layout_run.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 
@@ -108,6 +110,7 @@ StrongSolution StrongLayoutRun::Search(const StrongProblem& problem) const {
 namespace {
 
 bool SamePieces(const SheetLayout& a, const SheetLayout& b) {
+  if (a.Plan >= 0 && a.Plan == b.Plan) return a.StockIndex == b.StockIndex;
   return a.StockIndex == b.StockIndex &&
          std::equal(a.pieces.begin(), a.pieces.end(), b.pieces.begin(), b.pieces.end(),
                     [](const PlacedPiece& p, const PlacedPiece& q) {
@@ -116,13 +119,16 @@ bool SamePieces(const SheetLayout& a, const SheetLayout& b) {
                     });
 }
 
+// The bits of the coordinates themselves: the library's hash of a double
+// runs a byte hash for each, which on the largest jobs cost a tenth of the
+// time limit.
 std::size_t HashOf(const SheetLayout& sheet) {
-  std::size_t h = std::hash<int>{}(sheet.StockIndex);
+  std::size_t h = static_cast<std::size_t>(sheet.StockIndex);
   const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
   for (const PlacedPiece& p : sheet.pieces) {
-    mix(std::hash<int>{}(p.PieceNo));
-    mix(std::hash<double>{}(p.Left));
-    mix(std::hash<double>{}(p.Bottom));
+    mix(static_cast<std::size_t>(p.PieceNo));
+    mix(std::bit_cast<std::uint64_t>(p.Left));
+    mix(std::bit_cast<std::uint64_t>(p.Bottom));
   }
   return h;
 }
@@ -136,12 +142,20 @@ std::vector<StrongLayoutRun::Pattern> StrongLayoutRun::Group(const StrongSolutio
   std::vector<Pattern> patterns;
   std::vector<const SheetLayout*> first_sheets;  // of each pattern
   std::unordered_multimap<std::size_t, std::size_t> by_hash;  // to indexes into patterns
+  std::size_t last = 0;  // the pattern of the sheet before
   for (const SheetLayout& sheet : solution.sheets) {
+    // A pattern's sheets mostly follow one another: the one before is
+    // compared first, without a hash.
+    if (!patterns.empty() && SamePieces(*first_sheets[last], sheet)) {
+      ++patterns[last].sheets;
+      continue;
+    }
     const std::size_t hash = HashOf(sheet);
     bool found = false;
     for (auto [at, end] = by_hash.equal_range(hash); at != end && !found; ++at) {
       if (SamePieces(*first_sheets[at->second], sheet)) {
         ++patterns[at->second].sheets;
+        last = at->second;
         found = true;
       }
     }
@@ -157,7 +171,8 @@ std::vector<StrongLayoutRun::Pattern> StrongLayoutRun::Group(const StrongSolutio
       p.record.SetTopY(slot, piece.Top);
       p.used_area += (piece.Right - piece.Left) * (piece.Top - piece.Bottom);
     }
-    by_hash.emplace(hash, patterns.size());
+    last = patterns.size();
+    by_hash.emplace(hash, last);
     patterns.push_back(p);
     first_sheets.push_back(&sheet);
   }

@@ -42,6 +42,9 @@ struct SheetLayout {
   int StockIndex = 0;  // into StrongProblem::stock
   std::vector<PlacedPiece> pieces;
   double UsedArea = 0;
+  // Sheets of one solution with the same plan number hold the same pieces in
+  // the same places; -1 where nobody says (they are then compared piece by piece).
+  int Plan = -1;
 };
 
 struct StrongSolution {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <unordered_map>
 
 #include "engine/strong_sheet.h"
 #include "engine/strong_split_sheet.h"
@@ -329,8 +330,13 @@ class Search {
 
   StrongSolution SolutionOf(const Built& built) const {
     StrongSolution s;
-    for (const Sheet& sheet : built.sheets)
-      s.sheets.push_back(SheetLayout{sheet.stock, sheet.plan->pieces, sheet.plan->Area});
+    // A pattern repeated on thousands of sheets is one plan: its number lets
+    // the run group them without comparing their pieces again.
+    std::unordered_map<const SheetPlan*, int> plans;
+    for (const Sheet& sheet : built.sheets) {
+      const int plan = plans.try_emplace(sheet.plan.get(), static_cast<int>(plans.size())).first->second;
+      s.sheets.push_back(SheetLayout{sheet.stock, sheet.plan->pieces, sheet.plan->Area, plan});
+    }
     s.Unplaced = built.unplaced;
     return s;
   }
