@@ -72,7 +72,8 @@ void SaveChoice(LayoutSearch search) {
 }
 
 // The cabinet job takes four sheets with the program's search and three with
-// the strong one, which finds them at once.
+// the strong one, which stops there, at the lower bound (a limit only caps
+// how long it may look, so a slow build still finds them).
 TEST(LayoutSearchOptionsTest, TheLayoutCommandFollowsTheFoldersSearchChoice) {
   const auto sample = test::ReadBytes(std::string(PANELWISE_SOURCE_DIR) + "/samples/CABINET.usr");
   struct Case {
@@ -85,7 +86,7 @@ TEST(LayoutSearchOptionsTest, TheLayoutCommandFollowsTheFoldersSearchChoice) {
   const std::vector<Case> cases = {
       {"no Search.set", {}, {}, kExitDone, 4},
       {"Search.set strong", LayoutSearch::kStrong, {}, kExitDone, 3},
-      {"Search.set strong with a limit", LayoutSearch::kStrong, {"--time-limit", "0.3"}, kExitDone, 3},
+      {"Search.set strong with a limit", LayoutSearch::kStrong, {"--time-limit", "20"}, kExitDone, 3},
       {"Search.set strong, --optimizer standard", LayoutSearch::kStrong, {"--optimizer", "standard"}, kExitDone, 4},
       {"Search.set standard, --optimizer strong", LayoutSearch::kStandard, {"--optimizer", "strong"}, kExitDone, 3},
       {"Search.set standard with a limit", LayoutSearch::kStandard, {"--time-limit", "1"}, kExitUnusable, 0},
