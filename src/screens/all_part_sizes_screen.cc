@@ -5,6 +5,7 @@
 #include "screens/entry_screen.h"
 #include "screens/field_values.h"
 #include "screens/help_pages.h"
+#include "screens/piece_cells.h"
 #include "screens/row_table_form.h"
 #include "records/piece_order.h"
 #include "toolkit/display/toolkit_messages.h"
@@ -15,25 +16,10 @@ namespace {
 constexpr int kVisibleRows = 16;
 constexpr std::int16_t kMostPieces = 999;
 
-struct PieceColumn {
-  TableColumn place;
-  const char* prompt;
-};
+// Length, height, quantity and description, edited as on Enter Part Sizes.
+const TableColumn kColumns[] = {{21, 7}, {31, 7}, {41, 3}, {47, JobData::kDescriptionLength}};
 
-// The prompts are the part sizes screen's, so that both read alike.
-const PieceColumn kColumns[] = {
-    {{21, 7}, "Enter the length of piece required (Length and height are reversible)"},
-    {{31, 7}, "Enter the Height of the piece to be cut in this field"},
-    {{41, 3}, "Enter the number of pieces to be cut for this piece size"},
-    {{47, JobData::kDescriptionLength},
-     "Enter a description of the part to be printed on the labels"},
-};
-
-std::vector<TableColumn> Places() {
-  std::vector<TableColumn> places;
-  for (const PieceColumn& c : kColumns) places.push_back(c.place);
-  return places;
-}
+std::vector<TableColumn> Places() { return {std::begin(kColumns), std::end(kColumns)}; }
 
 Field_Context_Record PieceDefaults() {
   Field_Context_Record d = EntryFieldDefaults();
@@ -57,31 +43,7 @@ class AllPartSizesForm : public RowTableForm {
 
  private:
   void RunCell(int i, int column) override {
-    const PieceColumn& c = kColumns[column];
-    Entry().Field_Context.Width = c.place.width;
-    Entry().Field_Context.Prompt = c.prompt;
-    switch (column) {
-      case 0:
-        Entry().Field_Context.Empty_Allowed = false;
-        EditRealValue(job_.PieceLength(i), [&](double v) { job_.SetPieceLength(i, v); });
-        break;
-      case 1:
-        Entry().Field_Context.Empty_Allowed = false;
-        EditRealValue(job_.PieceHeight(i), [&](double v) { job_.SetPieceHeight(i, v); });
-        break;
-      case 2:
-        Entry().Field_Context.Empty_Allowed = false;
-        Entry().Field_Context.Decimals = 0;
-        Entry().Field_Context.Bound_Mode = 3;
-        Entry().Field_Context.Upper_Bound = kMostPieces;
-        EditIntegerValue(job_.PieceQuantity(i),
-                         [&](std::int16_t v) { job_.SetPieceQuantity(i, v); });
-        break;
-      default:
-        EditAnyText(job_.PieceDescription(i), c.place.width,
-                    [&](const std::string& v) { job_.SetPieceDescription(i, v); });
-        break;
-    }
+    EditPieceCell(job_, i, column, kColumns[column].width, kMostPieces);
   }
 
   JobData& job_;
@@ -89,11 +51,7 @@ class AllPartSizesForm : public RowTableForm {
 
 }  // namespace
 
-FieldPlace AllPartSizesFieldPlace(int field) {
-  const int columns = static_cast<int>(std::size(kColumns));
-  const TableColumn& c = kColumns[(field - 1) % columns].place;
-  return {(field - 1) / columns + 1, c.column, c.width};
-}
+FieldPlace AllPartSizesFieldPlace(int field) { return TableFieldPlace(kColumns, 1, field); }
 
 bool EditAllPartSizes(JobData& job, std::int16_t& current_field) {
   const EntryWindow window{.image_file = "PARTLIST.PIC",

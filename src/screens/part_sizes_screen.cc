@@ -4,6 +4,7 @@
 
 #include "screens/entry_screen.h"
 #include "screens/field_values.h"
+#include "screens/piece_cells.h"
 #include "records/piece_order.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/masked_edit.h"
@@ -40,15 +41,10 @@ const SheetField kSheetFieldTable[kSheetFields] = {
 struct PieceField {
   int column;
   int width;
-  const char* prompt;
 };
 const PieceField kPieceFieldTable[kFieldsPerPiece] = {
-    {21, 7, "Enter the length of piece required (Length and height are reversible)"},
-    {29, 7, "Enter the Height of the piece to be cut in this field"},
-    {37, 2, "Enter the number of pieces to be cut for this piece size"},
-    {40, JobData::kDescriptionLength,
-     "Enter a description of the part to be printed on the labels"},
-};
+    {21, 7}, {29, 7}, {37, 2}, {40, JobData::kDescriptionLength}};
+constexpr std::int16_t kMostPiecesOnScreen = 4;
 
 int PieceOf(int field) { return (field - kSheetFields - 1) / kFieldsPerPiece + 1; }
 int PieceColumnOf(int field) { return (field - kSheetFields - 1) % kFieldsPerPiece; }
@@ -119,30 +115,7 @@ class PartSizesForm : public FixedEntryForm {
   }
 
   void RunPieceField(int i, int column) {
-    const PieceField& f = kPieceFieldTable[column];
-    Entry().Field_Context.Width = f.width;
-    Entry().Field_Context.Prompt = f.prompt;
-    switch (column) {
-      case 0:
-        Entry().Field_Context.Empty_Allowed = false;
-        EditRealValue(job_.PieceLength(i), [&](double v) { job_.SetPieceLength(i, v); });
-        break;
-      case 1:
-        Entry().Field_Context.Empty_Allowed = false;
-        EditRealValue(job_.PieceHeight(i), [&](double v) { job_.SetPieceHeight(i, v); });
-        break;
-      case 2:
-        Entry().Field_Context.Empty_Allowed = false;
-        Entry().Field_Context.Decimals = 0;
-        SetBounds(0, 4);
-        EditIntegerValue(job_.PieceQuantity(i),
-                         [&](std::int16_t v) { job_.SetPieceQuantity(i, v); });
-        break;
-      default:
-        EditAnyText(job_.PieceDescription(i), f.width,
-                    [&](const std::string& v) { job_.SetPieceDescription(i, v); });
-        break;
-    }
+    EditPieceCell(job_, i, column, kPieceFieldTable[column].width, kMostPiecesOnScreen);
   }
 
   JobData& job_;

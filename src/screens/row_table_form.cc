@@ -34,9 +34,14 @@ RowTableForm::~RowTableForm() {
   tk.scan_code_table[pc_key::kCtrlEnd] = saved_ctrl_end_;
 }
 
+FieldPlace TableFieldPlace(std::span<const TableColumn> columns, int first_line, int field) {
+  const int count = static_cast<int>(columns.size());
+  const TableColumn& c = columns[static_cast<std::size_t>((field - 1) % count)];
+  return {first_line + (field - 1) / count, c.column, c.width};
+}
+
 FieldPlace RowTableForm::Place(int field) const {
-  const TableColumn& c = columns_[static_cast<std::size_t>(ColumnOf(field))];
-  return {first_line_ + RowOf(field) - 1, c.column, c.width};
+  return TableFieldPlace(columns_, first_line_, field);
 }
 
 int RowTableForm::PageRows() const { return std::clamp(Tk().form_window.height, 1, rows_); }

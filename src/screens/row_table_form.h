@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "screens/entry_form_loop.h"
@@ -14,6 +15,10 @@ struct TableColumn {
   int column;
   int width;
 };
+
+// Where field 1.. of a table lies, row by row, its first row on body line
+// first_line; the screens' field places and the form share it.
+FieldPlace TableFieldPlace(std::span<const TableColumn> columns, int first_line, int field);
 
 // An entry form whose fields are the cells of a table, row by row: row r
 // lies on body line first_line + r - 1. A table taller than the form window

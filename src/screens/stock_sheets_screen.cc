@@ -80,9 +80,7 @@ class StockSheetsForm : public RowTableForm {
 }  // namespace
 
 FieldPlace StockSheetsFieldPlace(int field) {
-  const int columns = static_cast<int>(std::size(kColumns));
-  const TableColumn& c = kColumns[(field - 1) % columns].place;
-  return {kFirstSizeLine + (field - 1) / columns, c.column, c.width};
+  return TableFieldPlace(Places(), kFirstSizeLine, field);
 }
 
 bool EditStockSheets(JobData& job, std::int16_t& current_field) {

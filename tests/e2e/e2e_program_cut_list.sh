@@ -17,7 +17,7 @@ cp "$samples/Op.set" "$samples/Labl.set" .
 {
   echo "Length,Width,Qty,Material,Label,Enabled"
   for n in $(seq 1 30); do
-    echo "$((180 + 20 * n)),$((140 + 10 * n)),$((n % 3 + 1)),Birch 18,Part $n,true"
+    echo "$((180 + 20 * n)),$((140 + 10 * n)),$((n % 3 + 1)),Birch 18,Panel $n,true"
   done
   echo "900,600,5,Birch 18,Left out,false"
   echo "600,400,1,MDF 16,Back,true"
@@ -53,7 +53,7 @@ pw_wait_menu "Perform the Sheet Layout calculations and print reports and/or lab
 pw_expect_count 1 "Summary Page" LPT1
 grep -aqF "The Sheet Size is   2440.0 by   1220.0" LPT1 || e2e_fail "LPT1 misses the sheet asked for"
 for n in 1 17 30; do
-  grep -aqE "Part $n([^0-9]|\$)" LPT1 || e2e_fail "the pages miss the piece Part $n"
+  grep -aqE "Panel $n([^0-9]|\$)" LPT1 || e2e_fail "the pages miss the piece Panel $n"
 done
 grep -aqF "Left out" LPT1 && e2e_fail "the switched-off row was laid out"
 grep -aqF "Back" LPT1 && e2e_fail "a piece of the other material was laid out"
@@ -68,7 +68,7 @@ pw_wait_menu "Print All labels"
 tail -c +$((offset + 1)) LPT1 >labels
 labels=$(pw_count "Sheet Number" labels)
 [ "$labels" -eq "$pieces" ] || e2e_fail "$labels labels for $pieces pieces"
-[ "$(grep -aoE "Part 30([^0-9]|\$)" labels | wc -l)" -eq $((30 % 3 + 1)) ] || e2e_fail "labels of Part 30"
+[ "$(grep -aoE "Panel 30([^0-9]|\$)" labels | wc -l)" -eq $((30 % 3 + 1)) ] || e2e_fail "labels of Panel 30"
 
 # The imported part sizes are not saved yet: the exit says so, and Y goes back
 # to the menu.
@@ -76,13 +76,13 @@ pw_exit
 pw_answer y "Warning - Data and/or Label Changes are NOT Saved. Save them?"
 pw_wait_menu "Save Data File"
 
-# All thirty sizes on All Part Sizes, largest first: the smallest, Part 1, is
+# All thirty sizes on All Part Sizes, largest first: the smallest, Panel 1, is
 # row 30, on the table's second page.
 pw_menu ppa
 e2e_wait_for " All Part Sizes "
-e2e_wait_for "│  1. │  780.00 │  440.00 │   1 │ Part 30"
+e2e_wait_for "│  1. │  780.00 │  440.00 │   1 │ Panel 30"
 e2e_keys PageDown
-e2e_wait_for "│ 30. │  200.00 │  150.00 │   2 │ Part 1 "
+e2e_wait_for "│ 30. │  200.00 │  150.00 │   2 │ Panel 1 "
 pw_esc
 pw_wait_menu "Enter all 48 part sizes"
 

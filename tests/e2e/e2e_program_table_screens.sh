@@ -1,7 +1,7 @@
 #!/bin/bash
-# The two table screens of the Part Sizes pull-down as a user meets them:
-# a piece typed into row 30 of All Part Sizes is found again after paging
-# away and back, and is the largest piece, so it leads the list next time;
+# The two table screens, the 48 piece rows and the six stock sizes, as a
+# user meets them: a piece typed into row 30 of All Part Sizes is found again
+# after paging away and back, and is the largest piece, so it leads the list next time;
 # Stock Sheets takes the six sizes, lays upright ones down on leaving, and
 # its first size is the sheet of Enter Part Sizes. Saved, the job holds both.
 # Usage: e2e_program_table_screens.sh PATH/TO/panelwise

@@ -261,7 +261,7 @@ TEST_F(SheetViewTest, ALongSummaryScrollsToItsLastPieceAndNoFurther) {
     job.SetPieceLength(i, 10 + i);
     job.SetPieceHeight(i, 5);
     job.SetPieceQuantity(i, 1);
-    job.SetPieceDescription(i, "Part " + std::to_string(i));
+    job.SetPieceDescription(i, "Panel " + std::to_string(i));
   }
   const SheetViewBook book = BookFromPlacements({}, job, false);
   ASSERT_GT(book.summary_lines.size(), 22u);
@@ -272,13 +272,13 @@ TEST_F(SheetViewTest, ALongSummaryScrollsToItsLastPieceAndNoFurther) {
   ShowSheetView(book, job, SheetViewLook{});
   ASSERT_EQ(terminal.screens.size(), 42u);
   EXPECT_TRUE(ScreenHas(0, "Summary of the sheet layouts")) << "no sheets: the summary comes first";
-  EXPECT_FALSE(ScreenHas(0, "Part 30"));
+  EXPECT_FALSE(ScreenHas(0, "Panel 30"));
   EXPECT_NE(LineAt(0, 25).find("Down"), std::string::npos);
   const std::size_t bottom = terminal.screens.size() - 2;
-  EXPECT_NE(LineAt(bottom, 24).find("Part 30"), std::string::npos) << "the last row at the bottom";
+  EXPECT_NE(LineAt(bottom, 24).find("Panel 30"), std::string::npos) << "the last row at the bottom";
   EXPECT_EQ(terminal.screens[bottom], terminal.screens[bottom - 1]) << "Down stops there";
-  EXPECT_EQ(LineAt(bottom + 1, 24).find("Part 30"), std::string::npos) << "Up moves back a line";
-  EXPECT_NE(LineAt(bottom + 1, 24).find("Part 29"), std::string::npos);
+  EXPECT_EQ(LineAt(bottom + 1, 24).find("Panel 30"), std::string::npos) << "Up moves back a line";
+  EXPECT_NE(LineAt(bottom + 1, 24).find("Panel 29"), std::string::npos);
 }
 
 }  // namespace
