@@ -26,8 +26,6 @@ namespace {
 // A cut list larger than this is no cut list.
 constexpr std::size_t kLargestCutList = 4 << 20;
 
-char Show(MessageKind kind, const std::string& text) { return Display_Message(kind, text); }
-
 bool AskCsvFile(int row, std::string& name, bool& existed) {
   name = "*.csv";
   existed = false;
@@ -65,7 +63,7 @@ cutlist::CutListImport ReadList(std::string_view text, cutlist::CutListOptions o
   cutlist::CutListImport cut = cutlist::ImportCutList(text, options);
   const std::string question = "Descriptions are too long. Cut them to " +
                                std::to_string(JobData::kDescriptionLength) + " characters";
-  if (cut.change && Show(MessageKind::kYesNo, question) == 'Y') return cut;
+  if (cut.change && Display_Message(MessageKind::kYesNo, question) == 'Y') return cut;
   return imported;
 }
 
@@ -76,7 +74,7 @@ void ImportCutListFile(Session& session) {
   bool existed = false;
   if (!AskCsvFile(9, name, existed)) return;
   if (!existed) {
-    Show(MessageKind::kErrorNotice, "File not Found");
+    Display_Message(MessageKind::kErrorNotice, "File not Found");
     return;
   }
   std::vector<std::uint8_t> bytes;
@@ -85,7 +83,7 @@ void ImportCutListFile(Session& session) {
     return;
   }
   if (bytes.size() > kLargestCutList) {
-    Show(MessageKind::kErrorNotice, "The file is too large for a cut list.");
+    Display_Message(MessageKind::kErrorNotice, "The file is too large for a cut list.");
     return;
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -98,7 +96,10 @@ void ImportCutListFile(Session& session) {
     ShowLines("Cut List Not Read", Messages(imported.problems), "Nothing was changed.");
     return;
   }
-  if (session.PartSizesChanged && Show(MessageKind::kYesNo, "Replace Current Part Sizes") != 'Y') return;
+  if (session.PartSizesChanged &&
+      Display_Message(MessageKind::kYesNo, "Replace Current Part Sizes") != 'Y') {
+    return;
+  }
 
   cutlist::ApplyJobChange(*imported.change, session.job);
   session.PartSizesChanged = true;
@@ -109,7 +110,10 @@ void ExportCutListFile(Session& session) {
   std::string name;
   bool existed = false;
   if (!AskCsvFile(10, name, existed)) return;
-  if (existed && Show(MessageKind::kYesNo, "File Exists.  Over write existing file?") != 'Y') return;
+  if (existed &&
+      Display_Message(MessageKind::kYesNo, "File Exists.  Over write existing file?") != 'Y') {
+    return;
+  }
 
   std::string error;
   const auto exported = cutlist::ExportCutList(session.job, ',', error);
