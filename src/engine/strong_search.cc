@@ -8,6 +8,7 @@
 #include <random>
 #include <unordered_map>
 
+#include "engine/strong_sheet_packing.h"
 #include "engine/strong_sheet.h"
 #include "engine/strong_split_sheet.h"
 
@@ -25,6 +26,12 @@ constexpr int kCycles = 8;
 constexpr double kRebuildShare = 0.5;
 // Progress is reported this often, inside the promised quarter second.
 constexpr double kReportEvery = 0.2;
+// A solution of at most so many sheets is also laid out again as a whole, on
+// all but its least filled sheet (for a larger one, the time is better spent
+// repacking a few sheets).
+constexpr std::size_t kWholeSolutionSheets = 8;
+// Orders that search tries at a time, between repackings.
+constexpr int kWholeTries = 4000;
 
 bool Fits(const StrongPiece& p, double length, double height, bool may_turn) {
   const double eps = Tolerance(std::max(length, height));
@@ -275,9 +282,11 @@ class Search {
     for (; repacks_ < limits_.MaxRepacks && sheets.size() >= 2 && static_cast<int>(sheets.size()) > bound_;
          ++repacks_) {
       if (OutOfTime(until)) break;
-      int weakest = 0;
-      for (std::size_t i = 1; i < sheets.size(); ++i)
-        if (Fill(sheets[i]) < Fill(sheets[weakest])) weakest = static_cast<int>(i);
+      const int weakest = Weakest(sheets);
+      if (repacks_ % 2 == 0 && sheets.size() <= kWholeSolutionSheets) {
+        SaveSheet(sheets, weakest, until);
+        continue;
+      }
       std::vector<int> chosen = Partners(weakest, static_cast<int>(sheets.size()));
       std::vector<int> pool(kinds_.size(), 0);
       for (int k : sheets[weakest].plan->kinds) ++pool[k];
@@ -310,6 +319,39 @@ class Search {
         sheets[weakest].plan = std::make_shared<const SheetPlan>(std::move(plans.back()));
       }
     }
+  }
+
+  int Weakest(const std::vector<Sheet>& sheets) const {
+    int weakest = 0;
+    for (std::size_t i = 1; i < sheets.size(); ++i)
+      if (Fill(sheets[i]) < Fill(sheets[weakest])) weakest = static_cast<int>(i);
+    return weakest;
+  }
+
+  // Looks for a layout of all pieces on every sheet but the least filled
+  // one, and takes it when found. The search goes on where it stopped while
+  // it aims at the same stock.
+  void SaveSheet(std::vector<Sheet>& sheets, int weakest, double until) {
+    std::vector<int> stocks;
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+      if (static_cast<int>(i) != weakest) stocks.push_back(sheets[i].stock);
+    if (!whole_ || whole_stocks_ != stocks) {
+      std::vector<int> pieces;
+      for (const Sheet& sheet : sheets) pieces.insert(pieces.end(), sheet.plan->kinds.begin(), sheet.plan->kinds.end());
+      std::vector<SequenceSheet> targets;
+      for (int stock : stocks) targets.push_back(SequenceSheet{problem_.stock[stock].Length, problem_.stock[stock].Height});
+      const SequenceRules rules{problem_.SawKerf, problem_.MayTurn, problem_.MaxPiecesPerSheet};
+      whole_ = std::make_unique<SheetPacking>(kinds_, pieces, targets, rules);
+      whole_stocks_ = stocks;
+    }
+    if (!whole_->Go(kWholeTries, random_, [&] { return OutOfTime(until); })) return;
+    std::vector<SheetPlan> plans = whole_->Plans();
+    whole_.reset();
+    if (!std::all_of(plans.begin(), plans.end(), CutInProgramStages)) return;
+    std::vector<Sheet> fewer;
+    for (std::size_t j = 0; j < plans.size(); ++j)
+      if (!plans[j].pieces.empty()) fewer.push_back(Sheet{stocks[j], std::make_shared<const SheetPlan>(std::move(plans[j]))});
+    sheets = std::move(fewer);
   }
 
   // One other sheet, or two when there are enough, at random.
@@ -356,6 +398,8 @@ class Search {
   bool have_best_ = false;
   bool cancelled_ = false;
   int repacks_ = 0;
+  std::unique_ptr<SheetPacking> whole_;
+  std::vector<int> whole_stocks_;  // of the sheets `whole_` aims at
 };
 
 // A piece or sheet grown by one kerf: what a cut beside it takes.

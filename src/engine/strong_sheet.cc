@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/guillotine_check.h"
 #include "engine/strong_row_knapsack.h"
 
 namespace pw {
@@ -236,6 +237,21 @@ SheetPlan BuildSheet(const std::vector<PieceKind>& kinds, const std::vector<int>
   // One knapsack for every strip of every sheet, to keep its memory.
   thread_local RowKnapsack knapsack{0, 0};
   return SheetFiller(kinds, left, rules, knapsack).Run();
+}
+
+bool CutInProgramStages(const SheetPlan& plan) {
+  PlacementRecord record;
+  for (std::size_t n = 0; n < plan.pieces.size(); ++n) {
+    const PlacedPiece& p = plan.pieces[n];
+    const int slot = static_cast<int>(n) + 1;
+    record.SetPieceNo(slot, static_cast<std::int16_t>(p.PieceNo));
+    record.SetLeftX(slot, p.Left);
+    record.SetRightX(slot, p.Right);
+    record.SetBottomY(slot, p.Bottom);
+    record.SetTopY(slot, p.Top);
+  }
+  const int stages = GuillotineStages(record);
+  return stages >= 0 && stages <= kProgramCutStages;
 }
 
 }  // namespace pw

@@ -53,4 +53,8 @@ struct SheetPlan {
 SheetPlan BuildSheet(const std::vector<PieceKind>& kinds, const std::vector<int>& left,
                      const SheetRules& rules);
 
+// Whether the plan's pieces come apart in no more stages of guillotine cuts
+// than the program's own patterns take.
+bool CutInProgramStages(const SheetPlan& plan);
+
 }  // namespace pw

@@ -3,29 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/guillotine_check.h"
-
 namespace pw {
 namespace {
 
 struct Room {
   double x, y, length, height;
 };
-
-bool CutInFewStages(const SheetPlan& plan) {
-  PlacementRecord record;
-  for (std::size_t n = 0; n < plan.pieces.size(); ++n) {
-    const PlacedPiece& p = plan.pieces[n];
-    const int slot = static_cast<int>(n) + 1;
-    record.SetPieceNo(slot, static_cast<std::int16_t>(p.PieceNo));
-    record.SetLeftX(slot, p.Left);
-    record.SetRightX(slot, p.Right);
-    record.SetBottomY(slot, p.Bottom);
-    record.SetTopY(slot, p.Top);
-  }
-  const int stages = GuillotineStages(record);
-  return stages >= 0 && stages <= kProgramCutStages;
-}
 
 }  // namespace
 
@@ -80,7 +63,7 @@ SheetPlan BuildSplitSheet(const std::vector<PieceKind>& kinds, const std::vector
     for (const Room& r : {beside, top})
       if (r.length > eps && r.height > eps) rooms.push_back(r);
   }
-  if (plan.Value <= rules.Beat || !CutInFewStages(plan)) return SheetPlan{};
+  if (plan.Value <= rules.Beat || !CutInProgramStages(plan)) return SheetPlan{};
   return plan;
 }
 

@@ -443,6 +443,31 @@ TEST(StrongSearchTest, RepackingEmptiesTheLeastFilledSheet) {
   EXPECT_EQ(repacked.Unplaced, 0);
 }
 
+TEST(StrongSearchTest, LayingTheWholeSolutionOutAgainSavesASheet) {
+  // A 100 x 100 sheet cut into 17 pieces: rebuilt sheet by sheet they take
+  // two sheets; the whole solution laid out again on one sheet fits.
+  StrongProblem p;
+  p.stock = {StrongStock{1, 100, 100, 99}};
+  const std::vector<std::pair<double, double>> sizes = {
+      {14, 4}, {78, 4}, {74, 4}, {18, 4}, {8, 8}, {29, 3}, {5, 71}, {7, 71}, {3, 18},
+      {9, 18}, {17, 52}, {17, 37}, {5, 83}, {5, 5}, {66, 88}, {38, 4}, {33, 4}};
+  for (const auto& [l, h] : sizes) p.pieces.push_back(StrongPiece{static_cast<int>(p.pieces.size()) + 1, l, h, 1});
+  auto solve = [&](int repacks) {
+    SteppingClock clock(1e-6, 0);
+    StrongLimits limits = Limits(1000, 1, 4);
+    limits.MaxRepacks = repacks;
+    limits.Clock = &clock;
+    return SolveStrong(p, limits);
+  };
+  const StrongSolution rebuilt = solve(0);
+  const StrongSolution repacked = solve(2);
+  EXPECT_EQ(rebuilt.sheets.size(), 2u);
+  ASSERT_EQ(repacked.sheets.size(), 1u);
+  EXPECT_EQ(PlacedOf(repacked), 17);
+  EXPECT_EQ(repacked.Unplaced, 0);
+  ExpectSheetsCuttable(repacked, "whole solution laid out again");
+}
+
 }  // namespace
 }  // namespace pw
 

@@ -1,0 +1,246 @@
+#include "engine/strong_sheet_packing.h"
+
+#include <algorithm>
+
+#include "engine/guillotine_check.h"
+
+namespace pw {
+namespace {
+
+// Free room on a sheet, and the cuts that made it: cuts across the sheet's
+// height (lines along x) or up it, at a stage of cutting.
+struct Room {
+  double x, y, length, height;
+  int stage;
+  bool across;
+};
+
+// The whole sheet, as if stage 1 had cut across it: its first cuts across
+// are stage 1, its first cuts up are stage 2.
+Room SheetRoom(const SequenceSheet& s) { return Room{0, 0, s.Length, s.Height, 1, true}; }
+
+int StageOfCut(const Room& r, bool across) { return r.across == across ? r.stage : r.stage + 1; }
+
+struct Gene {
+  int kind;
+  bool other_cut;  // cut the room the other way than the rule says
+};
+
+class Packer {
+ public:
+  Packer(const std::vector<PieceKind>& kinds, const std::vector<SequenceSheet>& sheets,
+         const SequenceRules& rules)
+      : kinds_(kinds), sheets_(sheets), rules_(rules) {
+    for (const SequenceSheet& s : sheets)
+      eps_ = std::max(eps_, Tolerance(std::max(s.Length, s.Height)));
+  }
+
+  // Area of the pieces that found no room; with `plans`, the layouts.
+  double Decode(const std::vector<Gene>& order, std::vector<SheetPlan>* plans,
+                std::vector<int>* missed) {
+    rooms_.assign(sheets_.size(), {});
+    counts_.assign(sheets_.size(), 0);
+    for (std::size_t s = 0; s < sheets_.size(); ++s) rooms_[s].push_back(SheetRoom(sheets_[s]));
+    if (plans) plans->assign(sheets_.size(), SheetPlan{});
+    if (missed) missed->clear();
+    double left_out = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      if (!Place(order[i], plans)) {
+        const PieceKind& p = kinds_[order[i].kind];
+        left_out += p.Length * p.Height;
+        if (missed) missed->push_back(static_cast<int>(i));
+      }
+    }
+    return left_out;
+  }
+
+ private:
+  struct Split {
+    Room first, second;  // either may be empty
+    bool fits = false;
+  };
+
+  // The piece l x h in the corner of room r, the rest cut across first
+  // (`across`) or up first.
+  Split Cut(const Room& r, double l, double h, bool across) const {
+    const double k = rules_.SawKerf;
+    const double right = r.length - l - k, above = r.height - h - k;
+    const bool cut_right = right > eps_, cut_above = above > eps_;
+    Split s;
+    int worst = 0;
+    if (across) {
+      Room lower = r;
+      if (cut_above) {
+        const int stage = StageOfCut(r, true);
+        worst = stage;
+        s.second = Room{r.x, r.y + h + k, r.length, above, stage, true};
+        lower = Room{r.x, r.y, r.length, h, stage, true};
+      }
+      if (cut_right) {
+        const int stage = StageOfCut(lower, false);
+        worst = std::max(worst, stage);
+        s.first = Room{r.x + l + k, r.y, right, lower.height, stage, false};
+      }
+    } else {
+      Room left = r;
+      if (cut_right) {
+        const int stage = StageOfCut(r, false);
+        worst = stage;
+        s.first = Room{r.x + l + k, r.y, right, r.height, stage, false};
+        left = Room{r.x, r.y, l, r.height, stage, false};
+      }
+      if (cut_above) {
+        const int stage = StageOfCut(left, true);
+        worst = std::max(worst, stage);
+        s.second = Room{r.x, r.y + h + k, l, above, stage, true};
+      }
+    }
+    if (!cut_right) s.first.length = 0;
+    if (!cut_above) s.second.length = 0;
+    s.fits = worst <= kProgramCutStages;
+    return s;
+  }
+
+  // The rule: the cut that leaves the larger part as large as it can be.
+  static bool RuleCutsAcross(const Room& r, double l, double h, double kerf) {
+    const double right = r.length - l - kerf, above = r.height - h - kerf;
+    return std::max(r.length * above, right * h) >= std::max(right * r.height, l * above);
+  }
+
+  bool Place(const Gene& g, std::vector<SheetPlan>* plans) {
+    const PieceKind& p = kinds_[g.kind];
+    int best_sheet = -1, best_room = 0;
+    bool best_turned = false;
+    double best_waste = 0;
+    for (std::size_t s = 0; s < sheets_.size(); ++s) {
+      if (counts_[s] >= rules_.MaxPieces) continue;
+      for (std::size_t r = 0; r < rooms_[s].size(); ++r) {
+        const Room& room = rooms_[s][r];
+        for (bool turn : {false, true}) {
+          if (turn && (!rules_.MayTurn || p.Length == p.Height)) continue;
+          const double l = turn ? p.Height : p.Length, h = turn ? p.Length : p.Height;
+          if (l > room.length + eps_ || h > room.height + eps_) continue;
+          const double waste = room.length * room.height - l * h;
+          if (best_sheet >= 0 && waste >= best_waste) continue;
+          if (!Cut(room, l, h, true).fits && !Cut(room, l, h, false).fits) continue;
+          {
+            best_sheet = static_cast<int>(s);
+            best_room = static_cast<int>(r);
+            best_turned = turn;
+            best_waste = waste;
+          }
+        }
+      }
+    }
+    if (best_sheet < 0) return false;
+    std::vector<Room>& rooms = rooms_[best_sheet];
+    const Room room = rooms[best_room];
+    const double l = best_turned ? p.Height : p.Length, h = best_turned ? p.Length : p.Height;
+    const bool rule = RuleCutsAcross(room, l, h, rules_.SawKerf);
+    Split split = Cut(room, l, h, rule != g.other_cut);
+    if (!split.fits) split = Cut(room, l, h, rule == g.other_cut);
+    if (!split.fits) return false;
+    rooms[best_room] = rooms.back();
+    rooms.pop_back();
+    for (const Room& r : {split.first, split.second})
+      if (r.length > eps_ && r.height > eps_) rooms.push_back(r);
+    ++counts_[best_sheet];
+    if (plans) {
+      SheetPlan& plan = (*plans)[best_sheet];
+      plan.pieces.push_back(PlacedPiece{p.PieceNo, room.x, room.y, room.x + l, room.y + h});
+      plan.kinds.push_back(g.kind);
+      plan.Value += p.Value;
+      plan.Area += l * h;
+    }
+    return true;
+  }
+
+  const std::vector<PieceKind>& kinds_;
+  const std::vector<SequenceSheet>& sheets_;
+  const SequenceRules& rules_;
+  double eps_ = 0;
+  std::vector<std::vector<Room>> rooms_;
+  std::vector<int> counts_;
+};
+
+// Moves that change an order a little: a piece left out moved ahead, two
+// pieces swapped, or one room cut the other way.
+void Mutate(std::vector<Gene>& order, const std::vector<int>& missed, std::mt19937& random) {
+  const int n = static_cast<int>(order.size());
+  std::uniform_int_distribution<int> any(0, n - 1);
+  const int move = std::uniform_int_distribution<int>(0, 2)(random);
+  if (move == 0 && !missed.empty()) {
+    const int from =
+        missed[std::uniform_int_distribution<int>(0, static_cast<int>(missed.size()) - 1)(random)];
+    const int to = std::uniform_int_distribution<int>(0, from)(random);
+    std::rotate(order.begin() + to, order.begin() + from, order.begin() + from + 1);
+  } else if (move <= 1) {
+    std::swap(order[any(random)], order[any(random)]);
+  } else {
+    order[any(random)].other_cut ^= true;
+  }
+}
+
+// Steps a search keeps in memory: a step may be taken when it is no worse
+// than the one taken this many steps before.
+constexpr int kMemory = 50;
+
+}  // namespace
+
+struct SheetPacking::Search {
+  Search(const std::vector<PieceKind>& k, const std::vector<SequenceSheet>& s,
+         const SequenceRules& r)
+      : kinds(k), sheets(s), rules(r), packer(kinds, sheets, rules) {}
+  std::vector<PieceKind> kinds;
+  std::vector<SequenceSheet> sheets;
+  SequenceRules rules;
+  Packer packer;
+  std::vector<Gene> order, trial;
+  std::vector<int> missed, trial_missed;
+  std::vector<double> memory;
+  double current = 0;
+  long step = 0;
+};
+
+SheetPacking::SheetPacking(const std::vector<PieceKind>& kinds, const std::vector<int>& pieces,
+                           const std::vector<SequenceSheet>& sheets, const SequenceRules& rules)
+    : search_(std::make_unique<Search>(kinds, sheets, rules)) {
+  Search& s = *search_;
+  for (int k : pieces) s.order.push_back(Gene{k, false});
+  // Largest first, the usual start for packing by hand.
+  std::stable_sort(s.order.begin(), s.order.end(), [&](const Gene& a, const Gene& b) {
+    return kinds[a.kind].Length * kinds[a.kind].Height >
+           kinds[b.kind].Length * kinds[b.kind].Height;
+  });
+  s.current = s.packer.Decode(s.order, nullptr, &s.missed);
+  s.memory.assign(kMemory, s.current);
+}
+
+SheetPacking::~SheetPacking() = default;
+
+bool SheetPacking::Go(int tries, std::mt19937& random, const std::function<bool()>& stop) {
+  Search& s = *search_;
+  if (s.sheets.empty()) return s.order.empty();
+  for (int t = 0; !s.missed.empty() && t < tries; ++t, ++s.step) {
+    if (stop && stop()) break;
+    s.trial = s.order;
+    Mutate(s.trial, s.missed, random);
+    const double value = s.packer.Decode(s.trial, nullptr, &s.trial_missed);
+    double& then = s.memory[s.step % kMemory];
+    if (value <= s.current || value <= then) {
+      s.order.swap(s.trial);
+      s.missed.swap(s.trial_missed);
+      s.current = value;
+    }
+    then = std::min(then, s.current);
+  }
+  return s.missed.empty();
+}
+
+std::vector<SheetPlan> SheetPacking::Plans() const {
+  std::vector<SheetPlan> plans;
+  search_->packer.Decode(search_->order, &plans, nullptr);
+  return plans;
+}
+
+}  // namespace pw
