@@ -6,6 +6,7 @@
 //   strong_row_knapsack.*  the best row of pieces along one strip
 //   strong_sheet.*         one sheet of guillotine strips chosen by that knapsack
 //   strong_split_sheet.*   one sheet of pieces placed one by one in the free rooms
+//   strong_sheet_packing.* all pieces of a few sheets onto one sheet fewer
 //   strong_search.*        whole solutions, the lower bounds and the best kept
 //   strong_program_run.*   the program's own run read back as a solution
 // StrongLayoutRun (strong_layout_run.*) turns a solution into the run's output.
@@ -30,8 +31,9 @@ int SheetLowerBound(const StrongProblem& problem);
 // value of the pieces that ended on poorly filled sheets so that later
 // solutions place them earlier; then lays out the least filled sheet of the
 // turn's best solution again together with one or two others, keeping each
-// new layout that leaves it no fuller, until it empties and a sheet is saved.
-// Each sheet is the best of strips either way and of pieces placed one by
+// new layout that leaves it no fuller, until it empties and a sheet is saved;
+// a solution of a few sheets is in between laid out again as a whole on all
+// but its least filled sheet. Each sheet is the best of strips either way and of pieces placed one by
 // one. Keeps the best (fewest pieces left over, then fewest sheets, then the
 // least stock area, then the fullest sheets). A quick solution comes first,
 // so that the search never has to run far past its limit for one.
