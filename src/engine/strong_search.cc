@@ -22,8 +22,9 @@ constexpr int kRestartPeriod = 60;
 // The time is cut into so many turns of rebuilding, then repacking the best
 // solution of the turn (a repacking soon settles; a new start pays more).
 constexpr int kCycles = 8;
-// Share of each turn the rebuilds may take.
-constexpr double kRebuildShare = 0.5;
+// Share of each turn the rebuilds may take (the repacking and the search for
+// one sheet fewer make more of the rest).
+constexpr double kRebuildShare = 0.25;
 // Progress is reported this often, inside the promised quarter second.
 constexpr double kReportEvery = 0.2;
 // A solution of at most so many sheets is also laid out again as a whole, on

@@ -57,47 +57,38 @@ class Packer {
  private:
   struct Split {
     Room first, second;  // either may be empty
-    bool fits = false;
   };
 
   // The piece l x h in the corner of room r, the rest cut across first
-  // (`across`) or up first.
+  // (`across`) or up first. A room that would take a cut beyond the
+  // program's stages is left as waste: its cut then only trims the piece
+  // (the second cut always comes a stage after the first, so when the first
+  // goes too deep both rooms go and the piece stands alone in its room).
   Split Cut(const Room& r, double l, double h, bool across) const {
     const double k = rules_.SawKerf;
     const double right = r.length - l - k, above = r.height - h - k;
     const bool cut_right = right > eps_, cut_above = above > eps_;
-    Split s;
-    int worst = 0;
+    Split s{Room{0, 0, 0, 0, 0, false}, Room{0, 0, 0, 0, 0, false}};
     if (across) {
       Room lower = r;
       if (cut_above) {
         const int stage = StageOfCut(r, true);
-        worst = stage;
         s.second = Room{r.x, r.y + h + k, r.length, above, stage, true};
         lower = Room{r.x, r.y, r.length, h, stage, true};
       }
-      if (cut_right) {
-        const int stage = StageOfCut(lower, false);
-        worst = std::max(worst, stage);
-        s.first = Room{r.x + l + k, r.y, right, lower.height, stage, false};
-      }
+      if (cut_right)
+        s.first = Room{r.x + l + k, r.y, right, lower.height, StageOfCut(lower, false), false};
     } else {
       Room left = r;
       if (cut_right) {
         const int stage = StageOfCut(r, false);
-        worst = stage;
         s.first = Room{r.x + l + k, r.y, right, r.height, stage, false};
         left = Room{r.x, r.y, l, r.height, stage, false};
       }
-      if (cut_above) {
-        const int stage = StageOfCut(left, true);
-        worst = std::max(worst, stage);
-        s.second = Room{r.x, r.y + h + k, l, above, stage, true};
-      }
+      if (cut_above) s.second = Room{r.x, r.y + h + k, l, above, StageOfCut(left, true), true};
     }
-    if (!cut_right) s.first.length = 0;
-    if (!cut_above) s.second.length = 0;
-    s.fits = worst <= kProgramCutStages;
+    for (Room* room : {&s.first, &s.second})
+      if (room->stage > kProgramCutStages) room->length = 0;
     return s;
   }
 
@@ -122,13 +113,10 @@ class Packer {
           if (l > room.length + eps_ || h > room.height + eps_) continue;
           const double waste = room.length * room.height - l * h;
           if (best_sheet >= 0 && waste >= best_waste) continue;
-          if (!Cut(room, l, h, true).fits && !Cut(room, l, h, false).fits) continue;
-          {
-            best_sheet = static_cast<int>(s);
-            best_room = static_cast<int>(r);
-            best_turned = turn;
-            best_waste = waste;
-          }
+          best_sheet = static_cast<int>(s);
+          best_room = static_cast<int>(r);
+          best_turned = turn;
+          best_waste = waste;
         }
       }
     }
@@ -137,9 +125,7 @@ class Packer {
     const Room room = rooms[best_room];
     const double l = best_turned ? p.Height : p.Length, h = best_turned ? p.Length : p.Height;
     const bool rule = RuleCutsAcross(room, l, h, rules_.SawKerf);
-    Split split = Cut(room, l, h, rule != g.other_cut);
-    if (!split.fits) split = Cut(room, l, h, rule == g.other_cut);
-    if (!split.fits) return false;
+    const Split split = Cut(room, l, h, rule != g.other_cut);
     rooms[best_room] = rooms.back();
     rooms.pop_back();
     for (const Room& r : {split.first, split.second})
