@@ -23,8 +23,10 @@ constexpr int kRestartPeriod = 60;
 // solution of the turn (a repacking soon settles; a new start pays more).
 constexpr int kCycles = 8;
 // Share of each turn the rebuilds may take (the repacking and the search for
-// one sheet fewer make more of the rest).
+// one sheet fewer make more of the rest), and while the best solution is
+// small enough to be laid out again as a whole, which then gains the most.
 constexpr double kRebuildShare = 0.25;
+constexpr double kSmallRebuildShare = 0.05;
 // Progress is reported this often, inside the promised quarter second.
 constexpr double kReportEvery = 0.2;
 // A solution of at most so many sheets is also laid out again as a whole, on
@@ -104,7 +106,9 @@ class Search {
     for (int cycle = 0; cycle < kCycles && !AtBound() && !cancelled_; ++cycle) {
       const double slot = (deadline_ - start_) / kCycles;
       const double slot_end = start_ + (cycle + 1) * slot;
-      const double rebuild_until = slot_end - (1 - kRebuildShare) * slot;
+      const double share =
+          best_.sheets.size() <= kWholeSolutionSheets ? kSmallRebuildShare : kRebuildShare;
+      const double rebuild_until = slot_end - (1 - share) * slot;
       std::optional<Built> cycle_best;
       Rank cycle_rank{};
       for (; restart < std::max(1, limits_.MaxRestarts); ++restart) {
