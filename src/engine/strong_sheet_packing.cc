@@ -38,9 +38,9 @@ class Packer {
   // Area of the pieces that found no room; with `plans`, the layouts.
   double Decode(const std::vector<Gene>& order, std::vector<SheetPlan>* plans,
                 std::vector<int>* missed) {
-    rooms_.assign(sheets_.size(), {});
+    rooms_.resize(sheets_.size());
     counts_.assign(sheets_.size(), 0);
-    for (std::size_t s = 0; s < sheets_.size(); ++s) rooms_[s].push_back(SheetRoom(sheets_[s]));
+    for (std::size_t s = 0; s < sheets_.size(); ++s) rooms_[s].assign(1, SheetRoom(sheets_[s]));
     if (plans) plans->assign(sheets_.size(), SheetPlan{});
     if (missed) missed->clear();
     double left_out = 0;
@@ -100,24 +100,25 @@ class Packer {
 
   bool Place(const Gene& g, std::vector<SheetPlan>* plans) {
     const PieceKind& p = kinds_[g.kind];
+    const bool may_turn = rules_.MayTurn && p.Length != p.Height;
     int best_sheet = -1, best_room = 0;
     bool best_turned = false;
-    double best_waste = 0;
+    double best_area = 0;  // the least room is the one the piece leaves least of
     for (std::size_t s = 0; s < sheets_.size(); ++s) {
       if (counts_[s] >= rules_.MaxPieces) continue;
       for (std::size_t r = 0; r < rooms_[s].size(); ++r) {
         const Room& room = rooms_[s][r];
-        for (bool turn : {false, true}) {
-          if (turn && (!rules_.MayTurn || p.Length == p.Height)) continue;
-          const double l = turn ? p.Height : p.Length, h = turn ? p.Length : p.Height;
-          if (l > room.length + eps_ || h > room.height + eps_) continue;
-          const double waste = room.length * room.height - l * h;
-          if (best_sheet >= 0 && waste >= best_waste) continue;
-          best_sheet = static_cast<int>(s);
-          best_room = static_cast<int>(r);
-          best_turned = turn;
-          best_waste = waste;
+        const double area = room.length * room.height;
+        if (best_sheet >= 0 && area >= best_area) continue;
+        bool turned = false;
+        if (p.Length > room.length + eps_ || p.Height > room.height + eps_) {
+          if (!may_turn || p.Height > room.length + eps_ || p.Length > room.height + eps_) continue;
+          turned = true;
         }
+        best_sheet = static_cast<int>(s);
+        best_room = static_cast<int>(r);
+        best_turned = turned;
+        best_area = area;
       }
     }
     if (best_sheet < 0) return false;
