@@ -35,26 +35,77 @@ class Packer {
       eps_ = std::max(eps_, Tolerance(std::max(s.Length, s.Height)));
   }
 
-  // Area of the pieces that found no room; with `plans`, the layouts.
+  // Area of the pieces that found no room; with `plans`, the layouts. The
+  // order becomes the one later orders are decoded against.
   double Decode(const std::vector<Gene>& order, std::vector<SheetPlan>* plans,
                 std::vector<int>* missed) {
     rooms_.resize(sheets_.size());
     counts_.assign(sheets_.size(), 0);
     for (std::size_t s = 0; s < sheets_.size(); ++s) rooms_[s].assign(1, SheetRoom(sheets_[s]));
     if (plans) plans->assign(sheets_.size(), SheetPlan{});
-    if (missed) missed->clear();
+    std::vector<int> none;
+    std::vector<int>& out = missed ? *missed : none;
+    out.clear();
+    marks_.resize(order.size() / kMarkEvery + 1);
+    return PlaceFrom(order, 0, 0, marks_, plans, out);
+  }
+
+  // The same for an order that differs from the kept one first at `first`:
+  // it starts from the kept order's state there. `kept_missed` are the kept
+  // order's pieces left out.
+  double DecodeChanged(const std::vector<Gene>& order, int first,
+                       const std::vector<int>& kept_missed, std::vector<int>& missed) {
+    trial_mark_ =
+        std::min<std::size_t>(static_cast<std::size_t>(first) / kMarkEvery, marks_.size() - 1);
+    const Mark& mark = marks_[trial_mark_];
+    rooms_.resize(mark.rooms.size());
+    for (std::size_t s = 0; s < mark.rooms.size(); ++s)
+      rooms_[s].assign(mark.rooms[s].begin(), mark.rooms[s].end());
+    counts_ = mark.counts;
+    missed.assign(kept_missed.begin(),
+                  kept_missed.begin() + static_cast<std::ptrdiff_t>(mark.missed));
+    trial_marks_.resize(marks_.size());
+    return PlaceFrom(order, trial_mark_ * kMarkEvery, mark.left_out, trial_marks_, nullptr, missed);
+  }
+
+  // The order last given to DecodeChanged becomes the kept one.
+  void KeepChanged() {
+    for (std::size_t m = trial_mark_ + 1; m < marks_.size(); ++m)
+      std::swap(marks_[m], trial_marks_[m]);
+  }
+
+ private:
+  // The state before a piece of the order, every kMarkEvery pieces.
+  struct Mark {
+    std::vector<std::vector<Room>> rooms;
+    std::vector<int> counts;
     double left_out = 0;
-    for (std::size_t i = 0; i < order.size(); ++i) {
+    std::size_t missed = 0;  // pieces left out before it
+  };
+  static constexpr std::size_t kMarkEvery = 8;
+
+  double PlaceFrom(const std::vector<Gene>& order, std::size_t from, double left_out,
+                   std::vector<Mark>& marks, std::vector<SheetPlan>* plans,
+                   std::vector<int>& missed) {
+    for (std::size_t i = from; i < order.size(); ++i) {
+      if (i % kMarkEvery == 0) {
+        Mark& mark = marks[i / kMarkEvery];
+        mark.rooms.resize(rooms_.size());
+        for (std::size_t s = 0; s < rooms_.size(); ++s)
+          mark.rooms[s].assign(rooms_[s].begin(), rooms_[s].end());
+        mark.counts = counts_;
+        mark.left_out = left_out;
+        mark.missed = missed.size();
+      }
       if (!Place(order[i], plans)) {
         const PieceKind& p = kinds_[order[i].kind];
         left_out += p.Length * p.Height;
-        if (missed) missed->push_back(static_cast<int>(i));
+        missed.push_back(static_cast<int>(i));
       }
     }
     return left_out;
   }
 
- private:
   struct Split {
     Room first, second;  // either may be empty
   };
@@ -148,11 +199,14 @@ class Packer {
   double eps_ = 0;
   std::vector<std::vector<Room>> rooms_;
   std::vector<int> counts_;
+  std::vector<Mark> marks_, trial_marks_;  // of the kept order and of the one tried
+  std::size_t trial_mark_ = 0;             // where the one tried starts to differ
 };
 
 // Moves that change an order a little: a piece left out moved ahead, two
-// pieces swapped, or one room cut the other way.
-void Mutate(std::vector<Gene>& order, const std::vector<int>& missed, std::mt19937& random) {
+// pieces swapped, or one room cut the other way. Returns the first place
+// where the order changed.
+int Mutate(std::vector<Gene>& order, const std::vector<int>& missed, std::mt19937& random) {
   const int n = static_cast<int>(order.size());
   std::uniform_int_distribution<int> any(0, n - 1);
   const int move = std::uniform_int_distribution<int>(0, 2)(random);
@@ -161,11 +215,16 @@ void Mutate(std::vector<Gene>& order, const std::vector<int>& missed, std::mt199
         missed[std::uniform_int_distribution<int>(0, static_cast<int>(missed.size()) - 1)(random)];
     const int to = std::uniform_int_distribution<int>(0, from)(random);
     std::rotate(order.begin() + to, order.begin() + from, order.begin() + from + 1);
-  } else if (move <= 1) {
-    std::swap(order[any(random)], order[any(random)]);
-  } else {
-    order[any(random)].other_cut ^= true;
+    return to;
   }
+  if (move <= 1) {
+    const int a = any(random), b = any(random);
+    std::swap(order[a], order[b]);
+    return std::min(a, b);
+  }
+  const int a = any(random);
+  order[a].other_cut ^= true;
+  return a;
 }
 
 // Steps a search keeps in memory: a step may be taken when it is no worse
@@ -211,10 +270,11 @@ bool SheetPacking::Go(int tries, std::mt19937& random, const std::function<bool(
   for (int t = 0; !s.missed.empty() && t < tries; ++t, ++s.step) {
     if (stop && stop()) break;
     s.trial = s.order;
-    Mutate(s.trial, s.missed, random);
-    const double value = s.packer.Decode(s.trial, nullptr, &s.trial_missed);
+    const int first = Mutate(s.trial, s.missed, random);
+    const double value = s.packer.DecodeChanged(s.trial, first, s.missed, s.trial_missed);
     double& then = s.memory[s.step % kMemory];
     if (value <= s.current || value <= then) {
+      s.packer.KeepChanged();
       s.order.swap(s.trial);
       s.missed.swap(s.trial_missed);
       s.current = value;
