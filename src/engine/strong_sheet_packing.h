@@ -21,20 +21,19 @@ struct SequenceRules {
 };
 
 // A search for a layout of every piece of `pieces` (kind indices, one per
-// piece) on `sheets`, for when a solution would lose a sheet if only the
-// pieces of a few of its sheets went onto one sheet fewer. The pieces go in
-// an order, each into the free room of any sheet that it leaves least of,
-// the rest of the room cut in two; the search over orders (and which way each
-// room is cut) takes an order whose pieces left out cover no more area than
-// before, or than some steps before, so that it can cross flat ground. Every
-// cut keeps within the stages of the program's own patterns. The search can
-// be taken up again where it stopped.
+// piece) on `sheets`: all the pieces of a solution on one sheet fewer. The
+// pieces go in an order, each into the least free room of any sheet that
+// holds it, the rest of the room cut in two; the search over orders (and
+// over which way each room is cut) takes an order whose pieces left out
+// cover no more area than before, or than some steps before, so that it can
+// cross flat ground. Every cut keeps within the stages of the program's own
+// patterns. The search can be taken up again where it stopped.
 class SheetPacking {
  public:
   SheetPacking(const std::vector<PieceKind>& kinds, const std::vector<int>& pieces,
                const std::vector<SequenceSheet>& sheets, const SequenceRules& rules);
   ~SheetPacking();
-  // Tries up to `tries` more orders, asking `stop` now and then; true once
+  // Tries up to `tries` more orders, asking `stop` before each; true once
   // an order gives every piece a place.
   bool Go(int tries, std::mt19937& random, const std::function<bool()>& stop = {});
   // The layouts of the order found, one per sheet (some may be empty).
