@@ -10,6 +10,7 @@
 #include "engine/strong_program_run.h"
 #include "engine/strong_row_knapsack.h"
 #include "engine/strong_search.h"
+#include "engine/strong_sheet.h"
 #include "engine/strong_split_sheet.h"
 
 namespace pw {
@@ -338,19 +339,9 @@ int PlacedOf(const StrongSolution& s) {
 // Every sheet of `s` cut in at most the program's stages, its pieces apart.
 void ExpectSheetsCuttable(const StrongSolution& s, const char* what) {
   for (const SheetLayout& sheet : s.sheets) {
-    PlacementRecord r;
-    for (std::size_t n = 0; n < sheet.pieces.size(); ++n) {
-      const PlacedPiece& p = sheet.pieces[n];
-      const int slot = static_cast<int>(n) + 1;
-      r.SetPieceNo(slot, static_cast<std::int16_t>(p.PieceNo));
-      r.SetLeftX(slot, p.Left);
-      r.SetRightX(slot, p.Right);
-      r.SetBottomY(slot, p.Bottom);
-      r.SetTopY(slot, p.Top);
-    }
-    const int stages = GuillotineStages(r);
-    EXPECT_GE(stages, 0) << what;
-    EXPECT_LE(stages, kProgramCutStages) << what;
+    SheetPlan plan;
+    plan.pieces = sheet.pieces;
+    EXPECT_TRUE(CutInProgramStages(plan)) << what;
   }
 }
 
@@ -419,53 +410,43 @@ TEST(StrongSearchTest, StopsWhenCancelledWithTheBestSoFar) {
   }
 }
 
-TEST(StrongSearchTest, RepackingEmptiesTheLeastFilledSheet) {
-  // One of the standard instances: twenty pieces on 100 x 100 sheets, where
-  // a single rebuild needs five sheets and four are enough.
-  StrongProblem p;
-  p.stock = {StrongStock{1, 100, 100, 99}};
-  const std::vector<std::pair<double, double>> sizes = {
-      {1, 80}, {6, 42}, {9, 72}, {12, 74}, {25, 39}, {37, 48}, {42, 13}, {44, 82}, {49, 43}, {70, 2},
-      {72, 40}, {74, 37}, {76, 6}, {76, 6}, {78, 48}, {82, 50}, {84, 10}, {89, 25}, {90, 21}, {92, 42}};
-  for (const auto& [l, h] : sizes) p.pieces.push_back(StrongPiece{static_cast<int>(p.pieces.size()) + 1, l, h, 1});
-  auto solve = [&](int repacks) {
-    SteppingClock clock(1e-6, 0);
-    StrongLimits limits = Limits(1000, 1, 4);
-    limits.MaxRepacks = repacks;
-    limits.Clock = &clock;
-    return SolveStrong(p, limits);
-  };
-  const StrongSolution rebuilt = solve(0);
-  const StrongSolution repacked = solve(5000);
-  EXPECT_EQ(rebuilt.sheets.size(), 5u);
-  EXPECT_EQ(repacked.sheets.size(), 4u);
-  EXPECT_EQ(PlacedOf(repacked), 20);
-  EXPECT_EQ(repacked.Unplaced, 0);
-}
+struct RepackCase {
+  const char* what;
+  std::vector<std::pair<double, double>> sizes;  // one piece each, on 100 x 100 sheets
+  int repacks;
+  std::size_t rebuilt, repacked;  // sheets without repacking and with it
+};
 
-TEST(StrongSearchTest, LayingTheWholeSolutionOutAgainSavesASheet) {
-  // A 100 x 100 sheet cut into 17 pieces: rebuilt sheet by sheet they take
-  // two sheets; the whole solution laid out again on one sheet fits.
-  StrongProblem p;
-  p.stock = {StrongStock{1, 100, 100, 99}};
-  const std::vector<std::pair<double, double>> sizes = {
-      {14, 4}, {78, 4}, {74, 4}, {18, 4}, {8, 8}, {29, 3}, {5, 71}, {7, 71}, {3, 18},
-      {9, 18}, {17, 52}, {17, 37}, {5, 83}, {5, 5}, {66, 88}, {38, 4}, {33, 4}};
-  for (const auto& [l, h] : sizes) p.pieces.push_back(StrongPiece{static_cast<int>(p.pieces.size()) + 1, l, h, 1});
-  auto solve = [&](int repacks) {
-    SteppingClock clock(1e-6, 0);
-    StrongLimits limits = Limits(1000, 1, 4);
-    limits.MaxRepacks = repacks;
-    limits.Clock = &clock;
-    return SolveStrong(p, limits);
+TEST(StrongSearchTest, RepackingSavesSheetsThatRebuildingNeeds) {
+  const std::vector<RepackCase> cases = {
+      {"one of the standard instances: the least filled sheet empties into the others",
+       {{1, 80}, {6, 42}, {9, 72}, {12, 74}, {25, 39}, {37, 48}, {42, 13}, {44, 82}, {49, 43}, {70, 2},
+        {72, 40}, {74, 37}, {76, 6}, {76, 6}, {78, 48}, {82, 50}, {84, 10}, {89, 25}, {90, 21}, {92, 42}},
+       5000, 5, 4},
+      {"a sheet cut into 17 pieces: only the whole solution laid out again fits one sheet",
+       {{14, 4}, {78, 4}, {74, 4}, {18, 4}, {8, 8}, {29, 3}, {5, 71}, {7, 71}, {3, 18},
+        {9, 18}, {17, 52}, {17, 37}, {5, 83}, {5, 5}, {66, 88}, {38, 4}, {33, 4}},
+       2, 2, 1},
   };
-  const StrongSolution rebuilt = solve(0);
-  const StrongSolution repacked = solve(2);
-  EXPECT_EQ(rebuilt.sheets.size(), 2u);
-  ASSERT_EQ(repacked.sheets.size(), 1u);
-  EXPECT_EQ(PlacedOf(repacked), 17);
-  EXPECT_EQ(repacked.Unplaced, 0);
-  ExpectSheetsCuttable(repacked, "whole solution laid out again");
+  for (const RepackCase& c : cases) {
+    StrongProblem p;
+    p.stock = {StrongStock{1, 100, 100, 99}};
+    for (const auto& [l, h] : c.sizes) p.pieces.push_back(StrongPiece{static_cast<int>(p.pieces.size()) + 1, l, h, 1});
+    auto solve = [&](int repacks) {
+      SteppingClock clock(1e-6, 0);
+      StrongLimits limits = Limits(1000, 1, 4);
+      limits.MaxRepacks = repacks;
+      limits.Clock = &clock;
+      return SolveStrong(p, limits);
+    };
+    const StrongSolution rebuilt = solve(0);
+    const StrongSolution repacked = solve(c.repacks);
+    EXPECT_EQ(rebuilt.sheets.size(), c.rebuilt) << c.what;
+    EXPECT_EQ(repacked.sheets.size(), c.repacked) << c.what;
+    EXPECT_EQ(PlacedOf(repacked), static_cast<int>(c.sizes.size())) << c.what;
+    EXPECT_EQ(repacked.Unplaced, 0) << c.what;
+    ExpectSheetsCuttable(repacked, c.what);
+  }
 }
 
 }  // namespace
