@@ -22,11 +22,10 @@ constexpr int kRestartPeriod = 60;
 // The time is cut into so many turns of rebuilding, then repacking the best
 // solution of the turn (a repacking soon settles; a new start pays more).
 constexpr int kCycles = 8;
-// Share of each turn the rebuilds may take (the repacking and the search for
-// one sheet fewer make more of the rest), and while the best solution is
-// small enough to be laid out again as a whole, which then gains the most.
-constexpr double kRebuildShare = 0.25;
-constexpr double kSmallRebuildShare = 0.05;
+// Share of each turn the rebuilds may take, and after a turn whose rebuilds
+// saved no sheet (the repacking then makes more of the time).
+constexpr double kRebuildShare = 0.5;
+constexpr double kStaleRebuildShare = 0.1;
 // Progress is reported this often, inside the promised quarter second.
 constexpr double kReportEvery = 0.2;
 // A solution of at most so many sheets is also laid out again as a whole, on
@@ -103,12 +102,12 @@ class Search {
     Keep(*Construct(1.0, true));
     int solutions_built = 1;
     int restart = 0;
+    double share = kRebuildShare;
     for (int cycle = 0; cycle < kCycles && !AtBound() && !cancelled_; ++cycle) {
       const double slot = (deadline_ - start_) / kCycles;
       const double slot_end = start_ + (cycle + 1) * slot;
-      const double share =
-          best_.sheets.size() <= kWholeSolutionSheets ? kSmallRebuildShare : kRebuildShare;
       const double rebuild_until = slot_end - (1 - share) * slot;
+      const Rank before = best_rank_;
       std::optional<Built> cycle_best;
       Rank cycle_rank{};
       for (; restart < std::max(1, limits_.MaxRestarts); ++restart) {
@@ -128,6 +127,9 @@ class Search {
         if (AtBound() || OutOfTime(rebuild_until)) break;
         Learn(built->sheets);
       }
+      const bool saved = best_rank_.unplaced < before.unplaced ||
+                         (best_rank_.unplaced == before.unplaced && best_rank_.sheets < before.sheets);
+      share = saved ? kRebuildShare : kStaleRebuildShare;
       if (!cycle_best && cycle == 0) cycle_best = best_;
       if (cycle_best && cycle_best->unplaced == 0 && !AtBound()) {
         Repack(*cycle_best, slot_end);
