@@ -22,8 +22,9 @@ constexpr int kRestartPeriod = 60;
 // The time is cut into so many turns of rebuilding, then repacking the best
 // solution of the turn (a repacking soon settles; a new start pays more).
 constexpr int kCycles = 8;
-// Share of each turn the rebuilds may take, and after a turn whose rebuilds
-// saved no sheet (the repacking then makes more of the time).
+// Share of each turn the rebuilds may take, and in the second half of the
+// time after a turn whose rebuilds saved no sheet (the repacking then makes
+// more of it; before, the rebuilds find a small job's fewest sheets soonest).
 constexpr double kRebuildShare = 0.5;
 constexpr double kStaleRebuildShare = 0.1;
 // Progress is reported this often, inside the promised quarter second.
@@ -129,7 +130,7 @@ class Search {
       }
       const bool saved = best_rank_.unplaced < before.unplaced ||
                          (best_rank_.unplaced == before.unplaced && best_rank_.sheets < before.sheets);
-      share = saved ? kRebuildShare : kStaleRebuildShare;
+      share = saved || cycle + 1 < kCycles / 2 ? kRebuildShare : kStaleRebuildShare;
       if (!cycle_best && cycle == 0) cycle_best = best_;
       if (cycle_best && cycle_best->unplaced == 0 && !AtBound()) {
         Repack(*cycle_best, slot_end);
@@ -279,52 +280,59 @@ class Search {
 
   double Fill(const Sheet& s) const { return s.plan->Area / StockArea(problem_.stock[s.stock]); }
 
-  // Takes the pieces of the least filled sheet and of one or two others and
-  // lays them out again on those sheets, the others first, with random
-  // values, until `until`. A new layout is kept when the least filled of its
-  // sheets is no fuller than the old least filled one, so that sheet slowly
-  // empties; when the others take every piece, a sheet is saved.
+  // Lays sheets of the solution out again until `until`: the search for one
+  // sheet fewer (while the solution is small enough) and the repacking of a
+  // few sheets take turns, each while it has used no more time than the other.
   void Repack(Built& built, double until) {
     std::vector<Sheet>& sheets = built.sheets;
     for (; repacks_ < limits_.MaxRepacks && sheets.size() >= 2 && static_cast<int>(sheets.size()) > bound_;
          ++repacks_) {
       if (OutOfTime(until)) break;
       const int weakest = Weakest(sheets);
-      if (repacks_ % 2 == 0 && sheets.size() <= kWholeSolutionSheets) {
-        SaveSheet(sheets, weakest, until);
-        continue;
-      }
-      std::vector<int> chosen = Partners(weakest, static_cast<int>(sheets.size()));
-      std::vector<int> pool(kinds_.size(), 0);
-      for (int k : sheets[weakest].plan->kinds) ++pool[k];
-      for (int i : chosen)
-        for (int k : sheets[i].plan->kinds) ++pool[k];
-      SetValues(0.4);
-      const double weight = std::uniform_real_distribution<double>(0.0, 1.5)(random_);
-      std::vector<SheetPlan> plans;
-      for (int i : chosen) {
-        plans.push_back(BestPlan(pool, sheets[i].stock, weight, false));
-        for (int k : plans.back().kinds) --pool[k];
-      }
-      const bool emptied = std::all_of(pool.begin(), pool.end(), [](int n) { return n == 0; });
+      const bool save = sheets.size() <= kWholeSolutionSheets && saving_time_ <= repacking_time_;
+      const double start = clock_.Now();
+      if (save) SaveSheet(sheets, weakest, until);
+      else RepackFew(sheets, weakest);
+      (save ? saving_time_ : repacking_time_) += clock_.Now() - start;
+    }
+  }
+
+  // Takes the pieces of the least filled sheet and of one or two others and
+  // lays them out again on those sheets, the others first, with random
+  // values. A new layout is kept when the least filled of its sheets is no
+  // fuller than the old least filled one, so that sheet slowly empties; when
+  // the others take every piece, a sheet is saved.
+  void RepackFew(std::vector<Sheet>& sheets, int weakest) {
+    std::vector<int> chosen = Partners(weakest, static_cast<int>(sheets.size()));
+    std::vector<int> pool(kinds_.size(), 0);
+    for (int k : sheets[weakest].plan->kinds) ++pool[k];
+    for (int i : chosen)
+      for (int k : sheets[i].plan->kinds) ++pool[k];
+    SetValues(0.4);
+    const double weight = std::uniform_real_distribution<double>(0.0, 1.5)(random_);
+    std::vector<SheetPlan> plans;
+    for (int i : chosen) {
+      plans.push_back(BestPlan(pool, sheets[i].stock, weight, false));
+      for (int k : plans.back().kinds) --pool[k];
+    }
+    const bool emptied = std::all_of(pool.begin(), pool.end(), [](int n) { return n == 0; });
+    if (!emptied) {
+      plans.push_back(BestPlan(pool, sheets[weakest].stock, weight, false));
+      for (int k : plans.back().kinds) --pool[k];
+      if (std::any_of(pool.begin(), pool.end(), [](int n) { return n != 0; })) return;
       double low = std::numeric_limits<double>::max();
-      if (!emptied) {
-        plans.push_back(BestPlan(pool, sheets[weakest].stock, weight, false));
-        for (int k : plans.back().kinds) --pool[k];
-        if (std::any_of(pool.begin(), pool.end(), [](int n) { return n != 0; })) continue;
-        for (std::size_t j = 0; j < plans.size(); ++j) {
-          const int stock = j < chosen.size() ? sheets[chosen[j]].stock : sheets[weakest].stock;
-          low = std::min(low, plans[j].Area / StockArea(problem_.stock[stock]));
-        }
-        if (low > Fill(sheets[weakest]) + Tolerance(1)) continue;
+      for (std::size_t j = 0; j < plans.size(); ++j) {
+        const int stock = j < chosen.size() ? sheets[chosen[j]].stock : sheets[weakest].stock;
+        low = std::min(low, plans[j].Area / StockArea(problem_.stock[stock]));
       }
-      for (std::size_t j = 0; j < chosen.size(); ++j)
-        sheets[chosen[j]].plan = std::make_shared<const SheetPlan>(std::move(plans[j]));
-      if (emptied) {
-        sheets.erase(sheets.begin() + weakest);
-      } else {
-        sheets[weakest].plan = std::make_shared<const SheetPlan>(std::move(plans.back()));
-      }
+      if (low > Fill(sheets[weakest]) + Tolerance(1)) return;
+    }
+    for (std::size_t j = 0; j < chosen.size(); ++j)
+      sheets[chosen[j]].plan = std::make_shared<const SheetPlan>(std::move(plans[j]));
+    if (emptied) {
+      sheets.erase(sheets.begin() + weakest);
+    } else {
+      sheets[weakest].plan = std::make_shared<const SheetPlan>(std::move(plans.back()));
     }
   }
 
@@ -405,6 +413,7 @@ class Search {
   bool have_best_ = false;
   bool cancelled_ = false;
   int repacks_ = 0;
+  double saving_time_ = 0, repacking_time_ = 0;  // taken by each way of repacking
   std::unique_ptr<SheetPacking> whole_;
   std::vector<int> whole_stocks_;  // of the sheets `whole_` aims at
 };
