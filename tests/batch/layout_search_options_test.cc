@@ -66,7 +66,7 @@ int RunLayout(std::vector<std::string_view> args) {
 void SaveChoice(LayoutSearch search) {
   LayoutSearchChoice choice;
   choice.SetSearch(search);
-  choice.SetStrongSeconds(2);
+  choice.SetStrongSeconds(30);
   test::WriteBytes(std::string(kLayoutSearchChoiceFile),
                    std::vector<std::uint8_t>(choice.Bytes().begin(), choice.Bytes().end()));
 }

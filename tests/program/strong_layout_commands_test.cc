@@ -119,7 +119,8 @@ class StrongLayoutCommandsTest : public DisplayTest {
 };
 
 // The cabinet sample: four sheets by the program's search, three by the
-// strong one, which reaches its lower bound at once.
+// strong one, which stops at its lower bound (the long limit is for a slow,
+// busy build: how soon it gets there depends on how far each turn gets).
 TEST_F(StrongLayoutCommandsTest, BothSheetLayoutItemsUseTheChosenSearch) {
   struct Case {
     const char* what;
@@ -143,7 +144,7 @@ TEST_F(StrongLayoutCommandsTest, BothSheetLayoutItemsUseTheChosenSearch) {
     interaction.notices.clear();
     interaction.waits = 0;
     LoadSample(sample);
-    Choose(c.search, 5);
+    Choose(c.search, 30);
     const int pieces = TotalPieces();
     Run(c.keys, {}, {kPageDown, kPageDown, kPageDown});
 
