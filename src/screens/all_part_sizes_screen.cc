@@ -21,16 +21,6 @@ const TableColumn kColumns[] = {{21, 7}, {31, 7}, {41, 3}, {47, JobData::kDescri
 
 std::vector<TableColumn> Places() { return {std::begin(kColumns), std::end(kColumns)}; }
 
-Field_Context_Record PieceDefaults() {
-  Field_Context_Record d = EntryFieldDefaults();
-  d.Width = 7;
-  d.Decimals = 2;
-  d.Bound_Mode = 1;
-  d.Lower_Bound = 0;
-  d.Upper_Bound = 999999.99;
-  return d;
-}
-
 void ShowHelp() {
   ToolkitMessages messages;
   ShowAllPartSizesHelp(messages);
@@ -39,7 +29,7 @@ void ShowHelp() {
 class AllPartSizesForm : public RowTableForm {
  public:
   explicit AllPartSizesForm(JobData& job)
-      : RowTableForm(kAllPartSizesRows, Places(), 1, PieceDefaults(), ShowHelp), job_(job) {}
+      : RowTableForm(kAllPartSizesRows, Places(), 1, PieceSizeFieldDefaults(), ShowHelp), job_(job) {}
 
  private:
   void RunCell(int i, int column) override {

@@ -55,20 +55,10 @@ void SetBounds(double lower, double upper) {
   Entry().Field_Context.Upper_Bound = upper;
 }
 
-Field_Context_Record PartSizesDefaults() {
-  Field_Context_Record d = EntryFieldDefaults();
-  d.Width = 7;
-  d.Decimals = 2;
-  d.Bound_Mode = 1;
-  d.Lower_Bound = 0;
-  d.Upper_Bound = 999999.99;
-  return d;
-}
-
 class PartSizesForm : public FixedEntryForm {
  public:
   explicit PartSizesForm(JobData& job)
-      : FixedEntryForm(kPartSizesFields, PartSizesDefaults()), job_(job) {}
+      : FixedEntryForm(kPartSizesFields, PieceSizeFieldDefaults()), job_(job) {}
 
   FieldPlace Place(int field) const override { return PartSizesFieldPlace(field); }
 

@@ -1,5 +1,6 @@
 #include "screens/piece_cells.h"
 
+#include "screens/entry_form_loop.h"
 #include "screens/field_values.h"
 
 namespace pw {
@@ -10,6 +11,16 @@ const char* const kPieceCellPrompts[4] = {
     "Enter the number of pieces to be cut for this piece size",
     "Enter a description of the part to be printed on the labels",
 };
+
+Field_Context_Record PieceSizeFieldDefaults() {
+  Field_Context_Record d = EntryFieldDefaults();
+  d.Width = 7;
+  d.Decimals = 2;
+  d.Bound_Mode = 1;
+  d.Lower_Bound = 0;
+  d.Upper_Bound = 999999.99;
+  return d;
+}
 
 void EditPieceCell(JobData& job, int piece, int column, int width, std::int16_t most_pieces) {
   Field_Context_Record& f = Entry().Field_Context;

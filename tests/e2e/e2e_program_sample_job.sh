@@ -12,10 +12,7 @@ sample=$(realpath "$(dirname "$0")/../../samples/CABINET.usr")
 cd "$E2E_DIR" || exit 1
 cp "$sample" CABINET.usr
 
-# A workshop's settings: one layout per page, cover and summary printed,
-# one trial per sheet; labels two across, 30 characters, 6 lines high.
-printf '\x01\x01\x01\0\0\0\0\0\0\x87\0\0\0\0\x48\0\0\x01\0\x01\0\x87\0\0\0\0\x34' >Op.set
-{ printf '\0\0\0\0\0\x02\0\x02\0\x01\0\x06\0\x1e\0'; head -c 50 /dev/zero; } >Labl.set
+pw_workshop_settings
 [ "$(stat -c %s Op.set)$(stat -c %s Labl.set)" = 2765 ] || e2e_fail "settings fixtures"
 
 # labels_since OFFSET: the "Sheet Number" lines LPT1 received after OFFSET bytes.

@@ -13,9 +13,7 @@ sample=$(realpath "$(dirname "$0")/../../samples/CABINET.usr")
 cd "$E2E_DIR" || exit 1
 cp "$sample" CABINET.usr
 
-# Cover and summary printed, one trial per sheet; labels two across.
-printf '\x01\x01\x01\0\0\0\0\0\0\x87\0\0\0\0\x48\0\0\x01\0\x01\0\x87\0\0\0\0\x34' >Op.set
-{ printf '\0\0\0\0\0\x02\0\x02\0\x01\0\x06\0\x1e\0'; head -c 50 /dev/zero; } >Labl.set
+pw_workshop_settings
 printf '\x01\0\x3c\0' >Search.set  # Strong, 60 seconds
 
 # The layouts the program's own search and the strong one find for the sample.

@@ -10,6 +10,14 @@
 # The terminal reads ESC and a byte that follows at once as an Alt key, so
 # every Esc is sent on its own, and the next key only once it has been taken.
 
+# pw_workshop_settings: writes a workshop's Op.set and Labl.set here: one
+# layout per page, cover and summary printed, one trial per sheet; labels two
+# across, 30 characters, 6 lines high.
+pw_workshop_settings() {
+  printf '\x01\x01\x01\0\0\0\0\0\0\x87\0\0\0\0\x48\0\0\x01\0\x01\0\x87\0\0\0\0\x34' >Op.set
+  { printf '\0\0\0\0\0\x02\0\x02\0\x01\0\x06\0\x1e\0'; head -c 50 /dev/zero; } >Labl.set
+}
+
 # pw_start PROGRAM: starts it and gets past the introduction.
 pw_start() {
   e2e_start "$1"
