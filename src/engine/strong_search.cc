@@ -35,6 +35,9 @@ constexpr double kReportEvery = 0.2;
 constexpr std::size_t kWholeSolutionSheets = 8;
 // Orders that search tries at a time, between repackings.
 constexpr int kWholeTries = 4000;
+// With two sheets, repacking a few of them lays out both again as a rebuild
+// does, so the search for one sheet fewer takes this many times its time.
+constexpr double kTwoSheetSavingTimes = 6;
 
 bool Fits(const StrongPiece& p, double length, double height, bool may_turn) {
   const double eps = Tolerance(std::max(length, height));
@@ -282,14 +285,16 @@ class Search {
 
   // Lays sheets of the solution out again until `until`: the search for one
   // sheet fewer (while the solution is small enough) and the repacking of a
-  // few sheets take turns, each while it has used no more time than the other.
+  // few sheets take turns, each while it has used no more than its share of
+  // the time: even, or most of it for the search when two sheets are left.
   void Repack(Built& built, double until) {
     std::vector<Sheet>& sheets = built.sheets;
     for (; repacks_ < limits_.MaxRepacks && sheets.size() >= 2 && static_cast<int>(sheets.size()) > bound_;
          ++repacks_) {
       if (OutOfTime(until)) break;
       const int weakest = Weakest(sheets);
-      const bool save = sheets.size() <= kWholeSolutionSheets && saving_time_ <= repacking_time_;
+      const double times = sheets.size() == 2 ? kTwoSheetSavingTimes : 1;
+      const bool save = sheets.size() <= kWholeSolutionSheets && saving_time_ <= times * repacking_time_;
       const double start = clock_.Now();
       if (save) SaveSheet(sheets, weakest, until);
       else RepackFew(sheets, weakest);

@@ -26,8 +26,9 @@ struct SequenceRules {
 // holds it, the rest of the room cut in two; the search over orders (and
 // over which way each room is cut) takes an order whose pieces left out
 // cover no more area than before, or than some steps before, so that it can
-// cross flat ground. Every cut keeps within the stages of the program's own
-// patterns. The search can be taken up again where it stopped.
+// cross flat ground, and starts again from a shaken order when it has long
+// found nothing better. Every cut keeps within the stages of the program's
+// own patterns. The search can be taken up again where it stopped.
 class SheetPacking {
  public:
   SheetPacking(const std::vector<PieceKind>& kinds, const std::vector<int>& pieces,
