@@ -1,6 +1,8 @@
 #include "engine/strong_sheet_packing.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "engine/guillotine_check.h"
 
@@ -20,6 +22,8 @@ struct Room {
 Room SheetRoom(const SequenceSheet& s) { return Room{0, 0, s.Length, s.Height, 1, true}; }
 
 int StageOfCut(const Room& r, bool across) { return r.across == across ? r.stage : r.stage + 1; }
+
+double AreaOf(const Room& r) { return r.length * r.height; }
 
 struct Gene {
   int kind;
@@ -87,8 +91,12 @@ class Packer {
   double PlaceFrom(const std::vector<Gene>& order, std::size_t from, double left_out,
                    std::vector<Mark>& marks, std::vector<SheetPlan>* plans,
                    std::vector<int>& missed) {
+    SmallestFrom(order, from);
     for (std::size_t i = from; i < order.size(); ++i) {
+      at_ = i;
       if (i % kMarkEvery == 0) {
+        for (std::vector<Room>& rooms : rooms_)
+          std::erase_if(rooms, [&](const Room& r) { return !Usable(r, i); });
         Mark& mark = marks[i / kMarkEvery];
         mark.rooms.resize(rooms_.size());
         for (std::size_t s = 0; s < rooms_.size(); ++s)
@@ -104,6 +112,31 @@ class Packer {
       }
     }
     return left_out;
+  }
+
+  // The sides of the smallest pieces from each place of the order on (the
+  // shorter and longer sides when pieces may turn, else length and height):
+  // a room too small for those is of no more use, and dropping it leaves
+  // less to look through.
+  void SmallestFrom(const std::vector<Gene>& order, std::size_t from) {
+    smallest_.resize(order.size() + 1);
+    smallest_[order.size()] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (std::size_t i = order.size(); i-- > from;) {
+      const PieceKind& p = kinds_[order[i].kind];
+      const auto [a, b] = SidesOf(p.Length, p.Height);
+      smallest_[i] = {std::min(smallest_[i + 1].first, a), std::min(smallest_[i + 1].second, b)};
+    }
+  }
+
+  std::pair<double, double> SidesOf(double length, double height) const {
+    if (!rules_.MayTurn) return {length, height};
+    return {std::min(length, height), std::max(length, height)};
+  }
+
+  // Whether some piece from place i of the order on may fit the room.
+  bool Usable(const Room& r, std::size_t i) const {
+    const auto [a, b] = SidesOf(r.length, r.height);
+    return a + eps_ >= smallest_[i].first && b + eps_ >= smallest_[i].second;
   }
 
   struct Split {
@@ -155,21 +188,26 @@ class Packer {
     int best_sheet = -1, best_room = 0;
     bool best_turned = false;
     double best_area = 0;  // the least room is the one the piece leaves least of
+    // No room of less area than this holds the piece.
+    const double least = std::max(0.0, p.Length - eps_) * std::max(0.0, p.Height - eps_);
     for (std::size_t s = 0; s < sheets_.size(); ++s) {
       if (counts_[s] >= rules_.MaxPieces) continue;
-      for (std::size_t r = 0; r < rooms_[s].size(); ++r) {
-        const Room& room = rooms_[s][r];
-        const double area = room.length * room.height;
-        if (best_sheet >= 0 && area >= best_area) continue;
+      // The rooms go by area, so the first that holds the piece is the
+      // sheet's least.
+      const std::vector<Room>& rooms = rooms_[s];
+      auto r = std::partition_point(rooms.begin(), rooms.end(),
+                                    [&](const Room& x) { return AreaOf(x) < least; });
+      for (; r != rooms.end() && (best_sheet < 0 || AreaOf(*r) < best_area); ++r) {
         bool turned = false;
-        if (p.Length > room.length + eps_ || p.Height > room.height + eps_) {
-          if (!may_turn || p.Height > room.length + eps_ || p.Length > room.height + eps_) continue;
+        if (p.Length > r->length + eps_ || p.Height > r->height + eps_) {
+          if (!may_turn || p.Height > r->length + eps_ || p.Length > r->height + eps_) continue;
           turned = true;
         }
         best_sheet = static_cast<int>(s);
-        best_room = static_cast<int>(r);
+        best_room = static_cast<int>(r - rooms.begin());
         best_turned = turned;
-        best_area = area;
+        best_area = AreaOf(*r);
+        break;
       }
     }
     if (best_sheet < 0) return false;
@@ -178,10 +216,13 @@ class Packer {
     const double l = best_turned ? p.Height : p.Length, h = best_turned ? p.Length : p.Height;
     const bool rule = RuleCutsAcross(room, l, h, rules_.SawKerf);
     const Split split = Cut(room, l, h, rule != g.other_cut);
-    rooms[best_room] = rooms.back();
-    rooms.pop_back();
-    for (const Room& r : {split.first, split.second})
-      if (r.length > eps_ && r.height > eps_) rooms.push_back(r);
+    rooms.erase(rooms.begin() + best_room);
+    for (const Room& r : {split.first, split.second}) {
+      if (r.length <= eps_ || r.height <= eps_ || !Usable(r, at_ + 1)) continue;
+      const auto after = std::upper_bound(rooms.begin(), rooms.end(), AreaOf(r),
+                                          [](double area, const Room& x) { return area < AreaOf(x); });
+      rooms.insert(after, r);
+    }
     ++counts_[best_sheet];
     if (plans) {
       SheetPlan& plan = (*plans)[best_sheet];
@@ -197,8 +238,10 @@ class Packer {
   const std::vector<SequenceSheet>& sheets_;
   const SequenceRules& rules_;
   double eps_ = 0;
-  std::vector<std::vector<Room>> rooms_;
+  std::vector<std::vector<Room>> rooms_;  // of each sheet, least area first
   std::vector<int> counts_;
+  std::vector<std::pair<double, double>> smallest_;  // from each place of the order on
+  std::size_t at_ = 0;                               // the place of the piece being placed
   std::vector<Mark> marks_, trial_marks_;  // of the kept order and of the one tried
   std::size_t trial_mark_ = 0;             // where the one tried starts to differ
 };
