@@ -277,6 +277,9 @@ constexpr int kMemory = 50;
 // valley: it starts again from its order shaken by so many swaps (found
 // single full sheets about half as often again as one that never did).
 constexpr long kStuckAfter = 20000;
+// Tries between asking whether to stop: a try takes a few microseconds, and
+// reading the clock each time cost a twentieth of the search.
+constexpr int kAskEvery = 8;
 constexpr int kShakeSwaps = 20;
 
 void Shake(std::vector<Gene>& order, std::mt19937& random) {
@@ -328,7 +331,7 @@ bool SheetPacking::Go(int tries, std::mt19937& random, const std::function<bool(
   Search& s = *search_;
   if (s.sheets.empty()) return s.order.empty();
   for (int t = 0; !s.missed.empty() && t < tries; ++t, ++s.step) {
-    if (stop && stop()) break;
+    if (stop && t % kAskEvery == 0 && stop()) break;
     s.trial = s.order;
     const int first = Mutate(s.trial, s.missed, random);
     const double value = s.packer.DecodeChanged(s.trial, first, s.missed, s.trial_missed);
