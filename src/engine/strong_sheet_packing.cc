@@ -15,15 +15,21 @@ struct Room {
   double x, y, length, height;
   int stage;
   bool across;
+  int sheet = 0;
+  double area = 0;
 };
+
+Room RoomOf(double x, double y, double length, double height, int stage, bool across, int sheet) {
+  return Room{x, y, length, height, stage, across, sheet, length * height};
+}
 
 // The whole sheet, as if stage 1 had cut across it: its first cuts across
 // are stage 1, its first cuts up are stage 2.
-Room SheetRoom(const SequenceSheet& s) { return Room{0, 0, s.Length, s.Height, 1, true}; }
+Room SheetRoom(const SequenceSheet& s, int sheet) {
+  return RoomOf(0, 0, s.Length, s.Height, 1, true, sheet);
+}
 
 int StageOfCut(const Room& r, bool across) { return r.across == across ? r.stage : r.stage + 1; }
-
-double AreaOf(const Room& r) { return r.length * r.height; }
 
 struct Gene {
   int kind;
@@ -43,9 +49,9 @@ class Packer {
   // order becomes the one later orders are decoded against.
   double Decode(const std::vector<Gene>& order, std::vector<SheetPlan>* plans,
                 std::vector<int>* missed) {
-    rooms_.resize(sheets_.size());
     counts_.assign(sheets_.size(), 0);
-    for (std::size_t s = 0; s < sheets_.size(); ++s) rooms_[s].assign(1, SheetRoom(sheets_[s]));
+    rooms_.clear();
+    for (std::size_t s = 0; s < sheets_.size(); ++s) Add(SheetRoom(sheets_[s], static_cast<int>(s)));
     if (plans) plans->assign(sheets_.size(), SheetPlan{});
     std::vector<int> none;
     std::vector<int>& out = missed ? *missed : none;
@@ -62,9 +68,7 @@ class Packer {
     trial_mark_ =
         std::min<std::size_t>(static_cast<std::size_t>(first) / kMarkEvery, marks_.size() - 1);
     const Mark& mark = marks_[trial_mark_];
-    rooms_.resize(mark.rooms.size());
-    for (std::size_t s = 0; s < mark.rooms.size(); ++s)
-      rooms_[s].assign(mark.rooms[s].begin(), mark.rooms[s].end());
+    rooms_.assign(mark.rooms.begin(), mark.rooms.end());
     counts_ = mark.counts;
     missed.assign(kept_missed.begin(),
                   kept_missed.begin() + static_cast<std::ptrdiff_t>(mark.missed));
@@ -81,7 +85,7 @@ class Packer {
  private:
   // The state before a piece of the order, every kMarkEvery pieces.
   struct Mark {
-    std::vector<std::vector<Room>> rooms;
+    std::vector<Room> rooms;
     std::vector<int> counts;
     double left_out = 0;
     std::size_t missed = 0;  // pieces left out before it
@@ -95,12 +99,9 @@ class Packer {
     for (std::size_t i = from; i < order.size(); ++i) {
       at_ = i;
       if (i % kMarkEvery == 0) {
-        for (std::vector<Room>& rooms : rooms_)
-          std::erase_if(rooms, [&](const Room& r) { return !Usable(r, i); });
+        std::erase_if(rooms_, [&](const Room& r) { return !Usable(r, i); });
         Mark& mark = marks[i / kMarkEvery];
-        mark.rooms.resize(rooms_.size());
-        for (std::size_t s = 0; s < rooms_.size(); ++s)
-          mark.rooms[s].assign(rooms_[s].begin(), rooms_[s].end());
+        mark.rooms.assign(rooms_.begin(), rooms_.end());
         mark.counts = counts_;
         mark.left_out = left_out;
         mark.missed = missed.size();
@@ -153,23 +154,25 @@ class Packer {
     const double right = r.length - l - k, above = r.height - h - k;
     const bool cut_right = right > eps_, cut_above = above > eps_;
     Split s{Room{0, 0, 0, 0, 0, false}, Room{0, 0, 0, 0, 0, false}};
+    const int sheet = r.sheet;
     if (across) {
       Room lower = r;
       if (cut_above) {
         const int stage = StageOfCut(r, true);
-        s.second = Room{r.x, r.y + h + k, r.length, above, stage, true};
-        lower = Room{r.x, r.y, r.length, h, stage, true};
+        s.second = RoomOf(r.x, r.y + h + k, r.length, above, stage, true, sheet);
+        lower = RoomOf(r.x, r.y, r.length, h, stage, true, sheet);
       }
       if (cut_right)
-        s.first = Room{r.x + l + k, r.y, right, lower.height, StageOfCut(lower, false), false};
+        s.first = RoomOf(r.x + l + k, r.y, right, lower.height, StageOfCut(lower, false), false, sheet);
     } else {
       Room left = r;
       if (cut_right) {
         const int stage = StageOfCut(r, false);
-        s.first = Room{r.x + l + k, r.y, right, r.height, stage, false};
-        left = Room{r.x, r.y, l, r.height, stage, false};
+        s.first = RoomOf(r.x + l + k, r.y, right, r.height, stage, false, sheet);
+        left = RoomOf(r.x, r.y, l, r.height, stage, false, sheet);
       }
-      if (cut_above) s.second = Room{r.x, r.y + h + k, l, above, StageOfCut(left, true), true};
+      if (cut_above)
+        s.second = RoomOf(r.x, r.y + h + k, l, above, StageOfCut(left, true), true, sheet);
     }
     for (Room* room : {&s.first, &s.second})
       if (room->stage > kProgramCutStages) room->length = 0;
@@ -182,50 +185,41 @@ class Packer {
     return std::max(r.length * above, right * h) >= std::max(right * r.height, l * above);
   }
 
+  // Keeps the rooms by area, so that the first room that holds a piece is
+  // the least.
+  void Add(const Room& r) {
+    const auto after = std::upper_bound(rooms_.begin(), rooms_.end(), r.area,
+                                        [](double area, const Room& x) { return area < x.area; });
+    rooms_.insert(after, r);
+  }
+
   bool Place(const Gene& g, std::vector<SheetPlan>* plans) {
     const PieceKind& p = kinds_[g.kind];
     const bool may_turn = rules_.MayTurn && p.Length != p.Height;
-    int best_sheet = -1, best_room = 0;
-    bool best_turned = false;
-    double best_area = 0;  // the least room is the one the piece leaves least of
     // No room of less area than this holds the piece.
     const double least = std::max(0.0, p.Length - eps_) * std::max(0.0, p.Height - eps_);
-    for (std::size_t s = 0; s < sheets_.size(); ++s) {
-      if (counts_[s] >= rules_.MaxPieces) continue;
-      // The rooms go by area, so the first that holds the piece is the
-      // sheet's least.
-      const std::vector<Room>& rooms = rooms_[s];
-      auto r = std::partition_point(rooms.begin(), rooms.end(),
-                                    [&](const Room& x) { return AreaOf(x) < least; });
-      for (; r != rooms.end() && (best_sheet < 0 || AreaOf(*r) < best_area); ++r) {
-        bool turned = false;
-        if (p.Length > r->length + eps_ || p.Height > r->height + eps_) {
-          if (!may_turn || p.Height > r->length + eps_ || p.Length > r->height + eps_) continue;
-          turned = true;
-        }
-        best_sheet = static_cast<int>(s);
-        best_room = static_cast<int>(r - rooms.begin());
-        best_turned = turned;
-        best_area = AreaOf(*r);
+    auto r = std::partition_point(rooms_.begin(), rooms_.end(),
+                                  [&](const Room& x) { return x.area < least; });
+    bool turned = false;
+    for (; r != rooms_.end(); ++r) {
+      if (counts_[r->sheet] >= rules_.MaxPieces) continue;
+      if (p.Length <= r->length + eps_ && p.Height <= r->height + eps_) break;
+      if (may_turn && p.Height <= r->length + eps_ && p.Length <= r->height + eps_) {
+        turned = true;
         break;
       }
     }
-    if (best_sheet < 0) return false;
-    std::vector<Room>& rooms = rooms_[best_sheet];
-    const Room room = rooms[best_room];
-    const double l = best_turned ? p.Height : p.Length, h = best_turned ? p.Length : p.Height;
+    if (r == rooms_.end()) return false;
+    const Room room = *r;
+    rooms_.erase(r);
+    const double l = turned ? p.Height : p.Length, h = turned ? p.Length : p.Height;
     const bool rule = RuleCutsAcross(room, l, h, rules_.SawKerf);
     const Split split = Cut(room, l, h, rule != g.other_cut);
-    rooms.erase(rooms.begin() + best_room);
-    for (const Room& r : {split.first, split.second}) {
-      if (r.length <= eps_ || r.height <= eps_ || !Usable(r, at_ + 1)) continue;
-      const auto after = std::upper_bound(rooms.begin(), rooms.end(), AreaOf(r),
-                                          [](double area, const Room& x) { return area < AreaOf(x); });
-      rooms.insert(after, r);
-    }
-    ++counts_[best_sheet];
+    for (const Room& part : {split.first, split.second})
+      if (part.length > eps_ && part.height > eps_ && Usable(part, at_ + 1)) Add(part);
+    ++counts_[room.sheet];
     if (plans) {
-      SheetPlan& plan = (*plans)[best_sheet];
+      SheetPlan& plan = (*plans)[room.sheet];
       plan.pieces.push_back(PlacedPiece{p.PieceNo, room.x, room.y, room.x + l, room.y + h});
       plan.kinds.push_back(g.kind);
       plan.Value += p.Value;
@@ -238,7 +232,7 @@ class Packer {
   const std::vector<SequenceSheet>& sheets_;
   const SequenceRules& rules_;
   double eps_ = 0;
-  std::vector<std::vector<Room>> rooms_;  // of each sheet, least area first
+  std::vector<Room> rooms_;  // of every sheet, least area first
   std::vector<int> counts_;
   std::vector<std::pair<double, double>> smallest_;  // from each place of the order on
   std::size_t at_ = 0;                               // the place of the piece being placed
