@@ -271,10 +271,10 @@ constexpr int kMemory = 50;
 // valley: it starts again from its order shaken by so many swaps (found
 // single full sheets about half as often again as one that never did).
 constexpr long kStuckAfter = 20000;
+constexpr int kShakeSwaps = 20;
 // Tries between asking whether to stop: a try takes a few microseconds, and
 // reading the clock each time cost a twentieth of the search.
 constexpr int kAskEvery = 8;
-constexpr int kShakeSwaps = 20;
 
 void Shake(std::vector<Gene>& order, std::mt19937& random) {
   std::uniform_int_distribution<int> any(0, static_cast<int>(order.size()) - 1);

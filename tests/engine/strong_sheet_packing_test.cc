@@ -177,6 +177,53 @@ TEST(StrongSheetPackingTest, RandomJobsGetSoundLayoutsOrNone) {
   EXPECT_GT(found, 10) << "too few layouts found to judge them";
 }
 
+// Cuts a region into pieces by random guillotine cuts, alternating their
+// direction, at most `depth` deep: pieces that fill it exactly and come
+// apart in the program's stages.
+void CutUp(double length, double height, bool across, int depth, std::mt19937& random,
+           std::vector<Size>& pieces) {
+  const double side = across ? height : length;
+  if (depth == 0 || side < 4 || std::bernoulli_distribution(0.15)(random)) {
+    pieces.push_back(Size{length, height});
+    return;
+  }
+  const double at = std::uniform_int_distribution<int>(1, static_cast<int>(side) - 1)(random);
+  if (across) {
+    CutUp(length, at, false, depth - 1, random, pieces);
+    CutUp(length, height - at, false, depth - 1, random, pieces);
+  } else {
+    CutUp(at, height, true, depth - 1, random, pieces);
+    CutUp(length - at, height, true, depth - 1, random, pieces);
+  }
+}
+
+// Sheets cut up so, some pieces a unit shorter, keep the search going long
+// enough to start again (after 20,000 orders that found nothing better);
+// what it then finds must still hold every piece once, as the search's own
+// count of the pieces left out said.
+TEST(StrongSheetPackingTest, StaysSoundWhenItStartsAgain) {
+  std::mt19937 random(5);
+  int late = 0;
+  for (int job = 0; job < 40; ++job) {
+    std::vector<Size> sizes;
+    CutUp(40, 40, true, 6, random, sizes);
+    for (Size& z : sizes)
+      if (z.length > 1 && std::bernoulli_distribution(0.3)(random)) z.length -= 1;
+    const std::vector<PieceKind> kinds = KindsOf(sizes);
+    std::vector<int> order = OneOfEach(kinds);
+    std::shuffle(order.begin(), order.end(), random);
+    const std::vector<SequenceSheet> sheets = SheetsOf({{40, 40}});
+    SheetPacking packing(kinds, order, sheets, SequenceRules{0, false, 200});
+    int rounds = 0;
+    bool found = false;
+    for (; rounds < 40 && !found; ++rounds) found = packing.Go(2000, random);
+    if (!found) continue;
+    if (rounds * 2000 > 20000) ++late;
+    ExpectSound(packing.Plans(), kinds, sheets, 0, false, "job found after starting again");
+  }
+  EXPECT_GT(late, 0) << "no job was found after the search started again";
+}
+
 TEST(StrongSheetPackingTest, StopsWhenAsked) {
   const std::vector<PieceKind> kinds = KindsOf({{5, 10}, {5, 10}, {1, 1}});
   SheetPacking packing(kinds, OneOfEach(kinds), SheetsOf({{10, 10}}), SequenceRules{});
