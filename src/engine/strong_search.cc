@@ -29,6 +29,9 @@ constexpr double kRebuildShare = 0.5;
 constexpr double kStaleRebuildShare = 0.1;
 // Progress is reported this often, inside the promised quarter second.
 constexpr double kReportEvery = 0.2;
+// Of the asks whether to stop between strips, pieces and orders, those that
+// read the clock.
+constexpr unsigned kClockEveryAsks = 8;
 // A solution of at most so many sheets is also laid out again as a whole, on
 // all but its least filled sheet (for a larger one, the time is better spent
 // repacking a few sheets).
@@ -170,6 +173,15 @@ class Search {
     return cancelled_;
   }
 
+  // For the sheet builders and the search for one sheet fewer, which ask
+  // between strips, pieces and orders, a microsecond or so apart: the clock
+  // is read at every eighth ask (reading it at each took a twentieth of the
+  // search).
+  bool AskedToStop(double until) {
+    if (cancelled_) return true;
+    return ++asked_ % kClockEveryAsks == 0 && OutOfTime(until);
+  }
+
   void Report(int pieces_left, std::optional<double> now = std::nullopt) {
     if (!limits_.Progress) return;
     const double t = now ? *now : clock_.Now();
@@ -205,7 +217,7 @@ class Search {
     const StrongStock& st = problem_.stock[stock];
     SheetRules rules{st.Length, st.Height, problem_.SawKerf, problem_.MayTurn,
                      problem_.MaxPiecesPerSheet, height_weight, false, quick, 0, {}};
-    if (!quick) rules.Stop = [this] { return OutOfTime(deadline_); };
+    if (!quick) rules.Stop = [this] { return AskedToStop(deadline_); };
     SheetPlan plan = BuildSheet(kinds_, left, rules);
     if (quick) return plan;
     // On a square sheet with pieces free to turn, strips the other way are
@@ -364,7 +376,7 @@ class Search {
       whole_ = std::make_unique<SheetPacking>(kinds_, pieces, targets, rules);
       whole_stocks_ = stocks;
     }
-    if (!whole_->Go(kWholeTries, random_, [&] { return OutOfTime(until); })) return;
+    if (!whole_->Go(kWholeTries, random_, [&] { return AskedToStop(until); })) return;
     std::vector<SheetPlan> plans = whole_->Plans();
     whole_.reset();
     if (!std::all_of(plans.begin(), plans.end(), CutInProgramStages)) return;
@@ -417,6 +429,7 @@ class Search {
   Rank best_rank_{};
   bool have_best_ = false;
   bool cancelled_ = false;
+  unsigned asked_ = 0;  // asks whether to stop, for AskedToStop
   int repacks_ = 0;
   double saving_time_ = 0, repacking_time_ = 0;  // taken by each way of repacking
   std::unique_ptr<SheetPacking> whole_;

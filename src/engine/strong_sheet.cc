@@ -39,9 +39,7 @@ class SheetFiller {
   }
 
  private:
-  // Asked at every fourth strip: the strips of the small regions take less
-  // than reading the clock did.
-  bool Stopped() { return rules_.Stop && asked_++ % 4 == 0 && rules_.Stop(); }
+  bool Stopped() const { return rules_.Stop && rules_.Stop(); }
   int slots_left() const { return rules_.MaxPieces - static_cast<int>(plan_.pieces.size()); }
 
   // The ways kind k lies in a region `room_along` x `room_across`.
@@ -222,7 +220,6 @@ class SheetFiller {
   double along_ = 0, across_ = 0, eps_ = 0;
   SheetPlan plan_;
   RowKnapsack& knapsack_;
-  unsigned asked_ = 0;
   std::vector<double> weighted_;  // by kind, length and height: 0 until worked out
   // Kept from strip to strip for their memory.
   struct Bundle {

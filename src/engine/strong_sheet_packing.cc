@@ -16,7 +16,7 @@ struct Room {
   int stage;
   bool across;
   int sheet = 0;
-  double area = 0;
+  double area = 0;  // length x height, which the list of rooms goes by
 };
 
 Room RoomOf(double x, double y, double length, double height, int stage, bool across, int sheet) {
@@ -175,7 +175,7 @@ class Packer {
         s.second = RoomOf(r.x, r.y + h + k, l, above, StageOfCut(left, true), true, sheet);
     }
     for (Room* room : {&s.first, &s.second})
-      if (room->stage > kProgramCutStages) room->length = 0;
+      if (room->stage > kProgramCutStages) room->length = room->area = 0;
     return s;
   }
 
@@ -272,9 +272,6 @@ constexpr int kMemory = 50;
 // single full sheets about half as often again as one that never did).
 constexpr long kStuckAfter = 20000;
 constexpr int kShakeSwaps = 20;
-// Tries between asking whether to stop: a try takes a few microseconds, and
-// reading the clock each time cost a twentieth of the search.
-constexpr int kAskEvery = 8;
 
 void Shake(std::vector<Gene>& order, std::mt19937& random) {
   std::uniform_int_distribution<int> any(0, static_cast<int>(order.size()) - 1);
@@ -325,7 +322,7 @@ bool SheetPacking::Go(int tries, std::mt19937& random, const std::function<bool(
   Search& s = *search_;
   if (s.sheets.empty()) return s.order.empty();
   for (int t = 0; !s.missed.empty() && t < tries; ++t, ++s.step) {
-    if (stop && t % kAskEvery == 0 && stop()) break;
+    if (stop && stop()) break;
     s.trial = s.order;
     const int first = Mutate(s.trial, s.missed, random);
     const double value = s.packer.DecodeChanged(s.trial, first, s.missed, s.trial_missed);

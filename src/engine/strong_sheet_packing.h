@@ -34,8 +34,8 @@ class SheetPacking {
   SheetPacking(const std::vector<PieceKind>& kinds, const std::vector<int>& pieces,
                const std::vector<SequenceSheet>& sheets, const SequenceRules& rules);
   ~SheetPacking();
-  // Tries up to `tries` more orders, asking `stop` before every eighth;
-  // true once an order gives every piece a place.
+  // Tries up to `tries` more orders, asking `stop` before each; true once
+  // an order gives every piece a place.
   bool Go(int tries, std::mt19937& random, const std::function<bool()>& stop = {});
   // The layouts of the order found, one per sheet (some may be empty).
   std::vector<SheetPlan> Plans() const;

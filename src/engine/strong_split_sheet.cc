@@ -28,14 +28,8 @@ SheetPlan BuildSplitSheet(const std::vector<PieceKind>& kinds, const std::vector
 
   SheetPlan plan;
   std::vector<Room> rooms{Room{0, 0, rules.Length, rules.Height}};
-  // Asking every piece whether to stop took a good part of the time: a
-  // piece is placed in well under a microsecond on a sheet of few rooms.
-  constexpr std::size_t kAskEvery = 8;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (static_cast<int>(plan.pieces.size()) >= rules.MaxPieces ||
-        (rules.Stop && i % kAskEvery == 0 && rules.Stop()))
-      break;
-    const int k = order[i];
+  for (int k : order) {
+    if (static_cast<int>(plan.pieces.size()) >= rules.MaxPieces || (rules.Stop && rules.Stop())) break;
     const PieceKind& p = kinds[k];
     int best = -1;
     bool turned = false;
