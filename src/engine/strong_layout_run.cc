@@ -112,7 +112,7 @@ namespace {
 bool SamePieces(const SheetLayout& a, const SheetLayout& b) {
   if (a.Plan >= 0 && a.Plan == b.Plan) return a.StockIndex == b.StockIndex;
   return a.StockIndex == b.StockIndex &&
-         std::equal(a.pieces.begin(), a.pieces.end(), b.pieces.begin(), b.pieces.end(),
+         std::equal(a.pieces->begin(), a.pieces->end(), b.pieces->begin(), b.pieces->end(),
                     [](const PlacedPiece& p, const PlacedPiece& q) {
                       return p.PieceNo == q.PieceNo && p.Left == q.Left && p.Bottom == q.Bottom &&
                              p.Right == q.Right && p.Top == q.Top;
@@ -125,7 +125,7 @@ bool SamePieces(const SheetLayout& a, const SheetLayout& b) {
 std::size_t HashOf(const SheetLayout& sheet) {
   std::size_t h = static_cast<std::size_t>(sheet.StockIndex);
   const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-  for (const PlacedPiece& p : sheet.pieces) {
+  for (const PlacedPiece& p : *sheet.pieces) {
     mix(static_cast<std::size_t>(p.PieceNo));
     mix(std::bit_cast<std::uint64_t>(p.Left));
     mix(std::bit_cast<std::uint64_t>(p.Bottom));
@@ -162,7 +162,7 @@ std::vector<StrongLayoutRun::Pattern> StrongLayoutRun::Group(const StrongSolutio
     if (found) continue;
     Pattern p{sheet.StockIndex, PlacementRecord{}, 0, 1};
     int slot = 0;
-    for (const PlacedPiece& piece : sheet.pieces) {
+    for (const PlacedPiece& piece : *sheet.pieces) {
       ++slot;
       p.record.SetPieceNo(slot, static_cast<std::int16_t>(piece.PieceNo));
       p.record.SetLeftX(slot, piece.Left);

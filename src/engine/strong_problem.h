@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace pw {
@@ -40,7 +41,9 @@ struct PlacedPiece {
 // One physical sheet.
 struct SheetLayout {
   int StockIndex = 0;  // into StrongProblem::stock
-  std::vector<PlacedPiece> pieces;
+  // Shared by the sheets of one plan, never null: copying the pieces of
+  // thousands of sheets cut alike took a sixteenth of a half-second limit.
+  std::shared_ptr<const std::vector<PlacedPiece>> pieces;
   double UsedArea = 0;
   // Sheets of one solution with the same plan number hold the same pieces in
   // the same places; -1 where nobody says (they are then compared piece by piece).

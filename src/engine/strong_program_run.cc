@@ -1,5 +1,6 @@
 #include "engine/strong_program_run.h"
 
+#include <memory>
 #include <vector>
 
 #include "engine/layout_run.h"
@@ -59,12 +60,14 @@ std::optional<StrongSolution> ProgramRunSolution(const JobData& job, const Opera
     if (sheet.StockIndex < 0) continue;
     const PlacementRecord& record = placements.records[r];
     const int used = record.UsedSlots();
+    std::vector<PlacedPiece> pieces;
     for (int n = 1; n <= used; ++n) {
       const PlacedPiece p{record.PieceNo(n), record.LeftX(n), record.BottomY(n), record.RightX(n),
                           record.TopY(n)};
       sheet.UsedArea += (p.Right - p.Left) * (p.Top - p.Bottom);
-      sheet.pieces.push_back(p);
+      pieces.push_back(p);
     }
+    sheet.pieces = std::make_shared<const std::vector<PlacedPiece>>(std::move(pieces));
     solution.sheets.push_back(std::move(sheet));
   }
   for (const StrongPiece& p : problem.pieces) solution.Unplaced += run.Pieces()[p.PieceNo].Qty;

@@ -35,12 +35,19 @@ constexpr unsigned kClockEveryAsks = 8;
 // A solution of at most so many sheets is also laid out again as a whole, on
 // all but its least filled sheet (for a larger one, the time is better spent
 // repacking a few sheets).
-constexpr std::size_t kWholeSolutionSheets = 8;
+constexpr std::size_t kWholeSolutionSheets = 10;
 // Orders that search tries at a time, between repackings.
 constexpr int kWholeTries = 4000;
-// With two sheets, repacking a few of them lays out both again as a rebuild
-// does, so the search for one sheet fewer takes this many times its time.
-constexpr double kTwoSheetSavingTimes = 6;
+// One sheet above the lower bound, only a layout on one sheet fewer is
+// better, and the search for it finds one sooner than rebuilds do: a turn
+// then builds one solution only, and that search takes this many times the
+// repacking's time; with two sheets, where repacking lays out both again as
+// a rebuild does, nearly all of it.
+constexpr double kOneAboveBoundSavingTimes = 6;
+constexpr double kTwoSheetSavingTimes = 50;
+// The repacking takes the other sheets from among so many of the least
+// filled: their free room is where the pieces of the least filled go.
+constexpr std::size_t kPartnerChoice = 6;
 
 bool Fits(const StrongPiece& p, double length, double height, bool may_turn) {
   const double eps = Tolerance(std::max(length, height));
@@ -114,6 +121,7 @@ class Search {
       const double slot = (deadline_ - start_) / kCycles;
       const double slot_end = start_ + (cycle + 1) * slot;
       const double rebuild_until = slot_end - (1 - share) * slot;
+      const bool one_build = OneAboveBound();
       const Rank before = best_rank_;
       std::optional<Built> cycle_best;
       Rank cycle_rank{};
@@ -131,7 +139,7 @@ class Search {
           cycle_best = *built;
           cycle_rank = rank;
         }
-        if (AtBound() || OutOfTime(rebuild_until)) break;
+        if (AtBound() || one_build || OutOfTime(rebuild_until)) break;
         Learn(built->sheets);
       }
       const bool saved = best_rank_.unplaced < before.unplaced ||
@@ -151,6 +159,10 @@ class Search {
 
  private:
   bool AtBound() const { return best_.unplaced == 0 && static_cast<int>(best_.sheets.size()) <= bound_; }
+  bool OneAboveBound() const {
+    return best_.unplaced == 0 && static_cast<int>(best_.sheets.size()) == bound_ + 1 &&
+           best_.sheets.size() <= kWholeSolutionSheets;
+  }
 
   // Reads the clock and reports when due.
   double Tick(int pieces_left) {
@@ -298,14 +310,15 @@ class Search {
   // Lays sheets of the solution out again until `until`: the search for one
   // sheet fewer (while the solution is small enough) and the repacking of a
   // few sheets take turns, each while it has used no more than its share of
-  // the time: even, or most of it for the search when two sheets are left.
+  // the time: even, or most of it for the search one sheet above the bound.
   void Repack(Built& built, double until) {
     std::vector<Sheet>& sheets = built.sheets;
     for (; repacks_ < limits_.MaxRepacks && sheets.size() >= 2 && static_cast<int>(sheets.size()) > bound_;
          ++repacks_) {
       if (OutOfTime(until)) break;
       const int weakest = Weakest(sheets);
-      const double times = sheets.size() == 2 ? kTwoSheetSavingTimes : 1;
+      const bool above_bound = static_cast<int>(sheets.size()) == bound_ + 1;
+      const double times = sheets.size() == 2 ? kTwoSheetSavingTimes : above_bound ? kOneAboveBoundSavingTimes : 1;
       const bool save = sheets.size() <= kWholeSolutionSheets && saving_time_ <= times * repacking_time_;
       const double start = clock_.Now();
       if (save) SaveSheet(sheets, weakest, until);
@@ -320,7 +333,7 @@ class Search {
   // fuller than the old least filled one, so that sheet slowly empties; when
   // the others take every piece, a sheet is saved.
   void RepackFew(std::vector<Sheet>& sheets, int weakest) {
-    std::vector<int> chosen = Partners(weakest, static_cast<int>(sheets.size()));
+    std::vector<int> chosen = Partners(sheets, weakest);
     std::vector<int> pool(kinds_.size(), 0);
     for (int k : sheets[weakest].plan->kinds) ++pool[k];
     for (int i : chosen)
@@ -386,17 +399,20 @@ class Search {
     sheets = std::move(fewer);
   }
 
-  // One other sheet, or two when there are enough, at random.
-  std::vector<int> Partners(int weakest, int sheets) {
-    std::uniform_int_distribution<int> pick(0, sheets - 2);
-    auto other = [&] {
-      const int i = pick(random_);
-      return i >= weakest ? i + 1 : i;
-    };
-    std::vector<int> chosen{other()};
-    if (sheets >= 3 && std::bernoulli_distribution(0.5)(random_)) {
-      int second = other();
-      while (second == chosen[0]) second = other();
+  // One other sheet from among the least filled, and half the time a second
+  // one from any.
+  std::vector<int> Partners(const std::vector<Sheet>& sheets, int weakest) {
+    std::vector<int> others;
+    for (int i = 0; i < static_cast<int>(sheets.size()); ++i)
+      if (i != weakest) others.push_back(i);
+    const std::size_t choice = std::min(kPartnerChoice, others.size());
+    std::partial_sort(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(choice), others.end(),
+                      [&](int a, int b) { return Fill(sheets[a]) < Fill(sheets[b]); });
+    std::vector<int> chosen{others[std::uniform_int_distribution<std::size_t>(0, choice - 1)(random_)]};
+    if (others.size() >= 2 && std::bernoulli_distribution(0.5)(random_)) {
+      std::uniform_int_distribution<std::size_t> any(0, others.size() - 1);
+      int second = others[any(random_)];
+      while (second == chosen[0]) second = others[any(random_)];
       chosen.push_back(second);
     }
     return chosen;
@@ -409,7 +425,8 @@ class Search {
     std::unordered_map<const SheetPlan*, int> plans;
     for (const Sheet& sheet : built.sheets) {
       const int plan = plans.try_emplace(sheet.plan.get(), static_cast<int>(plans.size())).first->second;
-      s.sheets.push_back(SheetLayout{sheet.stock, sheet.plan->pieces, sheet.plan->Area, plan});
+      const std::shared_ptr<const std::vector<PlacedPiece>> pieces(sheet.plan, &sheet.plan->pieces);
+      s.sheets.push_back(SheetLayout{sheet.stock, pieces, sheet.plan->Area, plan});
     }
     s.Unplaced = built.unplaced;
     return s;
