@@ -33,7 +33,8 @@ int StageOfCut(const Room& r, bool across) { return r.across == across ? r.stage
 
 struct Gene {
   int kind;
-  bool other_cut;  // cut the room the other way than the rule says
+  bool other_cut;   // cut the room the other way than the rule says
+  bool other_turn;  // in a room it fits either way, turned the other way
 };
 
 class Packer {
@@ -203,9 +204,10 @@ class Packer {
     bool turned = false;
     for (; r != rooms_.end(); ++r) {
       if (counts_[r->sheet] >= rules_.MaxPieces) continue;
-      if (p.Length <= r->length + eps_ && p.Height <= r->height + eps_) break;
-      if (may_turn && p.Height <= r->length + eps_ && p.Length <= r->height + eps_) {
-        turned = true;
+      const bool as_given = p.Length <= r->length + eps_ && p.Height <= r->height + eps_;
+      const bool across = may_turn && p.Height <= r->length + eps_ && p.Length <= r->height + eps_;
+      if (as_given || across) {
+        turned = as_given && across ? g.other_turn : across;
         break;
       }
     }
@@ -241,9 +243,10 @@ class Packer {
 };
 
 // Moves that change an order a little: a piece left out moved ahead, two
-// pieces swapped, or one room cut the other way. Returns the first place
-// where the order changed.
-int Mutate(std::vector<Gene>& order, const std::vector<int>& missed, std::mt19937& random) {
+// pieces swapped, or one room cut the other way (or, when pieces may turn,
+// half the time one piece turned). Returns the first place where the order
+// changed.
+int Mutate(std::vector<Gene>& order, const std::vector<int>& missed, bool may_turn, std::mt19937& random) {
   const int n = static_cast<int>(order.size());
   std::uniform_int_distribution<int> any(0, n - 1);
   const int move = std::uniform_int_distribution<int>(0, 2)(random);
@@ -260,7 +263,8 @@ int Mutate(std::vector<Gene>& order, const std::vector<int>& missed, std::mt1993
     return std::min(a, b);
   }
   const int a = any(random);
-  order[a].other_cut ^= true;
+  if (may_turn && std::bernoulli_distribution(0.5)(random)) order[a].other_turn ^= true;
+  else order[a].other_cut ^= true;
   return a;
 }
 
@@ -307,7 +311,7 @@ SheetPacking::SheetPacking(const std::vector<PieceKind>& kinds, const std::vecto
                            const std::vector<SequenceSheet>& sheets, const SequenceRules& rules)
     : search_(std::make_unique<Search>(kinds, sheets, rules)) {
   Search& s = *search_;
-  for (int k : pieces) s.order.push_back(Gene{k, false});
+  for (int k : pieces) s.order.push_back(Gene{k, false, false});
   // Largest first, the usual start for packing by hand.
   std::stable_sort(s.order.begin(), s.order.end(), [&](const Gene& a, const Gene& b) {
     return kinds[a.kind].Length * kinds[a.kind].Height >
@@ -324,7 +328,7 @@ bool SheetPacking::Go(int tries, std::mt19937& random, const std::function<bool(
   for (int t = 0; !s.missed.empty() && t < tries; ++t, ++s.step) {
     if (stop && stop()) break;
     s.trial = s.order;
-    const int first = Mutate(s.trial, s.missed, random);
+    const int first = Mutate(s.trial, s.missed, s.rules.MayTurn, random);
     const double value = s.packer.DecodeChanged(s.trial, first, s.missed, s.trial_missed);
     double& then = s.memory[s.step % kMemory];
     if (value <= s.current || value <= then) {

@@ -24,7 +24,8 @@ struct SequenceRules {
 // piece) on `sheets`: all the pieces of a solution on one sheet fewer. The
 // pieces go in an order, each into the least free room of any sheet that
 // holds it, the rest of the room cut in two; the search over orders (and
-// over which way each room is cut) takes an order whose pieces left out
+// over which way each room is cut and, where it fits either way, each piece
+// turned) takes an order whose pieces left out
 // cover no more area than before, or than some steps before, so that it can
 // cross flat ground, and starts again from a shaken order when it has long
 // found nothing better. Every cut keeps within the stages of the program's
