@@ -45,7 +45,7 @@ constexpr int kWholeTries = 4000;
 // a rebuild does, nearly all of it.
 constexpr double kOneAboveBoundSavingTimes = 6;
 constexpr double kTwoSheetSavingTimes = 50;
-// The repacking takes the other sheets from among so many of the least
+// The repacking takes its first other sheet from among so many of the least
 // filled: their free room is where the pieces of the least filled go.
 constexpr std::size_t kPartnerChoice = 6;
 

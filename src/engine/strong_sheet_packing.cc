@@ -204,10 +204,10 @@ class Packer {
     bool turned = false;
     for (; r != rooms_.end(); ++r) {
       if (counts_[r->sheet] >= rules_.MaxPieces) continue;
-      const bool as_given = p.Length <= r->length + eps_ && p.Height <= r->height + eps_;
-      const bool across = may_turn && p.Height <= r->length + eps_ && p.Length <= r->height + eps_;
-      if (as_given || across) {
-        turned = as_given && across ? g.other_turn : across;
+      const bool fits_as_given = p.Length <= r->length + eps_ && p.Height <= r->height + eps_;
+      const bool fits_turned = may_turn && p.Height <= r->length + eps_ && p.Length <= r->height + eps_;
+      if (fits_as_given || fits_turned) {
+        turned = fits_as_given && fits_turned ? g.other_turn : fits_turned;
         break;
       }
     }
