@@ -121,7 +121,9 @@ class Search {
       const double slot = (deadline_ - start_) / kCycles;
       const double slot_end = start_ + (cycle + 1) * slot;
       const double rebuild_until = slot_end - (1 - share) * slot;
-      const bool one_build = OneAboveBound();
+      // Only a layout on one sheet fewer is better, and that search finds it.
+      const bool one_build = best_.unplaced == 0 && OneAboveBound(best_.sheets.size()) &&
+                             best_.sheets.size() <= kWholeSolutionSheets;
       const Rank before = best_rank_;
       std::optional<Built> cycle_best;
       Rank cycle_rank{};
@@ -159,10 +161,7 @@ class Search {
 
  private:
   bool AtBound() const { return best_.unplaced == 0 && static_cast<int>(best_.sheets.size()) <= bound_; }
-  bool OneAboveBound() const {
-    return best_.unplaced == 0 && static_cast<int>(best_.sheets.size()) == bound_ + 1 &&
-           best_.sheets.size() <= kWholeSolutionSheets;
-  }
+  bool OneAboveBound(std::size_t sheets) const { return static_cast<int>(sheets) == bound_ + 1; }
 
   // Reads the clock and reports when due.
   double Tick(int pieces_left) {
@@ -317,8 +316,9 @@ class Search {
          ++repacks_) {
       if (OutOfTime(until)) break;
       const int weakest = Weakest(sheets);
-      const bool above_bound = static_cast<int>(sheets.size()) == bound_ + 1;
-      const double times = sheets.size() == 2 ? kTwoSheetSavingTimes : above_bound ? kOneAboveBoundSavingTimes : 1;
+      const double times = sheets.size() == 2           ? kTwoSheetSavingTimes
+                           : OneAboveBound(sheets.size()) ? kOneAboveBoundSavingTimes
+                                                          : 1;
       const bool save = sheets.size() <= kWholeSolutionSheets && saving_time_ <= times * repacking_time_;
       const double start = clock_.Now();
       if (save) SaveSheet(sheets, weakest, until);

@@ -34,8 +34,8 @@ int SheetLowerBound(const StrongProblem& problem);
 // new layout that leaves it no fuller, until it empties and a sheet is saved;
 // a solution of a few sheets is in between laid out again as a whole on all
 // but its least filled sheet. Each sheet is the best of strips either way
-// and of pieces placed one by one. Keeps the best (fewest pieces left over, then fewest sheets, then the
-// least stock area, then the fullest sheets). A quick solution comes first,
+// and of pieces placed one by one. Keeps the best (fewest pieces left over,
+// then fewest sheets, then the least stock area, then the fullest sheets). A quick solution comes first,
 // so that the search never has to run far past its limit for one.
 StrongSolution SolveStrong(const StrongProblem& problem, const StrongLimits& limits);
 

@@ -25,10 +25,9 @@ struct SequenceRules {
 // pieces go in an order, each into the least free room of any sheet that
 // holds it, the rest of the room cut in two; the search over orders (and
 // over which way each room is cut and, where it fits either way, each piece
-// turned) takes an order whose pieces left out
-// cover no more area than before, or than some steps before, so that it can
-// cross flat ground, and starts again from a shaken order when it has long
-// found nothing better. Every cut keeps within the stages of the program's
+// turned) takes an order whose pieces left out cover no more area than
+// before, or than some steps before, so that it can cross flat ground, and
+// starts again from a shaken order when it has long found nothing better. Every cut keeps within the stages of the program's
 // own patterns. The search can be taken up again where it stopped.
 class SheetPacking {
  public:
