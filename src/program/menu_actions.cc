@@ -81,7 +81,7 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
 
   // The settings screens save their own files; their changes are not the job's.
   item("Configuration", "Operation") = [](Session& s) {
-    FromFirstField([&](std::int16_t& f) { return EditOperationParameters(s.operation, s.search, f); });
+    FromFirstField([&](std::int16_t& f) { return EditOperationParameters(s.operation, s.search, s.settings, f); });
   };
   item("Configuration", "Company") = [](Session& s) {
     FromFirstField([&](std::int16_t& f) { return EditCompanyInfo(s.company, f); });

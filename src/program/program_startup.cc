@@ -1,6 +1,7 @@
 #include "program/program_startup.h"
 
 #include "screens/help_pages.h"
+#include "records/layout_search_settings.h"
 #include "records/settings_files.h"
 #include "toolkit/display/commands.h"
 #include "toolkit/display/palette.h"
@@ -39,7 +40,8 @@ void StartProgram(Session& session, MessageSink& messages) {
 
   LoadCompanyInfo(session.company);
   LoadOperationParameters(session.operation);
-  LoadLayoutSearchChoice(session.search);
+  LoadProgramSettings(session.settings);
+  session.search = SavedLayoutSearch(session.settings).value_or(LayoutSearchChoice());
   LoadLabelSetup(session.label_setup);
   session.ClearJob();
 

@@ -7,8 +7,9 @@
 
 namespace pw {
 
-// Which layout search the runs use, kept beside Op.set in a file of its own
-// so that Op.set stays the 27 bytes older copies of the program read.
+// Which layout search the runs use. Kept in the program's settings file, so
+// that Op.set stays the 27 bytes older copies of the program read; earlier
+// copies kept it in a file of its own, which is still read.
 inline constexpr std::string_view kLayoutSearchChoiceFile = "Search.set";
 
 enum class LayoutSearch : std::int16_t { kStandard = 0, kStrong = 1 };

@@ -5,6 +5,7 @@
 
 #include "records/records.h"
 #include "records/layout_search_choice.h"
+#include "records/program_settings.h"
 
 namespace pw {
 
@@ -18,6 +19,8 @@ struct Session {
   CompanyInfo company;
   LabelSetup label_setup;
   LayoutSearchChoice search;  // read and saved with the operation parameters
+  // The program's own settings file as read; the search choice is kept in it.
+  ProgramSettings settings;
 
   std::int16_t MenuChoice = 1;
   bool CustomerChanged = false;

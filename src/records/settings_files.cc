@@ -50,8 +50,5 @@ int SaveLabelSetup(const LabelSetup& label_setup, std::string_view path) {
 void LoadLayoutSearchChoice(LayoutSearchChoice& search, std::string_view path) {
   LoadRecord(search, path);
 }
-int SaveLayoutSearchChoice(const LayoutSearchChoice& search, std::string_view path) {
-  return SaveRecord(search, path);
-}
 
 }  // namespace pw

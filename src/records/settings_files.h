@@ -25,6 +25,7 @@ void LoadLabelSetup(LabelSetup& label_setup);
 void LoadCompanyInfo(CompanyInfo& company, std::string_view path);
 void LoadOperationParameters(OperationParameters& operation, std::string_view path);
 void LoadLabelSetup(LabelSetup& label_setup, std::string_view path);
+// The search choice an earlier copy of the program kept beside Op.set.
 void LoadLayoutSearchChoice(LayoutSearchChoice& search,
                             std::string_view path = kLayoutSearchChoiceFile);
 
@@ -35,7 +36,5 @@ int SaveLabelSetup(const LabelSetup& label_setup);
 int SaveCompanyInfo(const CompanyInfo& company, std::string_view path);
 int SaveOperationParameters(const OperationParameters& operation, std::string_view path);
 int SaveLabelSetup(const LabelSetup& label_setup, std::string_view path);
-int SaveLayoutSearchChoice(const LayoutSearchChoice& search,
-                           std::string_view path = kLayoutSearchChoiceFile);
 
 }  // namespace pw

@@ -3,6 +3,7 @@
 #include "screens/entry_screen.h"
 #include "screens/field_values.h"
 #include "screens/settings_question.h"
+#include "records/layout_search_settings.h"
 #include "records/settings_files.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/number_edit.h"
@@ -166,7 +167,7 @@ class OperationForm : public FixedEntryForm {
     Entry().Field_Context.Lower_Bound = f.lower;
     Entry().Field_Context.Upper_Bound = f.upper;
     if (f.editor == Editor::kInteger) {
-      // The limit shows what a run would use, also while Search.set holds none.
+      // The limit shows what a run would use, also while the settings hold none.
       std::int16_t value = field == 11   ? op_.SizeVariation()
                            : field == 12 ? op_.Iterations()
                                          : static_cast<std::int16_t>(search_.StrongSecondsToUse());
@@ -204,7 +205,8 @@ FieldPlace OperationFieldPlace(int field, int left) {
 }
 
 bool EditOperationParameters(OperationParameters& operation, LayoutSearchChoice& search,
-                             std::int16_t& current_field, int top, int left) {
+                             ProgramSettings& settings, std::int16_t& current_field, int top,
+                             int left) {
   const EntryWindow window{.image_file = "Operatio.PIC",
                            .top = top + kHeaderLines,
                            .left = left,
@@ -221,16 +223,19 @@ bool EditOperationParameters(OperationParameters& operation, LayoutSearchChoice&
   const bool changed = screen.Edit(form, current_field);
   if (changed) {
     // The search choice is kept and undone with the operation parameters.
-    AskToSaveSettings(
-        kOperationParametersSaveName,
-        [&] {
-          const int code = SaveOperationParameters(operation);
-          return code != 0 ? code : SaveLayoutSearchChoice(search);
-        },
-        [&] {
-          LoadOperationParameters(operation);
-          LoadLayoutSearchChoice(search);
-        });
+    AskToSaveSettings({{kOperationParametersSaveName, [&] { return SaveOperationParameters(operation); }},
+                       {kProgramSettingsFile,
+                        [&] {
+                          ProgramSettings changed_settings = settings;
+                          StoreLayoutSearch(changed_settings, search);
+                          const int code = SaveProgramSettings(changed_settings);
+                          if (code == 0) settings = changed_settings;
+                          return code;
+                        }}},
+                      [&] {
+                        LoadOperationParameters(operation);
+                        search = SavedLayoutSearch(settings).value_or(LayoutSearchChoice());
+                      });
   }
   return changed;
 }

@@ -13,14 +13,22 @@ std::string SettingsNotSavedText(std::string_view file_name) {
 
 void AskToSaveSettings(std::string_view file_name, const std::function<int()>& save,
                        const std::function<void()>& reload) {
+  AskToSaveSettings({{file_name, save}}, reload);
+}
+
+void AskToSaveSettings(std::initializer_list<SettingsFileSave> saves,
+                       const std::function<void()>& reload) {
   if (Display_Message(MessageKind::kYesNo, kSaveChangesQuestion) != 'Y') {
     reload();
     return;
   }
-  const int error = save();
-  if (error == 0) return;
-  ShowIOError(error);
-  Display_Message(MessageKind::kErrorNotice, SettingsNotSavedText(file_name));
+  for (const SettingsFileSave& file : saves) {
+    const int error = file.save();
+    if (error == 0) continue;
+    ShowIOError(error);
+    Display_Message(MessageKind::kErrorNotice, SettingsNotSavedText(file.file_name));
+    return;
+  }
 }
 
 }  // namespace pw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,15 @@ inline constexpr std::string_view kSaveChangesQuestion = "Save data changes to d
 std::string SettingsNotSavedText(std::string_view file_name);
 
 void AskToSaveSettings(std::string_view file_name, const std::function<int()>& save,
+                       const std::function<void()>& reload);
+
+// A screen whose settings lie in several files saves them in turn; the first
+// that fails stops the others and is the one the notice names.
+struct SettingsFileSave {
+  std::string_view file_name;
+  std::function<int()> save;
+};
+void AskToSaveSettings(std::initializer_list<SettingsFileSave> saves,
                        const std::function<void()>& reload);
 
 }  // namespace pw

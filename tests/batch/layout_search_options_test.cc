@@ -82,6 +82,7 @@ TEST(LayoutSearchOptionsTest, TheLayoutCommandFollowsTheFoldersSearchChoice) {
     std::vector<std::string_view> options;
     int status;
     int sheets;
+    const char* settings = nullptr;  // the settings file, when there is one
   };
   const std::vector<Case> cases = {
       {"no Search.set", {}, {}, kExitDone, 4},
@@ -90,11 +91,17 @@ TEST(LayoutSearchOptionsTest, TheLayoutCommandFollowsTheFoldersSearchChoice) {
       {"Search.set strong, --optimizer standard", LayoutSearch::kStrong, {"--optimizer", "standard"}, kExitDone, 4},
       {"Search.set standard, --optimizer strong", LayoutSearch::kStandard, {"--optimizer", "strong"}, kExitDone, 3},
       {"Search.set standard with a limit", LayoutSearch::kStandard, {"--time-limit", "1"}, kExitUnusable, 0},
+      {"Panelwise.cfg standard over Search.set strong", LayoutSearch::kStrong, {}, kExitDone, 4, "search = standard\n"},
+      {"Panelwise.cfg strong", {}, {}, kExitDone, 3, "search = strong\n"},
   };
   for (const Case& c : cases) {
     test::TempFolder folder;
     test::WriteBytes("CABINET.usr", sample);
     if (c.saved) SaveChoice(*c.saved);
+    if (c.settings != nullptr) {
+      const std::string_view text = c.settings;
+      test::WriteBytes("Panelwise.cfg", std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
     std::vector<std::string_view> args = {"CABINET.usr", "--seed", "4"};
     args.insert(args.end(), c.options.begin(), c.options.end());
     ASSERT_EQ(RunLayout(args), c.status) << c.what;

@@ -1,5 +1,5 @@
 #!/bin/bash
-# The strong layout search chosen in Search.set: the sample job printed and
+# The strong layout search chosen in the settings file: the sample job printed and
 # viewed with its strong layout and labels printed from it; then a job of
 # many small sizes whose search would take its whole minute, where the
 # progress box shows and Esc keeps the best layout so far.
@@ -14,7 +14,7 @@ cd "$E2E_DIR" || exit 1
 cp "$sample" CABINET.usr
 
 pw_workshop_settings
-printf '\x01\0\x3c\0' >Search.set  # Strong, 60 seconds
+printf 'search = strong\nstrong_seconds = 60\n' >Panelwise.cfg
 
 # The layouts the program's own search and the strong one find for the sample.
 "$batch" layout CABINET.usr --optimizer standard --seed 1 --placements own.lbl 2>/dev/null ||

@@ -107,7 +107,7 @@ void ShowOnTheirScreens(Session& session, std::span<const std::uint8_t> keys, Fa
     try {
       switch (screen) {
         case 0: EditCompanyInfo(session.company, field); break;
-        case 1: EditOperationParameters(session.operation, session.search, field); break;
+        case 1: EditOperationParameters(session.operation, session.search, session.settings, field); break;
         default: EditLabelSetup(session.label_setup, field, printer, session.PrintToPrinter); break;
       }
     } catch (const ScriptExhausted&) {

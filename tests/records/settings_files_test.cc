@@ -120,29 +120,20 @@ TEST_F(SettingsFilesTest, FailedSaveKeepsTheOldFileAndGivesTheCode) {
   EXPECT_EQ(ReadBytes("Labl.set"), old_bytes);
 }
 
-// The search choice lives beside Op.set: a folder of older settings has no
-// such file and lays out with the program's own search, and Op.set keeps its
-// 27 bytes whatever the choice.
-TEST_F(SettingsFilesTest, SearchSettingsMissingMeanTheStandardSearch) {
+// An earlier copy of the program kept the search choice in Search.set; a
+// missing file leaves the record as it was.
+TEST_F(SettingsFilesTest, AnEarlierSearchSetReadsInAnyCase) {
   LayoutSearchChoice search;
   search.SetSearch(LayoutSearch::kStrong);
   search.SetStrongSeconds(7);
   LoadLayoutSearchChoice(search);
   EXPECT_EQ(search.Search(), LayoutSearch::kStrong) << "a missing file leaves the record";
 
-  LayoutSearchChoice fresh;
-  LoadLayoutSearchChoice(fresh);
-  EXPECT_EQ(fresh.Search(), LayoutSearch::kStandard);
-  EXPECT_EQ(fresh.StrongSecondsToUse(), kDefaultStrongSeconds);
-
-  ASSERT_EQ(SaveLayoutSearchChoice(search), 0);
-  EXPECT_EQ(ReadBytes(folder_.path() + "/Search.set"),
-            (std::vector<std::uint8_t>{1, 0, 7, 0}));
+  WriteBytes(folder_.path() + "/Search.set", {1, 0, 9, 0});
   LayoutSearchChoice read;
   LoadLayoutSearchChoice(read, "SEARCH.SET");
   EXPECT_EQ(read.Search(), LayoutSearch::kStrong);
-  EXPECT_EQ(read.StrongSecondsToUse(), 7);
-  EXPECT_FALSE(std::filesystem::exists(folder_.path() + "/Op.set"));
+  EXPECT_EQ(read.StrongSecondsToUse(), 9);
 }
 
 TEST_F(SettingsFilesTest, SearchLimitsNoScreenAllowsGiveTheDefault) {

@@ -4,7 +4,10 @@
 #include <filesystem>
 
 #include "screen_fixture.h"
+#include "platform/file_calls.h"
+#include "records/layout_search_settings.h"
 #include "records/settings_files.h"
+#include "support/file_faults.h"
 
 namespace pw::screens_test {
 namespace {
@@ -20,6 +23,7 @@ class OperationScreenTest : public ScreenTest {
   }
   OperationParameters op;
   LayoutSearchChoice search;
+  ProgramSettings settings;
 };
 
 TEST_F(OperationScreenTest, NumbersOutsideTheirBoundsAreRefused) {
@@ -39,7 +43,7 @@ TEST_F(OperationScreenTest, NumbersOutsideTheirBoundsAreRefused) {
     terminal.screens.clear();
     std::int16_t field = c.field;
     Type({std::string(c.refused) + "\r", std::string(c.accepted) + "\r", "\x1b", "n"});
-    EXPECT_TRUE(EditOperationParameters(op, search, field));
+    EXPECT_TRUE(EditOperationParameters(op, search, settings, field));
     EXPECT_TRUE(terminal.Showed(c.notice)) << c.field << " " << c.refused;
   }
 }
@@ -47,7 +51,7 @@ TEST_F(OperationScreenTest, NumbersOutsideTheirBoundsAreRefused) {
 TEST_F(OperationScreenTest, SpaceStepsAYesNoFieldAndLettersChoose) {
   std::int16_t field = 1;
   Type({" ", "\r", "y", "\x1b", "n"});
-  EXPECT_TRUE(EditOperationParameters(op, search, field));
+  EXPECT_TRUE(EditOperationParameters(op, search, settings, field));
   EXPECT_EQ(Shown(4, 60, 3), "Yes");
   EXPECT_EQ(Shown(5, 60, 3), "Yes");
 }
@@ -57,7 +61,7 @@ TEST_F(OperationScreenTest, AChoiceFromTheAutomaticList) {
   std::int16_t field = 5;
   // The list opens at once; in field 6 Esc closes its list, a second Esc the field.
   Type({kDown, "\r", "\x1b", "\x1b", "y"});
-  EXPECT_TRUE(EditOperationParameters(op, search, field));
+  EXPECT_TRUE(EditOperationParameters(op, search, settings, field));
   EXPECT_TRUE(terminal.Showed("Fractional"));
   EXPECT_EQ(op.NumberFormat(), 1);
   EXPECT_EQ(Shown(8, 51, 12), "Fractional  ");
@@ -66,7 +70,7 @@ TEST_F(OperationScreenTest, AChoiceFromTheAutomaticList) {
 TEST_F(OperationScreenTest, YesSavesToOpSet) {
   std::int16_t field = 12;
   Type({"5\r", "\x1b", "y"});
-  EXPECT_TRUE(EditOperationParameters(op, search, field));
+  EXPECT_TRUE(EditOperationParameters(op, search, settings, field));
   OperationParameters saved;
   LoadOperationParameters(saved);
   EXPECT_EQ(saved.Iterations(), 5);
@@ -77,7 +81,7 @@ TEST_F(OperationScreenTest, AFailedSaveSaysSoAndKeepsTheChanges) {
   std::filesystem::create_directory(folder.path() + "/Op.set");
   std::int16_t field = 12;
   Type({"5\r", "\x1b", "y", "\x1b", "\x1b"});  // Esc closes the two error notices
-  EXPECT_TRUE(EditOperationParameters(op, search, field));
+  EXPECT_TRUE(EditOperationParameters(op, search, settings, field));
   EXPECT_TRUE(terminal.Showed("OP.set was not saved. The changes stay in memory."));
   EXPECT_EQ(op.Iterations(), 5);
 }
@@ -86,21 +90,21 @@ TEST_F(OperationScreenTest, NoReadsOpSetBack) {
   ASSERT_EQ(SaveOperationParameters(op), 0);
   std::int16_t field = 12;
   Type({"5\r", "\x1b", "n"});
-  EXPECT_TRUE(EditOperationParameters(op, search, field));
+  EXPECT_TRUE(EditOperationParameters(op, search, settings, field));
   EXPECT_EQ(op.Iterations(), 3);
 }
 
 TEST_F(OperationScreenTest, NoWithoutOpSetKeepsTheValueInMemory) {
   std::int16_t field = 12;
   Type({"5\r", "\x1b", "n"});
-  EXPECT_TRUE(EditOperationParameters(op, search, field));
+  EXPECT_TRUE(EditOperationParameters(op, search, settings, field));
   EXPECT_EQ(op.Iterations(), 5);
 }
 
 TEST_F(OperationScreenTest, LeavingWithoutChangesAsksNothing) {
   std::int16_t field = 1;
   Type({"\x1b"});
-  EXPECT_FALSE(EditOperationParameters(op, search, field));
+  EXPECT_FALSE(EditOperationParameters(op, search, settings, field));
   EXPECT_FALSE(terminal.Showed("Save data changes to disk?"));
 }
 
@@ -108,7 +112,7 @@ TEST_F(OperationScreenTest, AZeroRecordShowsNoAndZerosAndTheFirstChoices) {
   OperationParameters zero;
   std::int16_t field = 1;
   Type({"\x1b"});
-  EXPECT_FALSE(EditOperationParameters(zero, search, field));
+  EXPECT_FALSE(EditOperationParameters(zero, search, settings, field));
   EXPECT_EQ(Shown(4, 60, 3), "No ");
   EXPECT_EQ(Shown(7, 51, 12), "Default     ");
   EXPECT_EQ(Shown(8, 51, 12), "Decimal     ");
@@ -117,19 +121,26 @@ TEST_F(OperationScreenTest, AZeroRecordShowsNoAndZerosAndTheFirstChoices) {
   EXPECT_EQ(Shown(22, 61, 2), " 0");
 }
 
-// The search choice sits in a file of its own beside Op.set, which keeps the
-// 27 bytes older copies of the program read.
+// The search choice sits in the program's settings file beside Op.set, which
+// keeps the 27 bytes older copies of the program read; the file's other
+// lines stay as they were.
 TEST_F(OperationScreenTest, StrongIsSavedBesideOpSetAndReadsBack) {
+  test::WriteBytes(folder.path() + "/Panelwise.cfg", {'k', ' ', '=', ' ', 'v', '\n'});
+  ASSERT_EQ(LoadProgramSettings(settings), 0);
   std::int16_t field = 14;
   Type({" ", "\r", "30\r", "\x1b", "y"});
-  EXPECT_TRUE(EditOperationParameters(op, search, field));
+  EXPECT_TRUE(EditOperationParameters(op, search, settings, field));
   EXPECT_EQ(Shown(23, 42, 8), "Strong  ");
   EXPECT_EQ(Shown(23, 65, 2), "30");
   EXPECT_EQ(test::ReadBytes(folder.path() + "/OP.set").size(), OperationParameters::kSize);
-  LayoutSearchChoice saved;
-  LoadLayoutSearchChoice(saved);
-  EXPECT_EQ(saved.Search(), LayoutSearch::kStrong);
-  EXPECT_EQ(saved.StrongSecondsToUse(), 30);
+  const auto text = test::ReadBytes(folder.path() + "/Panelwise.cfg");
+  EXPECT_EQ(std::string(text.begin(), text.end()), "k = v\nsearch = strong\nstrong_seconds = 30\n");
+  ProgramSettings read;
+  ASSERT_EQ(LoadProgramSettings(read), 0);
+  const auto saved = SavedLayoutSearch(read);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->Search(), LayoutSearch::kStrong);
+  EXPECT_EQ(saved->StrongSecondsToUse(), 30);
   OperationParameters saved_op;
   LoadOperationParameters(saved_op);
   EXPECT_EQ(saved_op, op);
@@ -137,23 +148,43 @@ TEST_F(OperationScreenTest, StrongIsSavedBesideOpSetAndReadsBack) {
 
 TEST_F(OperationScreenTest, AnOldOpSetAloneShowsTheStandardSearch) {
   ASSERT_EQ(SaveOperationParameters(op), 0);
-  LayoutSearchChoice loaded;
-  LoadLayoutSearchChoice(loaded);
+  LayoutSearchChoice loaded = SavedLayoutSearch(settings).value_or(LayoutSearchChoice());
   std::int16_t field = 1;
   Type({"\x1b"});
-  EXPECT_FALSE(EditOperationParameters(op, loaded, field));
+  EXPECT_FALSE(EditOperationParameters(op, loaded, settings, field));
   EXPECT_EQ(Shown(23, 42, 8), "Standard");
   EXPECT_EQ(Shown(23, 65, 2), "10");
   EXPECT_EQ(loaded.Search(), LayoutSearch::kStandard);
 }
 
 TEST_F(OperationScreenTest, NoReadsTheSearchChoiceBackToo) {
-  ASSERT_EQ(SaveOperationParameters(op), 0);
-  ASSERT_EQ(SaveLayoutSearchChoice(search), 0);
+  StoreLayoutSearch(settings, search);
   std::int16_t field = 14;
   Type({" ", "\r", "\x1b", "n"});
-  EXPECT_TRUE(EditOperationParameters(op, search, field));
+  EXPECT_TRUE(EditOperationParameters(op, search, settings, field));
   EXPECT_EQ(search.Search(), LayoutSearch::kStandard);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() + "/Panelwise.cfg"));
+}
+
+// Op.set is written first: when the settings file then fails, the notice
+// names the settings file, not Op.set.
+TEST_F(OperationScreenTest, AFailedSettingsFileIsTheOneTheNoticeNames) {
+  ASSERT_EQ(SaveOperationParameters(op), 0);
+  auto calls = FileCalls::System();
+  calls.rename = [](const char* from, const char* to) {
+    if (std::string_view(to).ends_with("Panelwise.cfg")) {
+      errno = EACCES;
+      return -1;
+    }
+    return ::rename(from, to);
+  };
+  const ScopedFileCalls failing(calls);
+  std::int16_t field = 14;
+  Type({" ", "\r", "\x1b", "y", "\x1b", "\x1b"});
+  EXPECT_TRUE(EditOperationParameters(op, search, settings, field));
+  EXPECT_TRUE(terminal.Showed("Panelwise.cfg was not saved."));
+  EXPECT_FALSE(terminal.Showed("OP.set was not saved."));
+  EXPECT_FALSE(settings.Has(kLayoutSearchKey)) << "the settings in memory are what the file holds";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "printing/cover_page.h"
 #include "records/job_checks.h"
 #include "records/job_file.h"
+#include "records/layout_search_settings.h"
 #include "records/settings_files.h"
 
 namespace pw::batch {
@@ -168,20 +169,15 @@ int WriteReport(const std::string& name, const std::string& text) {
   return code == 0 ? 0 : Unusable(FileError("cannot write report", name, code));
 }
 
-// The folder's saved search choice, when it has one.
-std::optional<LayoutSearchChoice> SavedSearchChoice() {
-  std::uint64_t size = 0;
-  if (FileSizeOf(kLayoutSearchChoiceFile, size) != 0) return std::nullopt;
-  LayoutSearchChoice saved;
-  LoadLayoutSearchChoice(saved);
-  return saved;
-}
-
 int RunLayoutCommand(std::span<const std::string_view> raw) {
   LayoutArgs args;
   if (const auto reason = Parse(raw, args)) return Unusable(*reason);
+  ProgramSettings settings;
+  if (const int code = LoadProgramSettings(settings))
+    return Unusable(FileError("cannot read settings", kProgramSettingsFile, code));
   ChosenSearch chosen;
-  if (const auto reason = ResolveSearch(args.search, args.time_limit, SavedSearchChoice(), chosen))
+  if (const auto reason =
+          ResolveSearch(args.search, args.time_limit, SavedLayoutSearch(settings), chosen))
     return Unusable(*reason);
 
   CustomerInfo customer;

@@ -1,5 +1,7 @@
 #include "layout_search_options.h"
 
+#include "records/program_settings.h"
+
 namespace pw::batch {
 
 std::optional<LayoutSearch> SearchNamed(std::string_view name) {
@@ -14,7 +16,7 @@ ArgumentProblem ResolveSearch(std::optional<LayoutSearch> option, std::optional<
   out.search = option.value_or(saved ? saved->Search() : LayoutSearch::kStandard);
   if (time_limit && out.search != LayoutSearch::kStrong)
     return std::string("--time-limit is for the strong search (--optimizer strong, or a ") +
-           std::string(kLayoutSearchChoiceFile) + " that chooses it)";
+           std::string(kProgramSettingsFile) + " that chooses it)";
   out.strong.Seconds = time_limit.value_or(saved ? saved->StrongSecondsToUse() : kBatchStrongSeconds);
   return std::nullopt;
 }
