@@ -49,6 +49,7 @@ constexpr MainMenuItem kItems[] = {
     {1, "Operation", "Define operational parameters"},
     {1, "Company", "Enter information about your company, i.e., address, phone, etc"},
     {1, "Labels", "Define the label format used in printing labels"},
+    {1, "Program Settings", "Settings for the saw, PDF printing and the strong search (Panelwise.cfg)"},
     {0, "      Help", "Help on the program operation"},
     {1, "General Help", "General information about this programs operation"},
     {0, "     Program Support",

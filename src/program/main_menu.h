@@ -9,7 +9,7 @@
 
 namespace pw {
 
-constexpr int kMainMenuItems = 38;
+constexpr int kMainMenuItems = 39;
 constexpr int kMainMenuExitItem = kMainMenuItems;
 
 // The main menu table: each caption a string[29] whose first character is the

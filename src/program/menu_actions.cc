@@ -11,6 +11,7 @@
 #include "screens/messages_screen.h"
 #include "screens/operation_screen.h"
 #include "screens/part_sizes_screen.h"
+#include "screens/program_settings_screen.h"
 #include "program/cut_list_commands.h"
 #include "screens/stock_sheets_screen.h"
 #include "program/job_commands.h"
@@ -90,6 +91,9 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
     FromFirstField([&](std::int16_t& f) {
       return EditLabelSetup(s.label_setup, f, services.printer, s.PrintToPrinter);
     });
+  };
+  item("Configuration", "Program Settings") = [](Session& s) {
+    FromFirstField([&](std::int16_t& f) { return EditProgramSettings(s.settings, f); });
   };
 
   item("Help", "General Help") = [&messages](Session&) { ShowGeneralHelp(messages); };

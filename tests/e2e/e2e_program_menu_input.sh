@@ -113,7 +113,7 @@ click 2 10 12
 expect_help "Help on the program operation"
 ! e2e_screen | grep -qF "General Help" || e2e_fail "the right click left the pull-down open"
 click 0 20 2
-e2e_wait_for "│ Operation  │"
+e2e_wait_for "│ Operation        │"
 expect_help "Define operational parameters"
 click 0 20 4
 
@@ -143,7 +143,7 @@ e2e_wait_for "(now 70 x 25)"
 e2e_resize 80 25
 e2e_wait_for "$bar"
 expect_help "Define operational parameters"
-e2e_wait_for "│ Operation  │"
+e2e_wait_for "│ Operation        │"
 
 # Exit by mouse: its bar title, then its item.
 click 0 73 2

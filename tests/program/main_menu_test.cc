@@ -16,17 +16,18 @@ constexpr KeyPress kUp{0, 72}, kDown{0, 80}, kLeft{0, 75}, kRight{0, 77}, kEnter
 TEST(MainMenuTableTest, HasItsItemsWithLevelsCaptionsAndHelp) {
   const auto& captions = MainMenuCaptions();
   const auto& help = MainMenuHelpLines();
-  ASSERT_EQ(captions.size(), 38u);
-  ASSERT_EQ(help.size(), 38u);
+  ASSERT_EQ(captions.size(), 39u);
+  ASSERT_EQ(help.size(), 39u);
   EXPECT_EQ(captions[0], std::string("\0PANELWISE", 10));
   EXPECT_EQ(captions[18], "\x02View Layouts");
   EXPECT_EQ(captions[19], "\x02Help") << "the layout help stays last in its pull-down";
   EXPECT_EQ(help[19], "Help on Screen Layouts and their reports");
   EXPECT_EQ(captions[24], "\x03Labels from Sheet \"X\" to End");
   EXPECT_EQ(captions[25], std::string("\0    Configuration", 18));
-  EXPECT_EQ(captions[37], "\x01" "Exit");
+  EXPECT_EQ(captions[29], "\x01Program Settings") << "the program's own settings after the label format";
+  EXPECT_EQ(captions[38], "\x01" "Exit");
   EXPECT_EQ(help[0], "Enter all job information and perfrom the sheet layouts from this menu item");
-  EXPECT_EQ(help[34], "Itimizes the registration/incentive program");
+  EXPECT_EQ(help[35], "Itimizes the registration/incentive program");
   // The cut list items join the File list before its Help; Erase keeps the
   // letter E, since the first item with a hot letter takes it.
   const std::vector<std::string> file_list(captions.begin() + 2, captions.begin() + 8);
@@ -75,8 +76,9 @@ TEST(MainMenuTableTest, ItemsAreFoundByTheirListAndCaption) {
       {"Sheet Layout", "Help", 20},
       {"Partial Label List", "Labels from Sheet \"X\" to End", 25},
       {"Configuration", "Labels", 29},  // a bar title's leading blanks do not count
-      {"Help", "General Help", 31},
-      {"Exit", "Exit", 38},
+      {"Configuration", "Program Settings", 30},
+      {"Help", "General Help", 32},
+      {"Exit", "Exit", 39},
       {"PANELWISE", "Save", 0},  // not in that list, only deeper
       {"File", "Stock Sheets", 0},
       {"Nowhere", "Help", 0},
