@@ -31,7 +31,22 @@ std::optional<char> SeparatorLine(std::string_view text, std::size_t& line_lengt
   return named;
 }
 
+constexpr char kFormulaGuard = '\'';
+
+// Whether a spreadsheet takes the text for a formula, or for the neutral
+// form of one.
+bool NeedsFormulaGuard(std::string_view text) {
+  while (!text.empty() && text.front() == kFormulaGuard) text.remove_prefix(1);
+  return !text.empty() && (text.front() == '=' || text.front() == '+' || text.front() == '-' ||
+                           text.front() == '@');
+}
+
 }  // namespace
+
+std::string WithoutFormulaGuard(std::string text) {
+  if (text.starts_with(kFormulaGuard) && NeedsFormulaGuard(std::string_view(text).substr(1))) text.erase(0, 1);
+  return text;
+}
 
 char DetectSeparator(std::string_view text) {
   int commas = 0, semicolons = 0, tabs = 0;
@@ -79,12 +94,12 @@ std::optional<CsvError> ParseCsv(std::string_view text, char separator, std::vec
       if (i < n && text[i] != separator && text[i] != '\n' && text[i] != '\r')
         return CsvError{row.number,
                         "text after the closing quote of field " + std::to_string(row.fields.size() + 1)};
-      row.fields.push_back(std::move(value));
+      row.fields.push_back(WithoutFormulaGuard(std::move(value)));
       row.quoted.push_back(true);
     } else {
       i = start;
       while (i < n && text[i] != separator && text[i] != '\n' && text[i] != '\r') ++i;
-      row.fields.push_back(Trimmed(text.substr(start, i - start), separator));
+      row.fields.push_back(WithoutFormulaGuard(Trimmed(text.substr(start, i - start), separator)));
       row.quoted.push_back(false);
     }
     if (i < n && text[i] == separator) {
@@ -119,7 +134,9 @@ std::optional<CsvError> ParseCsvFile(std::string_view text, CsvFile& file) {
   return ParseCsv(text, file.separator, file.rows);
 }
 
-std::string CsvField(std::string_view text, char separator) {
+std::string CsvField(std::string_view field, char separator) {
+  const std::string guarded = NeedsFormulaGuard(field) ? kFormulaGuard + std::string(field) : std::string(field);
+  const std::string_view text = guarded;
   bool quote = !text.empty() && (text.front() == ' ' || text.front() == '\t' ||
                                  text.back() == ' ' || text.back() == '\t');
   for (char c : text)

@@ -30,7 +30,8 @@ char DetectSeparator(std::string_view text);
 // Splits CSV text into rows: fields separated by `separator`, a field in
 // double quotes may hold separators, line ends and doubled quotes; lines end
 // in LF, CR LF or CR. Unquoted fields lose their surrounding blanks (tabs
-// count as blanks unless they separate). Rows are numbered from
+// count as blanks unless they separate), and a field in the neutral form of
+// a formula (see CsvField) loses its apostrophe. Rows are numbered from
 // `first_row`. Returns the reason when the text is not CSV (an unclosed
 // quote, text after a closing quote), naming the row.
 std::optional<CsvError> ParseCsv(std::string_view text, char separator, std::vector<CsvRow>& rows,
@@ -46,7 +47,14 @@ struct CsvFile {
 std::optional<CsvError> ParseCsvFile(std::string_view text, CsvFile& file);
 
 // A field as a CSV writer puts it: quoted when it holds the separator, a
-// quote, a line end or blanks at either end.
+// quote, a line end or blanks at either end. A field a spreadsheet would
+// run as a formula (one that begins with =, +, - or @) is written in the
+// neutral form spreadsheets show as text, after an apostrophe; so is one
+// that begins with apostrophes before such a sign, so that every field
+// reads back as it was.
 std::string CsvField(std::string_view text, char separator);
+
+// A field without the apostrophe of that neutral form, if it has one.
+std::string WithoutFormulaGuard(std::string text);
 
 }  // namespace pw::cutlist

@@ -4,95 +4,87 @@
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "platform/cp437_nearest.h"
+#include "platform/utf8.h"
 
 namespace pw::cutlist {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char kNoForm = '?';
 
-// The code point starting at text[i], advancing i; nullopt for a broken or
-// overlong sequence.
-std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& i) {
-  const auto b0 = static_cast<std::uint8_t>(text[i]);
-  int extra = 0;
-  char32_t cp = 0;
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  } else if ((b0 & 0xE0) == 0xC0) {
-    extra = 1;
-    cp = b0 & 0x1F;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2;
-    cp = b0 & 0x0F;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3;
-    cp = b0 & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (i + extra >= text.size()) return std::nullopt;
-  for (int k = 1; k <= extra; ++k) {
-    const auto b = static_cast<std::uint8_t>(text[i + k]);
-    if ((b & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-  i += extra + 1;
-  return cp;
+bool IsControl(char32_t cp) { return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F); }
+
+std::string Code(char32_t cp) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+  return code;
+}
+
+std::string Glyph(char32_t cp) {
+  std::string glyph;
+  AppendUtf8(glyph, cp);
+  return "'" + glyph + "'";
 }
 
 std::string Named(char32_t cp) {
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-  if (cp < 0x20 || cp == 0x7F) return std::string("the control character ") + code;
-  std::string glyph;
-  AppendUtf8(glyph, cp);
-  return "'" + glyph + "' (" + code + ")";
+  if (IsControl(cp)) return "the control character " + Code(cp);
+  return Glyph(cp) + " (" + Code(cp) + ")";
+}
+
+std::string ByteText(std::uint8_t byte, const char* format) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, format, static_cast<unsigned>(byte));
+  return hex;
 }
 
 }  // namespace
 
-std::string_view WithoutByteOrderMark(std::string_view bytes) {
-  return bytes.starts_with(kByteOrderMark) ? bytes.substr(kByteOrderMark.size()) : bytes;
-}
-
-CsvEncoding DetectEncoding(std::string_view bytes) {
-  if (bytes.starts_with(kByteOrderMark)) return CsvEncoding::kUtf8;
-  for (std::size_t i = 0; i < bytes.size();)
-    if (!NextUtf8(bytes, i)) return CsvEncoding::kCodePage;
-  return CsvEncoding::kUtf8;
-}
-
-std::optional<std::string> ToCodePage(std::string_view text, CsvEncoding encoding,
-                                      std::string& refused) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    if (encoding == CsvEncoding::kCodePage) {
-      const auto b = static_cast<std::uint8_t>(text[i++]);
-      if (b < 0x20 || b == 0x7F) {
-        refused = Named(b);
-        return std::nullopt;
-      }
-      out += static_cast<char>(b);
+CodePageText ToCodePage(std::string_view utf8) {
+  CodePageText out;
+  const auto refuse = [&](std::string name) {
+    if (out.refused.empty()) out.refused = std::move(name);
+    out.text += kNoForm;
+  };
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Step step = DecodeUtf8(utf8.substr(at));
+    if (step.kind != Utf8Step::Kind::kCharacter) {
+      refuse("a broken UTF-8 sequence (byte " + ByteText(static_cast<std::uint8_t>(utf8[at]), "%02X") + ")");
+      at += step.length;
       continue;
     }
-    const std::size_t at = i;
-    const auto cp = NextUtf8(text, i);
-    if (!cp) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(static_cast<std::uint8_t>(text[at])));
-      refused = std::string("a broken UTF-8 sequence (byte ") + hex + ")";
-      return std::nullopt;
+    at += step.length;
+    const char32_t cp = step.code_point;
+    if (IsControl(cp)) {
+      refuse(Named(cp));
+      continue;
     }
-    const auto byte = UnicodeToCp437(*cp);
-    if (!byte) {
-      refused = Named(*cp);
-      return std::nullopt;
+    if (const auto byte = UnicodeToCp437(cp)) {
+      out.text += static_cast<char>(*byte);
+      continue;
     }
-    out += static_cast<char>(*byte);
+    if (IsCombiningAccent(cp) && !out.text.empty()) {
+      const auto letter = static_cast<std::uint8_t>(out.text.back());
+      if (const auto accented = Cp437WithAccent(letter, cp)) {
+        out.text.back() = static_cast<char>(*accented);
+        continue;
+      }
+      // The plain letter is the nearest the code page has.
+      if (out.nearest.empty()) {
+        const std::string plain = CodePageToUtf8(std::string_view(&out.text.back(), 1));
+        std::string written = plain;
+        AppendUtf8(written, cp);
+        out.nearest = "'" + written + "' (" + Code(cp) + " after '" + plain + "') as '" + plain + "'";
+      }
+      continue;
+    }
+    const auto form = NearestCp437(cp);
+    if (!form) {
+      refuse(Named(cp));
+      continue;
+    }
+    out.text += *form;
+    if (out.nearest.empty()) out.nearest = Named(cp) + " as '" + std::string(*form) + "'";
   }
   return out;
 }
@@ -100,6 +92,26 @@ std::optional<std::string> ToCodePage(std::string_view text, CsvEncoding encodin
 std::string CodePageToUtf8(std::string_view text) {
   std::string out;
   for (char c : text) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  return out;
+}
+
+std::string Printable(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Step step = DecodeUtf8(utf8.substr(at));
+    if (step.kind != Utf8Step::Kind::kCharacter) {
+      for (std::size_t k = 0; k < step.length; ++k)
+        out += ByteText(static_cast<std::uint8_t>(utf8[at + k]), "\\x%02X");
+    } else if (step.code_point >= 0x80 && IsControl(step.code_point)) {
+      out += ByteText(static_cast<std::uint8_t>(step.code_point), "\\u%04X");
+    } else if (IsControl(step.code_point)) {
+      out += ByteText(static_cast<std::uint8_t>(step.code_point), "\\x%02X");
+    } else {
+      out += utf8.substr(at, step.length);
+    }
+    at += step.length;
+  }
   return out;
 }
 

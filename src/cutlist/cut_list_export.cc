@@ -31,6 +31,12 @@ class RowWriter {
   std::string text_ = "\xEF\xBB\xBF";
 };
 
+// A piece size to cut, or one kept with quantity 0 for a later job.
+bool Kept(const JobData& job, int i) {
+  return job.PieceQuantity(i) > 0 ||
+         (job.PieceQuantity(i) == 0 && job.PieceLength(i) > 0 && job.PieceHeight(i) > 0);
+}
+
 }  // namespace
 
 std::optional<CutListExport> ExportCutList(const JobData& job, char separator, std::string& error) {
@@ -45,8 +51,10 @@ std::optional<CutListExport> ExportCutList(const JobData& job, char separator, s
   const std::string length(kLengthColumn), width(kWidthColumn), quantity(kQuantityColumn),
       description(kDescriptionColumn), kind(kKindColumn), value(kValueColumn);
   w.Row({length, width, quantity, description, kind, value});
+  bool pieces = false;
   for (int i = 1; i <= JobData::kPieceSizes; ++i) {
-    if (job.PieceQuantity(i) <= 0) continue;
+    if (!Kept(job, i)) continue;
+    pieces = true;
     if (i > kImportedPieceSizes)
       out.warnings.push_back("piece size " + std::to_string(i) +
                              " is never laid out; importing the list refuses it");
@@ -54,6 +62,7 @@ std::optional<CutListExport> ExportCutList(const JobData& job, char separator, s
            std::to_string(job.PieceQuantity(i)), CodePageToUtf8(job.PieceDescription(i)),
            std::string(kPieceKind), ""});
   }
+  if (!pieces) out.warnings.push_back("the job has no piece sizes; importing the list refuses it");
   for (int k = 1; k <= JobData::kSheetSizes; ++k) {
     if (job.SheetLength(k) == 0 && job.SheetHeight(k) == 0 && job.SheetQuantity(k) == 0) continue;
     w.Row({MeasureText(job.SheetLength(k)), MeasureText(job.SheetHeight(k)),

@@ -13,8 +13,10 @@ namespace pw::cutlist {
 // UTF-8 with a byte order mark (so spreadsheets take it as UTF-8),
 // `separator` between fields, LF line ends. A header of plain names
 // (Length, Width, Quantity, Description, then Kind and Value), a row for
-// every piece size with a quantity, then the stock sizes with any size or
-// count in order, then the kerf, cost and basis.
+// every piece size with a quantity or with both sides (quantity 0: a size
+// kept but not cut this time), then the stock sizes with any size or count
+// in order, then the kerf, cost and basis. A cell that begins like a
+// formula is written in its neutral form (see CsvField).
 struct CutListExport {
   std::string text;
   std::vector<std::string> warnings;  // what a later import will refuse

@@ -7,6 +7,7 @@
 
 #include "cutlist/csv_columns.h"
 #include "cutlist/csv_numbers.h"
+#include "cutlist/csv_text.h"
 #include "cutlist/cut_list_source.h"
 #include "cutlist/material_choice.h"
 #include "cutlist/row_lists.h"
@@ -52,6 +53,7 @@ class Importer {
       ReadRow();
     }
     TakeStock();
+    if (pieces_.empty() && result_.problems.empty()) Refuse(0, NoPieceReason());
     if (pieces_.size() > static_cast<std::size_t>(kImportedPieceSizes))
       Refuse(pieces_[kImportedPieceSizes].rows.front(),
              "too many piece sizes: a layout cuts at most " + std::to_string(kImportedPieceSizes) +
@@ -95,6 +97,20 @@ class Importer {
     for (Problem& p : pick.problems) result_.problems.push_back(std::move(p));
     if (pick.chosen) material_notice_ = "only the rows of " + *pick.chosen + " were read";
     return pick.rows;
+  }
+
+  // A list without pieces would leave the job without any: it is refused
+  // for what it holds instead.
+  std::string NoPieceReason() const {
+    const std::string text = "the list gives no piece to cut";
+    if (!switched_off_.empty())
+      return text + ": " + RowList(switched_off_) + (switched_off_.size() == 1 ? " is" : " are") +
+             " switched off";
+    const bool has_rows = std::any_of(source_.rows.begin(), source_.rows.end(), [&](const CsvRow& row) {
+      return UseOf(source_, row) != RowUse::kSkipped;
+    });
+    if (!has_rows) return text + ": it has no rows below its header row";
+    return text + ": its rows give only stock sheets and settings";
   }
 
   // Without a unit to convert to, every size must be in one unit.
@@ -234,22 +250,26 @@ class Importer {
       return;
     const auto length = Measure(Column::kLength, 0, false, "length");
     const auto height = length ? Measure(Column::kWidth, 0, false, "height") : std::nullopt;
-    const auto quantity = height ? Quantity(1, true) : std::nullopt;
+    // Quantity 0 keeps a size in the job without cutting it this time.
+    const auto quantity = height ? Quantity(0, true) : std::nullopt;
     if (!quantity) return;
-    std::string refused;
-    auto description = ToCodePage(source_.Description(*current_), source_.encoding, refused);
-    if (!description)
-      return Refuse("the description holds " + refused + ", which the PC code page cannot hold");
-    if (description->size() > JobData::kDescriptionLength) {
+    CodePageText description = ToCodePage(source_.Description(*current_));
+    if (!description.refused.empty())
+      return Refuse("the description holds " + description.refused + ", which the PC code page cannot hold");
+    if (!description.nearest.empty()) {
+      if (nearest_rows_.empty()) first_nearest_ = description.nearest;
+      nearest_rows_.push_back(current_->number);
+    }
+    if (description.text.size() > JobData::kDescriptionLength) {
       const std::string limit = std::to_string(JobData::kDescriptionLength);
       if (!options_.cut_descriptions)
-        return Refuse("the description is " + std::to_string(description->size()) +
+        return Refuse("the description is " + std::to_string(description.text.size()) +
                       " characters long; a job holds at most " + limit);
-      description->resize(JobData::kDescriptionLength);
+      description.text.resize(JobData::kDescriptionLength);
       cut_notices_.push_back("row " + std::to_string(current_->number) + ": description cut to " + limit +
-                             " characters: " + CodePageToUtf8(*description));
+                             " characters: " + CodePageToUtf8(description.text));
     }
-    AddPiece(PieceSize{*length, *height, *quantity, *description});
+    AddPiece(PieceSize{*length, *height, *quantity, std::move(description.text)});
   }
 
   // Rows of one size and description are one piece size. Sizes compare as
@@ -314,11 +334,7 @@ class Importer {
 
   void Notices() {
     auto& n = result_.notices;
-    if (!source_.header.not_read.empty()) {
-      std::string names;
-      for (const std::string& s : source_.header.not_read) names += (names.empty() ? "" : ", ") + s;
-      n.push_back("columns not read: " + names);
-    }
+    if (!source_.header.not_read.empty()) n.push_back("columns not read: " + NameList(source_.header.not_read));
     if (!switched_off_.empty()) n.push_back(RowList(switched_off_) + " switched off: left out");
     if (!material_notice_.empty()) n.push_back(material_notice_);
     if (converted_)
@@ -331,6 +347,9 @@ class Importer {
                     MeasureText(p.size.height) +
                     (p.size.description.empty() ? "" : ", " + CodePageToUtf8(p.size.description)) +
                     "): quantity " + std::to_string(p.size.quantity));
+    if (!nearest_rows_.empty())
+      n.push_back(RowList(nearest_rows_) + ": characters the PC code page lacks are written in their nearest form, "
+                  "the first " + first_nearest_);
     for (std::string& s : cut_notices_) n.push_back(std::move(s));
     DirectionNotice();
   }
@@ -366,6 +385,8 @@ class Importer {
   std::optional<Unit> list_unit_;
   bool converted_ = false;
   std::vector<std::string> cut_notices_;
+  std::vector<int> nearest_rows_;
+  std::string first_nearest_;
   JobChange change_;
   CutListImport result_;
 };
@@ -378,12 +399,13 @@ std::string Problem::Message() const {
 
 CutListImport ImportCutList(std::string_view file_bytes, const CutListOptions& options) {
   CutListSource source;
-  if (auto problem = OpenCutList(file_bytes, source)) {
-    CutListImport failed;
-    failed.problems.push_back(std::move(*problem));
-    return failed;
-  }
-  return Importer(std::move(source), options).Run();
+  CutListImport imported;
+  if (auto problem = OpenCutList(file_bytes, source)) imported.problems.push_back(std::move(*problem));
+  else imported = Importer(std::move(source), options).Run();
+  // The messages quote the list, which may hold anything.
+  for (Problem& p : imported.problems) p.text = Printable(p.text);
+  for (std::string& n : imported.notices) n = Printable(n);
+  return imported;
 }
 
 }  // namespace pw::cutlist

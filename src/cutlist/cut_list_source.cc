@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cutlist/csv_encoding.h"
 #include "cutlist/csv_numbers.h"
 
 namespace pw::cutlist {
@@ -47,9 +48,11 @@ const std::string& CutListSource::Description(const CsvRow& row) const {
 }
 
 std::optional<Problem> OpenCutList(std::string_view file_bytes, CutListSource& source) {
-  source.encoding = DetectEncoding(file_bytes);
+  std::string refused;
+  const std::optional<std::string> text = CutListText(file_bytes, refused);
+  if (!text) return Problem{0, refused};
   CsvFile file;
-  if (auto error = ParseCsvFile(WithoutByteOrderMark(file_bytes), file)) return Problem{error->row, error->text};
+  if (auto error = ParseCsvFile(*text, file)) return Problem{error->row, error->text};
   source.decimal_comma = file.separator == ';';
   auto first = std::find_if(file.rows.begin(), file.rows.end(), [](const CsvRow& r) {
     return std::any_of(r.fields.begin(), r.fields.end(), [](const std::string& f) { return !f.empty(); });

@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "cutlist/csv_reader.h"
-#include "cutlist/csv_text.h"
 #include "cutlist/cut_list_header.h"
 #include "cutlist/cut_list_import.h"
 
 namespace pw::cutlist {
 
 // A cut list file split into its header and data rows: what both the import
-// and the survey read.
+// and the survey read. Its text is UTF-8, whatever the file's encoding.
 struct CutListSource {
-  CsvEncoding encoding = CsvEncoding::kUtf8;
   bool decimal_comma = false;  // sizes may write 23,5 (a ';' list)
   CutListHeader header;
   int header_row = 1;

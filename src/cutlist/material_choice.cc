@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "cutlist/csv_numbers.h"
+#include "cutlist/row_lists.h"
 
 namespace pw::cutlist {
 
@@ -31,19 +32,12 @@ std::vector<Group> Groups(const CutListSource& source, const std::vector<const C
   return groups;
 }
 
-// Past this many materials a message counts the rest.
-constexpr std::size_t kLongestList = 12;
-
 std::string Listed(const std::vector<const Group*>& groups) {
-  std::string out;
-  for (std::size_t k = 0; k < groups.size(); ++k) {
-    const Group* g = groups[k];
-    if (k == kLongestList) return out + " and " + std::to_string(groups.size() - k) + " more";
-    if (!out.empty()) out += ", ";
-    out += (g->count.name.empty() ? std::string("no material") : g->count.name) + " (" +
-           std::to_string(g->count.pieces) + (g->count.pieces == 1 ? " piece)" : " pieces)");
-  }
-  return out;
+  std::vector<std::string> names;
+  for (const Group* g : groups)
+    names.push_back((g->count.name.empty() ? std::string("no material") : g->count.name) + " (" +
+                    std::to_string(g->count.pieces) + (g->count.pieces == 1 ? " piece)" : " pieces)"));
+  return NameList(names);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace pw::cutlist {
 
-// A message stays readable: past this many runs the rest are counted.
+// A message stays readable: past this many runs or names the rest are counted.
 constexpr int kLongestList = 12;
 
 std::string RowList(const std::vector<int>& rows) {
@@ -17,6 +17,16 @@ std::string RowList(const std::vector<int>& rows) {
     out += std::to_string(rows[i]);
     if (j > i) out += (j == i + 1 ? ", " : "-") + std::to_string(rows[j]);
     i = j + 1;
+  }
+  return out;
+}
+
+std::string NameList(const std::vector<std::string>& names) {
+  std::string out;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (k == static_cast<std::size_t>(kLongestList)) return out + " and " + std::to_string(names.size() - k) + " more";
+    if (k > 0) out += ", ";
+    out += names[k];
   }
   return out;
 }

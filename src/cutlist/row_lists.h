@@ -9,4 +9,8 @@ namespace pw::cutlist {
 // a long list ends "and N more".
 std::string RowList(const std::vector<int>& rows);
 
+// Names as a message lists them: "Notes, Edge, Grain"; a long list ends
+// "and N more".
+std::string NameList(const std::vector<std::string>& names);
+
 }  // namespace pw::cutlist

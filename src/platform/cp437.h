@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace pw {
 
@@ -14,7 +13,5 @@ char32_t Cp437ToUnicode(std::uint8_t byte);
 // itself, the upper half by its glyph. Control glyphs are not mapped back,
 // since a typed arrow or smiley is no control key.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point);
-
-void AppendUtf8(std::string& out, char32_t code_point);
 
 }  // namespace pw

@@ -1,57 +1,20 @@
 #include "platform/disk_names.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace pw {
 
 namespace {
 
-// The code point starting at `at`, and `at` moved past it; nothing when the
-// bytes there are not well-formed UTF-8.
-std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& at) {
-  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-  const std::uint8_t lead = byte(at);
-  int length = 0;
-  char32_t code = 0;
-  if (lead < 0x80) {
-    ++at;
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    code = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (at + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
-  for (int i = 1; i < length; ++i) {
-    const std::uint8_t next = byte(at + static_cast<std::size_t>(i));
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    code = (code << 6) | (next & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < kSmallest[length] || code > 0x10FFFF) return std::nullopt;  // overlong
-  at += static_cast<std::size_t>(length);
-  return code;
-}
-
 bool IsUtf8BeyondAscii(std::string_view text) {
-  bool beyond_ascii = false;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::optional<char32_t> code = NextCodePoint(text, at);
-    if (!code) return false;
-    beyond_ascii = beyond_ascii || *code >= 0x80;
-  }
-  return beyond_ascii;
+  const bool beyond_ascii =
+      std::any_of(text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; });
+  return beyond_ascii && IsUtf8(text);
 }
 
 }  // namespace

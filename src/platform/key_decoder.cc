@@ -6,6 +6,7 @@
 #include "platform/cp437.h"
 #include "platform/key_sequences.h"
 #include "platform/pc_keys.h"
+#include "platform/utf8.h"
 
 namespace pw {
 
@@ -149,23 +150,15 @@ DecodeStep Escape(std::string_view input, bool idle, const KeyDecoderOptions& op
 
 // A typed character in UTF-8, mapped back to code page 437.
 DecodeStep Utf8Character(std::string_view input, bool idle) {
-  std::uint8_t lead = Byte(input, 0);
-  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (lead < 0xC2 || lead > 0xF4) return KeyStep(1, pc_key::kIllegalKey);
-  char32_t code_point = lead & (0x7F >> length);
-  for (std::size_t at = 1; at < length; ++at) {
-    if (at == input.size()) return idle ? KeyStep(at, pc_key::kIllegalKey) : Incomplete();
-    std::uint8_t next = Byte(input, at);
-    std::uint8_t low = 0x80, high = 0xBF;
-    if (at == 1 && lead == 0xE0) low = 0xA0;  // overlong
-    if (at == 1 && lead == 0xED) high = 0x9F;  // surrogates
-    if (at == 1 && lead == 0xF0) low = 0x90;  // overlong
-    if (at == 1 && lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
-    if (next < low || next > high) return KeyStep(at, pc_key::kIllegalKey);
-    code_point = (code_point << 6) | (next & 0x3F);
+  const Utf8Step step = DecodeUtf8(input);
+  switch (step.kind) {
+    case Utf8Step::Kind::kIncomplete:
+      return idle ? KeyStep(step.length, pc_key::kIllegalKey) : Incomplete();
+    case Utf8Step::Kind::kBroken: return KeyStep(step.length, pc_key::kIllegalKey);
+    case Utf8Step::Kind::kCharacter: break;
   }
-  auto byte = UnicodeToCp437(code_point);
-  return KeyStep(length, byte ? KeyPress{*byte, 0} : pc_key::kIllegalKey);
+  const auto byte = UnicodeToCp437(step.code_point);
+  return KeyStep(step.length, byte ? KeyPress{*byte, 0} : pc_key::kIllegalKey);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace pw {
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 #include "records/format.h"
 
 namespace pw {

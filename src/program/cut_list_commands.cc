@@ -34,12 +34,7 @@ bool AskCsvFile(int row, std::string& name, bool& existed) {
 }
 
 // The library writes its texts in UTF-8; the screen shows the PC code page.
-// A text that is no UTF-8 carries the bytes of a list in the code page.
-std::string ForScreen(const std::string& text) {
-  std::string refused;
-  const auto converted = cutlist::ToCodePage(text, cutlist::CsvEncoding::kUtf8, refused);
-  return converted ? *converted : text;
-}
+std::string ForScreen(const std::string& text) { return cutlist::ToCodePage(text).text; }
 
 void ShowLines(const std::string& title, const std::vector<std::string>& texts, const std::string& last) {
   std::vector<std::string> lines;

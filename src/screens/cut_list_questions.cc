@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cutlist/csv_text.h"
 #include "toolkit/display/commands.h"
 #include "toolkit/display/list_menu.h"
 #include "toolkit/display/message_box.h"
@@ -19,7 +20,8 @@ constexpr int kLargestSheetCount = 999;
 constexpr std::size_t kWidestName = 40;
 
 std::string MaterialLine(const cutlist::MaterialCount& m) {
-  std::string name = m.name.empty() ? std::string("(no material)") : m.name.substr(0, kWidestName);
+  std::string name =
+      m.name.empty() ? std::string("(no material)") : cutlist::ToCodePage(m.name).text.substr(0, kWidestName);
   name.resize(kWidestName + 2, ' ');
   const std::string count = std::to_string(m.pieces);
   return name + std::string(count.size() < 4 ? 4 - count.size() : 0, ' ') + count +

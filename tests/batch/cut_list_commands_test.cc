@@ -84,12 +84,29 @@ TEST(CutListCommandsTest, ImportExportImportKeepsTheJobRecord) {
   WriteText("list.csv",
             "Kind;Length;Height;Quantity;Description;Value\r\n"
             "sheet;2440;1220;5;;\r\nkerf;;;;;3,2\r\ncost;;;;;0,000012\r\nbasis;;;;;sheets\r\n"
-            "piece;720;560;4;Side;\r\npiece;564,5;300;6;\"Shelf; adj.\";\r\n");
+            "piece;720;560;4;Side;\r\npiece;564,5;300;6;\"Shelf; adj.\";\r\n"
+            "piece;900;600;0;Spare top;\r\n");
   ASSERT_EQ(RunCommand(kImportCommand, {"list.csv", "one.usr"}), kExitDone);
   ASSERT_EQ(RunCommand(kExportCommand, {"one.usr", "back.csv", "--separator", ";"}), kExitDone);
   ASSERT_EQ(RunCommand(kImportCommand, {"back.csv", "two.usr"}), kExitDone);
   EXPECT_EQ(test::ReadBytes("two.usr"), test::ReadBytes("one.usr"));
   EXPECT_NE(ReadText("back.csv").find("564.5;300;6;\"Shelf; adj.\";piece;"), std::string::npos);
+  EXPECT_NE(ReadText("back.csv").find("900;600;0;Spare top;piece;"), std::string::npos)
+      << "a size kept with quantity 0 is written too";
+}
+
+// An escape sequence in a field reaches the messages escaped, not the terminal.
+TEST(CutListCommandsTest, MessagesShowControlBytesEscaped) {
+  test::TempFolder folder;
+  WriteText("list.csv", "Length,Width,Qty\n\x1B]0;owned\x07\x1B[2J,5,1\n");
+  ::testing::internal::CaptureStderr();
+  const int status = RunCommand(kImportCommand, {"list.csv", "job.usr"});
+  const std::string messages = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, kExitRefused);
+  EXPECT_NE(messages.find("list.csv: row 2: the length '\\x1B]0;owned\\x07\\x1B[2J' is not a number"),
+            std::string::npos)
+      << messages;
+  for (char c : messages) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << messages;
 }
 
 // A list another tool wrote: its material, unit and stock chosen on the
@@ -150,6 +167,8 @@ TEST(CutListCommandsTest, RefusedListsAndOptionsLeaveTheJobAlone) {
       {"Length,Width\n795 mm,400\n31 in,12\n", {}, kExitRefused},
       {"kind,length,height,quantity\nsheet,96,48,1\npiece,1,1,1\n", {"--sheet", "96x48x2"}, kExitRefused},
       {"Length,Width,Enabled\n1,1,perhaps\n", {}, kExitRefused},
+      {"Length,Width,Qty,Description\n", {}, kExitRefused},  // no piece: the job keeps its own
+      {"Length,Width,Enabled\n1,1,false\n", {}, kExitRefused},
       {"Length,Width\n1,1\n", {"--unit", "ft"}, kExitUnusable},
       {"Length,Width\n1,1\n", {"--unit"}, kExitUnusable},
       {"Length,Width\n1,1\n", {"--sheet", "96x"}, kExitUnusable},

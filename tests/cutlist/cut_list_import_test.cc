@@ -108,9 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRow{"piece,1000000,3,1,x,", "at most 999999.99"},
                       BadRow{"piece,3,abc,1,x,", "the height 'abc' is not a number"},
                       BadRow{"piece,3,3,,x,", "the quantity is blank"},
-                      BadRow{"piece,3,3,0,x,", "from 1 to 999"},
-                      BadRow{"piece,3,3,1000,x,", "from 1 to 999"},
-                      BadRow{"piece,3,3,2.5,x,", "from 1 to 999"},
+                      BadRow{"piece,3,3,-1,x,", "from 0 to 999"},
+                      BadRow{"piece,3,3,1000,x,", "from 0 to 999"},
+                      BadRow{"piece,3,3,2.5,x,", "from 0 to 999"},
                       BadRow{"sheet,96,48,1000,,", "from 0 to 999"},
                       BadRow{"piece,3,3,1,abcdefghijklmnopqrstu,", "21 characters long; a job holds at most 20"},
                       BadRow{"piece,3,3,1,x \xE2\x82\xAC,", "'\xE2\x82\xAC' (U+20AC), which the PC code page cannot hold"},
@@ -225,6 +225,66 @@ TEST(CsvImportTest, ExportReadsBackToTheSameJob) {
     ASSERT_TRUE(second.errors.empty()) << second.errors.front() << "\n" << exported->text;
     EXPECT_EQ(second.job.Bytes(), first.job.Bytes()) << exported->text;
   }
+}
+
+// A size kept with quantity 0 (not cut this time) stays a piece size of the
+// job through an export and an import, and so does the batch of such rows
+// in another tool's list.
+TEST(CsvImportTest, ASizeKeptWithQuantityZeroSurvivesTheRoundTrip) {
+  const Imported first = Import("Length,Width,Qty,Label\n"
+                                "720,560,2,Side\n"
+                                "900,600,0,Spare top\n"
+                                "564,300,0,Shelf\n"
+                                "564,300,3,Shelf\n");
+  ASSERT_TRUE(first.errors.empty()) << first.errors.front();
+  EXPECT_EQ(first.job.PieceDescription(1), "Side") << "the sizes to cut come first";
+  EXPECT_EQ(first.job.PieceQuantity(2), 3) << "rows of one size are one piece size";
+  EXPECT_EQ(first.job.PieceDescription(3), "Spare top");
+  EXPECT_EQ(first.job.PieceQuantity(3), 0);
+  EXPECT_EQ(first.job.PieceLength(3), 900);
+  std::string error;
+  const auto exported = ExportCutList(first.job, ',', error);
+  ASSERT_TRUE(exported.has_value()) << error;
+  EXPECT_NE(exported->text.find("\n900,600,0,Spare top,piece,\n"), std::string::npos) << exported->text;
+  const Imported second = Import(exported->text);
+  ASSERT_TRUE(second.errors.empty()) << second.errors.front();
+  EXPECT_EQ(second.job.Bytes(), first.job.Bytes());
+}
+
+// Whatever a list holds, an import that gives no piece would leave the job
+// without any: it is refused with the reason.
+TEST(CsvImportTest, AListThatGivesNoPieceIsRefused) {
+  struct Case {
+    std::string list;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"Length,Width,Qty,Description\n", "the list gives no piece to cut: it has no rows below its header row"},
+      {"Length,Width,Qty\n\n,,\n", "the list gives no piece to cut: it has no rows below its header row"},
+      {"Length,Width,Qty,Enabled\n720,560,1,false\n500,400,1,no\n",
+       "the list gives no piece to cut: rows 2, 3 are switched off"},
+      {std::string(kHeader) + "sheet,96,48,10,,\nkerf,,,,,0.125\n",
+       "the list gives no piece to cut: its rows give only stock sheets and settings"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    EXPECT_EQ(Import(c.list).errors, std::vector<std::string>{c.reason});
+    EXPECT_FALSE(SurveyCutList(c.list).unreadable) << "the questions may still be asked first";
+  }
+  JobData empty;
+  std::string error;
+  const auto exported = ExportCutList(empty, ',', error);
+  ASSERT_TRUE(exported.has_value());
+  EXPECT_EQ(exported->warnings, std::vector<std::string>{"the job has no piece sizes; importing the list refuses it"});
+}
+
+TEST(CsvImportTest, ANoticeListsAtMostADozenColumnsNotRead) {
+  std::string header = "Length,Width";
+  for (int k = 1; k <= 20; ++k) header += ",Extra " + std::to_string(k);
+  const Imported r = Import(header + "\n720,560\n");
+  ASSERT_TRUE(r.errors.empty());
+  EXPECT_EQ(r.notices.front(), "columns not read: Extra 1, Extra 2, Extra 3, Extra 4, Extra 5, Extra 6, Extra 7, "
+                               "Extra 8, Extra 9, Extra 10, Extra 11, Extra 12 and 8 more");
 }
 
 // Damaged files give messages, never a crash; a refused file gives no job.

@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Options(),
                     {"row 3: the length 0 is out of bounds: it must be greater than 0 and at most 999999.99",
                      "row 5: the width 'x' is not a number",
-                     "row 6: the quantity 1000 is out of bounds: it must be a whole number from 1 to 999"}}),
+                     "row 6: the quantity 1000 is out of bounds: it must be a whole number from 0 to 999"}}),
     [](const auto& param_info) { return param_info.param.name; });
 
 TEST(CutListNoticesTest, TellWhatTheImportDidBesideThePieces) {

@@ -41,7 +41,7 @@ void CheckChange(const JobChange& change) {
   for (const PieceSize& p : change.pieces) {
     if (!(p.length > 0 && p.length <= kLargestSize && p.height > 0 && p.height <= kLargestSize))
       fuzz::Fail("a piece size out of bounds");
-    if (p.quantity < 1 || p.quantity > 999) fuzz::Fail("a piece quantity out of bounds");
+    if (p.quantity < 0 || p.quantity > 999) fuzz::Fail("a piece quantity out of bounds");
     if (p.description.size() > JobData::kDescriptionLength) fuzz::Fail("a description too long");
   }
   if (change.stock && change.stock->size() > JobData::kSheetSizes) fuzz::Fail("more than 6 stock sizes");

@@ -1,4 +1,5 @@
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -113,6 +113,24 @@ TEST(KeyDecoderTest, MalformedUtf8GivesIllegalKeysAndResynchronises) {
   EXPECT_EQ(DecodeAll("\xc0\xaf").size(), 2u);     // overlong slash: two illegal keys
 }
 
+TEST(KeyDecoderTest, CharacterSplitAcrossReadsIsJoined) {
+  KeyDecoder decoder;
+  decoder.Feed("\xe2\x94", 0);
+  EXPECT_FALSE(decoder.Next(5).has_value()) << "the rest of the character may follow";
+  decoder.Feed("\x82", 10);
+  const auto event = decoder.Next(10);
+  ASSERT_TRUE(event.has_value());
+  EXPECT_EQ(event->key, (KeyPress{0xB3, 0}));
+  EXPECT_FALSE(decoder.Next(100).has_value());
+
+  decoder.Feed("\xe2\x94", 200);  // and nothing more: one illegal key after the wait
+  EXPECT_FALSE(decoder.Next(200).has_value());
+  const auto cut_short = decoder.Next(200 + KeyDecoder::kEscapeWaitMs);
+  ASSERT_TRUE(cut_short.has_value());
+  EXPECT_EQ(cut_short->key, pc_key::kIllegalKey);
+  EXPECT_FALSE(decoder.Next(1000).has_value());
+}
+
 TEST(KeyDecoderTest, LoneEscIsDecidedByTheWait) {
   KeyDecoder decoder;
   decoder.Feed("\x1b", 1000);

@@ -225,6 +225,7 @@ TEST_F(CutListCommandsTest, LongDescriptionsAreCutOnlyWhenTheUserAgrees) {
 
 TEST_F(CutListCommandsTest, NoFileOrNoCutListChangesNothing) {
   WriteBytes("empty.csv", {});
+  WriteBytes("header.csv", Bytes("Length,Width,Qty,Label\r\n"));
   const Session before = session;
   struct Case {
     const char* name;
@@ -235,6 +236,7 @@ TEST_F(CutListCommandsTest, NoFileOrNoCutListChangesNothing) {
       {"Esc in the prompt", {"\x1b"}, nullptr},
       {"missing file", {"nothing\r", "\x1b"}, "File not Found"},
       {"empty file", {"empty\r", "\x1b"}, "Nothing was changed."},
+      {"a header and no rows", {"header\r", "\x1b"}, "the list gives no piece to cut"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -247,7 +249,35 @@ TEST_F(CutListCommandsTest, NoFileOrNoCutListChangesNothing) {
     EXPECT_EQ(session.job.Bytes(), before.job.Bytes());
     EXPECT_FALSE(session.PartSizesChanged);
   }
-  EXPECT_EQ(test::ListFolder(folder.path()), std::vector<std::string>{"empty.csv"});
+  EXPECT_EQ(test::ListFolder(folder.path()), (std::vector<std::string>{"empty.csv", "header.csv"}));
+}
+
+TEST_F(CutListCommandsTest, PunctuationOfOtherToolsIsReadAndWhatHasNoFormIsShownReadably) {
+  WriteBytes("dash.csv", Bytes("Length,Width,Qty,Label\n720,560,2,Side \xE2\x80\x93 left\n"));
+  Keys({"dash\r", "\x1b"});  // the notes say what was written in a nearer form
+  Import();
+  EXPECT_EQ(PiecesOf(session.job), (std::vector<PieceRow>{{720, 560, 2, "Side - left"}}));
+  EXPECT_TRUE(terminal.Showed("row 2: characters the PC code page lacks are written in their nearest"));
+
+  const Session before = session;
+  WriteBytes("euro.csv", Bytes("Length,Width,Qty,Label\n720,560,2,5 \xE2\x82\xAC\n"));
+  Keys({"euro\r", "\x1b"});
+  Import();
+  EXPECT_EQ(session.job.Bytes(), before.job.Bytes());
+  EXPECT_TRUE(terminal.Showed("row 2: the description holds '?' (U+20AC), which the PC code page"));
+  EXPECT_FALSE(terminal.Showed("\xE2\x82\xAC")) << "no UTF-8 bytes as code page glyphs";
+}
+
+// A header of 200,000 columns: read as fast as the batch tool reads it, and
+// the note names a dozen of the columns it skips.
+TEST_F(CutListCommandsTest, AWideHeaderIsReadAndItsNoteStaysShort) {
+  std::string csv = "Length,Width";
+  for (int k = 0; k < 199'998; ++k) csv += ",c";
+  WriteBytes("wide.csv", Bytes(csv + "\n720,560\n"));
+  Keys({"wide\r", "\x1b"});
+  Import();
+  EXPECT_EQ(PiecesOf(session.job), (std::vector<PieceRow>{{720, 560, 1, ""}}));
+  EXPECT_TRUE(terminal.Showed("columns not read: c, c, c, c, c, c, c, c, c, c, c, c and 199986 more"));
 }
 
 TEST_F(CutListCommandsTest, ExportThenImportGivesTheSamePieces) {

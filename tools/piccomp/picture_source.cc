@@ -7,7 +7,7 @@
 
 #include "colour_value.h"
 #include "platform/cp437.h"
-#include "utf8.h"
+#include "platform/utf8.h"
 
 namespace pw::piccomp {
 
@@ -38,6 +38,17 @@ std::optional<int> Number(std::string_view s) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return value;
+}
+
+// The code points of a UTF-8 line; nothing when the bytes are not UTF-8.
+std::optional<std::u32string> CodePoints(std::string_view line) {
+  std::u32string points;
+  for (std::size_t at = 0; at < line.size();) {
+    const auto point = NextCodePoint(line, at);
+    if (!point) return std::nullopt;
+    points += *point;
+  }
+  return points;
 }
 
 const std::unordered_map<char32_t, std::uint8_t>& UnicodeToPcByte() {
@@ -165,7 +176,7 @@ class Parser {
   void Row(std::string_view line) {
     if (picture_.width == 0) return Error("give the width before the rows");
     if (!default_colour_) return Error("give the default colour before the rows");
-    const auto points = DecodeUtf8(line);
+    const auto points = CodePoints(line);
     if (!points) return Error("the row is not UTF-8 text");
     const std::size_t width = static_cast<std::size_t>(picture_.width);
     if (points->size() < width + 2 || (*points)[width + 1] != U'|') {

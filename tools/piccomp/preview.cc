@@ -1,6 +1,7 @@
 #include "preview.h"
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace pw::piccomp {
 

@@ -29,18 +29,20 @@ std::string ScrollLegend() {
 
 std::vector<std::string> WrapText(const std::string& text, std::size_t width) {
   std::vector<std::string> out;
-  std::string rest = text;
-  std::size_t room = std::max<std::size_t>(width, kIndent + 1);
-  while (rest.size() > room) {
-    // A continued line's indent is no place to break it.
-    const std::size_t first = out.empty() ? 0 : kIndent;
-    std::size_t cut = rest.rfind(' ', room);
-    if (cut == std::string::npos || cut <= first) cut = room;
-    out.push_back(rest.substr(0, cut));
-    rest = rest.substr(cut < rest.size() && rest[cut] == ' ' ? cut + 1 : cut);
-    rest = std::string(kIndent, ' ') + rest;
+  const std::size_t room = std::max<std::size_t>(width, kIndent + 1);
+  // Each line is cut from the text where the last one ended, so a long text
+  // costs its length, not its length times its lines.
+  const std::string indent(kIndent, ' ');
+  std::string_view rest = text;
+  while ((out.empty() ? 0 : kIndent) + rest.size() > room) {
+    const std::size_t first = out.empty() ? 0 : kIndent;  // a continued line's indent is no place to break it
+    const std::size_t fits = room - first;
+    std::size_t cut = rest.substr(0, fits + 1).rfind(' ');
+    if (cut == std::string_view::npos || cut == 0) cut = fits;
+    out.push_back((out.empty() ? std::string() : indent) + std::string(rest.substr(0, cut)));
+    rest.remove_prefix(cut < rest.size() && rest[cut] == ' ' ? cut + 1 : cut);
   }
-  out.push_back(rest);
+  out.push_back((out.empty() ? std::string() : indent) + std::string(rest));
   return out;
 }
 

@@ -29,6 +29,25 @@ TEST(WrapText, BreaksAtBlanksAndIndentsTheRest) {
   }
 }
 
+// A notice that names two million columns: every line fits, and the lines
+// put together again are the text.
+TEST(WrapText, ALongTextIsWrappedWhole) {
+  std::string text = "columns not read:";
+  for (int k = 0; k < 2'000'000; ++k) text += k % 7 == 0 ? " Unnamed column, c," : " c,";
+  const std::vector<std::string> lines = WrapText(text, 72);
+  std::string joined;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_LE(lines[i].size(), 72u) << i;
+    if (i == 0) {
+      joined = lines[i];
+      continue;
+    }
+    ASSERT_TRUE(lines[i].starts_with("  ")) << i;
+    joined += " " + lines[i].substr(2);
+  }
+  EXPECT_EQ(joined, text);
+}
+
 constexpr KeyPress kDown{0, 80}, kPageDown{0, 81}, kEsc{27, 0};
 
 class TextPageTest : public DisplayTest {
