@@ -37,17 +37,19 @@ struct Problem {
 };
 
 // Either a change to make in the job (with notices the user should read),
-// or the problems; never both.
+// or the problems; never both. Their texts are UTF-8, and what they quote of
+// the list shows its control characters escaped (see Printable).
 struct CutListImport {
   std::optional<JobChange> change;
   std::vector<Problem> problems;
   std::vector<std::string> notices;
 };
 
-// Reads a cut list file's bytes (UTF-8 with or without a byte order mark,
-// or the PC code page; ",", ";" or tabs between fields; an optional sep=
-// line), in this tool's own layout with a kind column or as other tools
-// write them: one piece per row, columns found by their header names.
+// Reads a cut list file's bytes (see CutListText for the encodings; ",",
+// ";" or tabs between fields; an optional sep= line), in this tool's own
+// layout with a kind column or as other tools write them: one piece per
+// row, columns found by their header names. A list that gives no piece is
+// refused, so that an import never leaves a job without any.
 CutListImport ImportCutList(std::string_view file_bytes, const CutListOptions& options);
 
 struct MaterialCount {
