@@ -40,9 +40,10 @@ int FileSizeOf(std::string_view name, std::uint64_t& size);
 
 int RemoveFile(std::string_view name);
 
-// A file written in place from its start, for output that is built up piece
-// by piece (the placement file of a layout run). Closing is done by the
-// destructor too, where its outcome cannot be reported.
+// A file written in place from its start, for output that is a stream of
+// its own (the Print command's destination file); an output that replaces a
+// file is an AtomicOutputFile. Closing is done by the destructor too, where
+// its outcome cannot be reported.
 class OutputFile {
  public:
   OutputFile() = default;

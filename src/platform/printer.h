@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ inline constexpr std::uint8_t kPrinterNotBusy = 0x80;
 inline bool PrinterNotReady(std::uint8_t status) {
   return (status & (kPrinterTimeOut | kPrinterIoError | kPrinterOutOfPaper)) != 0;
 }
+
+// Asked while the printer keeps the program waiting (a pipe's reader that
+// takes no more, a busy device), every kPrinterWaitCheckMs: the reason to
+// give the printout up, or an empty text to wait on.
+using PrinterWaitCheck = std::function<std::string()>;
+inline constexpr int kPrinterWaitCheckMs = 50;
 
 // The first parallel port: a status request and raw output. Abstract so tests
 // can put a fake printer in its place; the real one is Lpt1Printer.
@@ -37,10 +44,16 @@ class PrinterPort {
   // of the printout reached the printer (its reader went away first).
   virtual bool EndPrintout() = 0;
 
-  // The last Send or EndPrintout failed because whoever read the text went
-  // away (a print queue's pipe): what was sent is lost with it, and the
+  // The last Send or EndPrintout failed in a way that ends the printout:
+  // whoever read the text went away (a print queue's pipe), and what was
+  // sent is lost with it, or the wait for the printer was given up. The
   // printout cannot go on where it stopped.
-  virtual bool ReaderGone() const { return false; }
+  virtual bool PrintoutStopped() const { return false; }
+
+  // While a Send or EndPrintout waits for the printer, `check` may give the
+  // printout up: the call fails with its reason as LastError() and
+  // PrintoutStopped(). An empty check waits for the printer's time-out.
+  virtual void CheckWhileWaiting(PrinterWaitCheck) {}
 
   virtual std::string LastError() const = 0;
 };

@@ -1,48 +1,43 @@
 #include "platform/printer_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-#include <utility>
+#include <span>
+
+#include "platform/dos_error.h"
+#include "platform/fd_io.h"
 
 namespace pw {
 
-FilePrinter::~FilePrinter() {
-  if (fd_ >= 0) close(fd_);
-}
-
 bool FilePrinter::Open() {
-  if (fd_ >= 0) close(fd_);
-  fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd_ < 0) {
-    error_ = path_ + ": " + std::strerror(errno);
-    return false;
-  }
   error_.clear();
-  return true;
+  open_ = true;
+  if (path_ == kStandardOutput) return true;
+  // A device or a pipe named as the report is written as a stream.
+  return Kept(file_.Create(path_, NonFileTarget::kWrittenThrough));
 }
 
-std::uint8_t FilePrinter::Status() {
-  return fd_ >= 0 ? kPrinterSelected | kPrinterNotBusy : kPrinterTimeOut;
-}
+std::uint8_t FilePrinter::Status() { return open_ ? kPrinterSelected | kPrinterNotBusy : kPrinterTimeOut; }
 
 bool FilePrinter::Send(std::string_view bytes) {
-  if (fd_ < 0) {
-    if (error_.empty()) error_ = path_ + ": not open";
-    return false;
-  }
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd_, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error_ = path_ + ": " + std::strerror(n < 0 ? errno : EIO);
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
+  if (!open_) return Kept(kDosFileNotOpen);
+  const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  if (path_ == kStandardOutput) return Kept(DosErrorFromErrno(WriteAll(STDOUT_FILENO, data), IoDirection::kWrite));
+  return Kept(file_.Write(data));
+}
+
+bool FilePrinter::Close() {
+  if (!open_) return Kept(kDosFileNotOpen);
+  open_ = false;
+  return path_ == kStandardOutput || Kept(file_.Commit());
+}
+
+// True for 0. A failure closes the report; the first one is the one told.
+bool FilePrinter::Kept(int code) {
+  if (code == 0) return true;
+  if (error_.empty()) error_ = DosErrorText(code);
+  open_ = false;
+  return false;
 }
 
 }  // namespace pw

@@ -10,8 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -85,13 +87,13 @@ Lpt1Printer::~Lpt1Printer() { Close(); }
 
 std::uint8_t Lpt1Printer::Status() {
   constexpr std::uint8_t kReady = kPrinterSelected | kPrinterNotBusy;
-  if (reader_left_) return kPrinterTimeOut;
+  if (printout_stopped_) return kPrinterTimeOut;
   if (!EnsureOpen(false)) {
     // A missing LPT1 is created by the first output; the folder must allow it.
     if (fd_ < 0 && FindPortFile(folder_).empty() &&
         access(folder_.c_str(), W_OK | X_OK) == 0) {
       error_.clear();
-      reader_gone_ = false;
+      last_failure_ends_printout_ = false;
       return kReady;
     }
     return kPrinterTimeOut;
@@ -104,7 +106,7 @@ std::uint8_t Lpt1Printer::Status() {
 }
 
 bool Lpt1Printer::Send(std::string_view bytes) {
-  if (reader_left_) return false;
+  if (printout_stopped_) return false;
   if (!EnsureOpen(true)) return false;
   return WriteAll(bytes);
 }
@@ -170,7 +172,7 @@ bool Lpt1Printer::OpenPath(const std::string& path, bool create) {
   }
   path_ = path;
   error_.clear();
-  reader_gone_ = false;
+  last_failure_ends_printout_ = false;
   return true;
 }
 
@@ -195,8 +197,9 @@ bool Lpt1Printer::WriteAll(std::string_view bytes) {
         Close();
         return Fail(where + ": printer timed out", 0);
       }
+      if (WaitGivenUp()) return false;
       pollfd p{fd_, POLLOUT, 0};
-      const int ready = poll(&p, 1, static_cast<int>(left.count()));
+      const int ready = poll(&p, 1, static_cast<int>(std::min<std::int64_t>(left.count(), kPrinterWaitCheckMs)));
       if (ready > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
         const std::string where = path_;
         Close();
@@ -217,9 +220,9 @@ bool Lpt1Printer::WriteAll(std::string_view bytes) {
 }
 
 bool Lpt1Printer::EndPrintout() {
-  const bool whole = !reader_left_ && (fd_ < 0 || kind_ != Kind::kPipe || WaitUntilRead());
+  const bool whole = !printout_stopped_ && (fd_ < 0 || kind_ != Kind::kPipe || WaitUntilRead());
   Close();
-  reader_left_ = false;
+  printout_stopped_ = false;
   return whole;
 }
 
@@ -245,6 +248,7 @@ bool Lpt1Printer::WaitUntilRead() {
     } else if (Clock::now() >= deadline) {
       return Fail(path_ + ": printer timed out", 0);
     }
+    if (WaitGivenUp()) return false;
     usleep(2000);
   }
 }
@@ -256,14 +260,34 @@ void Lpt1Printer::Close() {
 
 bool Lpt1Printer::Fail(const std::string& what, int err) {
   error_ = err == 0 ? what : what + ": " + std::strerror(err);
-  reader_gone_ = false;
+  last_failure_ends_printout_ = false;
   return false;
 }
 
 bool Lpt1Printer::ReaderLeft(const std::string& where) {
-  Fail(where + ": nobody is reading", 0);
-  reader_gone_ = true;
-  reader_left_ = true;
+  return StopPrintout(where + ": nobody is reading");
+}
+
+// Asks the wait check, no more often than it wants; true once it gave the
+// printout up.
+bool Lpt1Printer::WaitGivenUp() {
+  if (!wait_check_) return false;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last_wait_check_ < std::chrono::milliseconds(kPrinterWaitCheckMs)) return false;
+  last_wait_check_ = now;
+  const std::string reason = wait_check_();
+  if (reason.empty()) return false;
+  Close();
+  StopPrintout(reason);
+  return true;
+}
+
+// Nothing more of this printout goes out, not even to a pipe's next reader,
+// who would take the rest as a job of its own.
+bool Lpt1Printer::StopPrintout(const std::string& reason) {
+  Fail(reason, 0);
+  last_failure_ends_printout_ = true;
+  printout_stopped_ = true;
   return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ std::uint8_t BiosStatusFromLp(int lp_status);
 //    status time-out.
 // LPT1 is held open from the first status request or output of a printout
 // to its end, and let go then: a print queue reading a pipe gets each
-// printout as a job of its own, once it is over.
+// printout as a job of its own, once it is over. While LPT1 takes no more
+// text, the wait check (CheckWhileWaiting) is asked on the way.
 class Lpt1Printer : public PrinterPort {
  public:
   // write_timeout_ms: how long a device or a reader may refuse more text
@@ -38,8 +40,9 @@ class Lpt1Printer : public PrinterPort {
   // For a pipe, waits until the reader has taken everything (a pipe holds
   // text nobody has read yet), then closes LPT1.
   bool EndPrintout() override;
-  bool ReaderGone() const override { return reader_gone_; }
+  bool PrintoutStopped() const override { return last_failure_ends_printout_; }
   std::string LastError() const override { return error_; }
+  void CheckWhileWaiting(PrinterWaitCheck check) override { wait_check_ = std::move(check); }
 
  private:
   enum class Kind { kFile, kDevice, kPipe };
@@ -51,6 +54,8 @@ class Lpt1Printer : public PrinterPort {
   bool WriteAll(std::string_view bytes);
   bool WaitUntilRead();
   bool ReaderLeft(const std::string& where);
+  bool WaitGivenUp();
+  bool StopPrintout(const std::string& reason);
   void Close();
   bool Fail(const std::string& what, int err);
 
@@ -60,8 +65,10 @@ class Lpt1Printer : public PrinterPort {
   Kind kind_ = Kind::kFile;
   std::string path_;
   std::string error_;
-  bool reader_gone_ = false;  // the last failure's reason
-  bool reader_left_ = false;  // in this printout: nothing more goes out
+  PrinterWaitCheck wait_check_;
+  std::chrono::steady_clock::time_point last_wait_check_{};
+  bool last_failure_ends_printout_ = false;  // the last failure ended the printout
+  bool printout_stopped_ = false;       // in this printout: nothing more goes out
 };
 
 }  // namespace pw

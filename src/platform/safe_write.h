@@ -5,14 +5,16 @@
 #include <span>
 #include <string_view>
 
+#include "platform/atomic_output_file.h"
+
 namespace pw {
 
 // Saves go to a temporary file in the target's folder, are flushed to the
-// device and then renamed over the target, so a failure at any step (full
-// disk, vanished folder, refused rename) leaves the old file as it was. The
-// name is resolved like every other, so an existing file spelled in another
-// case is the one replaced. Returns 0 or the DOS error code.
-int SafeWriteFile(std::string_view name, std::span<const std::uint8_t> bytes);
+// device and then renamed over the target (AtomicOutputFile), so a failure
+// at any step (full disk, vanished folder, refused rename) leaves the old
+// file as it was. Returns 0 or the DOS error code.
+int SafeWriteFile(std::string_view name, std::span<const std::uint8_t> bytes,
+                  NonFileTarget non_file = NonFileTarget::kRefused);
 
 // Copies `from` over `to` the same way. With a record size, only whole
 // records are copied and a trailing partial record is left out.

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/termination_signals.h"
+#include "platform/unfinished_outputs.h"
+
 namespace pw::terminal_restore {
 
 namespace {
@@ -26,8 +29,7 @@ volatile sig_atomic_t g_termination = 0;
 volatile sig_atomic_t g_continued = 0;
 bool g_installed = false;
 
-constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS};
 
 void WriteAll(int fd, const char* data, std::size_t length) {
   while (length > 0) {
@@ -52,6 +54,7 @@ void Wake() {
 
 void DieBy(int signal_number) {
   RestoreNow();
+  RemoveUnfinishedOutputs();
   signal(signal_number, SIG_DFL);
   raise(signal_number);  // delivered, by default action, when the handler returns
 }
@@ -114,7 +117,7 @@ bool InstallOnce(std::string* error) {
     return false;
   }
   bool ok = Install(SIGWINCH, OnResize, SA_RESTART, error);
-  for (int s : kTerminationSignals) ok = ok && Install(s, OnTermination, SA_RESTART, error);
+  for (int s : TerminationSignals()) ok = ok && Install(s, OnTermination, SA_RESTART, error);
   for (int s : kCrashSignals) ok = ok && Install(s, OnCrash, SA_RESETHAND, error);
   ok = ok && Install(SIGTSTP, OnStop, SA_RESTART, error);
   ok = ok && Install(SIGCONT, OnContinue, SA_RESTART, error);
@@ -176,7 +179,7 @@ int PendingTermination() { return g_termination; }
 void HoldSignalsForTheEnd() {
   sigset_t held;
   sigemptyset(&held);
-  for (int s : kTerminationSignals) sigaddset(&held, s);
+  for (int s : TerminationSignals()) sigaddset(&held, s);
   // A dead terminal answers writes and tcsetattr with these or with EIO.
   for (int s : {SIGCONT, SIGPIPE, SIGTSTP, SIGTTOU, SIGTTIN}) sigaddset(&held, s);
   sigprocmask(SIG_BLOCK, &held, nullptr);
@@ -184,13 +187,8 @@ void HoldSignalsForTheEnd() {
 
 void EndBy(int signal_number) {
   RestoreNow();
-  signal(signal_number, SIG_DFL);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, signal_number);
-  raise(signal_number);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);  // the pending one ends the program here
-  std::_Exit(128 + signal_number);
+  RemoveUnfinishedOutputs();
+  EndBySignal(signal_number);
 }
 
 void NoteHangup() {

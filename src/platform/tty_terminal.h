@@ -18,8 +18,8 @@ namespace pw {
 
 // The Terminal of a real terminal on standard input and output: raw keys,
 // SGR mouse reports, the screen drawn by difference, the bell for tones.
-// The terminal is put back on every way out: destruction, exit(),
-// SIGINT/SIGTERM/SIGHUP (after the termination handler) and crash signals;
+// The terminal is put back on every way out: destruction, exit(), the
+// termination signals (after the termination handler) and crash signals;
 // also while stopped by SIGTSTP, taken over again on SIGCONT.
 class TtyTerminal : public Terminal {
  public:
@@ -30,11 +30,11 @@ class TtyTerminal : public Terminal {
   TtyTerminal(const TtyTerminal&) = delete;
   TtyTerminal& operator=(const TtyTerminal&) = delete;
 
-  // Run from the main loop (never from a signal handler) when SIGINT,
-  // SIGTERM or SIGHUP has come, or the terminal hung up, before the terminal
-  // is put back and the program ends by that signal (status 128 + signal):
-  // the place to save an emergency job file. Signals that come meanwhile
-  // wait until it is done. Do not touch the terminal in it.
+  // Run from the main loop (never from a signal handler) when a termination
+  // signal (SIGTERM, SIGHUP, ...) has come, or the terminal hung up, before
+  // the terminal is put back and the program ends by that signal (status
+  // 128 + signal): the place to save an emergency job file. Signals that
+  // come meanwhile wait until it is done. Do not touch the terminal in it.
   void OnTermination(std::function<void(int signal)> handler);
   // Ends the program as above if a termination is pending. Every Terminal
   // call checks; a long computation may call it too.

@@ -11,8 +11,9 @@
 namespace pw {
 
 // Writes one drawing per pattern (PatternFileName) and index.html into
-// `folder`, made when missing. Each file is replaced safely. Returns 0 or
-// the DOS error code, with the file that failed in `failed`.
+// `folder`, made when missing. Every file is written whole before the first
+// replaces its old one, so a failure leaves the drawings of the run before.
+// Returns 0 or the DOS error code, with the file that failed in `failed`.
 int WriteLayoutDrawings(std::string_view folder, const std::vector<DrawnPattern>& patterns,
                         const RunSummary& summary, const JobData& job, std::string_view job_name,
                         bool fractional, std::string& failed);

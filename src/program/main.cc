@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/printer_lpt1.h"
+#include "platform/termination_signals.h"
 #include "platform/tty_terminal.h"
 #include "program/emergency_save.h"
 #include "program/program_run.h"
@@ -12,6 +13,7 @@
 #include "toolkit/display/toolkit_state.h"
 
 int main() {
+  pw::TreatFileSizeLimitAsWriteError();
   std::string error;
   std::unique_ptr<pw::TtyTerminal> terminal = pw::TtyTerminal::Open(&error);
   if (!terminal) {

@@ -6,11 +6,14 @@
 
 namespace pw {
 
-int PlacementFileWriter::Create(std::string_view name) { return file_.Create(name); }
+// A placement file that is a device (/dev/null) or a pipe is a stream.
+int PlacementFileWriter::Create(std::string_view name) {
+  return file_.Create(name, NonFileTarget::kWrittenThrough);
+}
 
 int PlacementFileWriter::Append(const PlacementRecord& record) { return file_.Write(record.Bytes()); }
 
-int PlacementFileWriter::Close() { return file_.Close(); }
+int PlacementFileWriter::Close() { return file_.Commit(); }
 
 int CountPlacementRecords(std::string_view name, int* error) {
   std::uint64_t size = 0;

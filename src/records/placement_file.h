@@ -11,17 +11,20 @@ namespace pw {
 // physical sheet, in sheet order, no header.
 inline constexpr std::string_view kPlacementFileName = "BF.lbl";
 
-// Writes the placement file as a layout run goes. Each call returns 0 or
-// the DOS error code.
+// Writes the placement file as a layout run goes. The run's records take
+// the place of the file's when Close() ends the run: until then, and for
+// good when the run does not end (the program killed, a write refused),
+// label printing and the sheet view read the last run's placements. Each
+// call returns 0 or the DOS error code.
 class PlacementFileWriter {
  public:
-  // Creates the file anew, empty.
+  // Starts the run's file, empty.
   int Create(std::string_view name = kPlacementFileName);
   int Append(const PlacementRecord& record);
   int Close();
 
  private:
-  OutputFile file_;
+  AtomicOutputFile file_;
 };
 
 // Whole records in the file; a trailing partial record is not counted, and

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "toolkit/display/coded_text.h"
+#include "toolkit/display/commands.h"
 #include "toolkit/display/frame_box.h"
 #include "toolkit/display/palette.h"
 #include "toolkit/display/toolkit_state.h"
@@ -10,7 +11,6 @@
 namespace pw {
 namespace {
 
-constexpr std::uint8_t kEscapeKey = 27;
 constexpr int kBoxWidth = 51;  // the Esc line and a margin each side
 constexpr int kBoxRows = 7;
 
@@ -63,12 +63,7 @@ void StrongSearchBox::Show(const StrongProgress& progress) {
 }
 
 bool StrongSearchBox::EscPressed() {
-  Terminal* terminal = Tk().terminal;
-  while (!stopped_ && terminal != nullptr && terminal->EventWaiting()) {
-    const std::optional<InputEvent> event = terminal->NextEvent(0);
-    if (!event) break;
-    stopped_ = event->kind == InputEvent::Kind::kKey && event->key.character == kEscapeKey;
-  }
+  stopped_ = stopped_ || EscapeTyped();
   return stopped_;
 }
 

@@ -6,12 +6,15 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "faults/pty_program.h"
 #include "program/emergency_save.h"
 #include "records/job_file.h"
+#include "records/records.h"
 #include "support/temp_folder.h"
 
 namespace pw {
@@ -42,25 +45,36 @@ class HangupTest : public ::testing::Test {
     program.Settle();
   }
 
+  // Each signal ends the program with the changed customer saved.
+  void ExpectSavedAndEndedBy(std::initializer_list<int> signals) {
+    for (int signal_number : signals) {
+      SCOPED_TRACE(strsignal(signal_number));
+      std::filesystem::remove(folder.path() + "/" + std::string(kEmergencyFileName));
+      test::PtyProgram program(folder.path());
+      ASSERT_TRUE(program.WaitFor("Push Any Key"));
+      program.Type(" ");
+      ASSERT_TRUE(program.WaitFor("PANELWISE"));
+      ChangeTheCustomer(program, "Acme Cabinets");
+      program.Signal(signal_number);
+      const int status = program.Wait();
+      ASSERT_TRUE(WIFSIGNALED(status)) << status;
+      EXPECT_EQ(WTERMSIG(status), signal_number);
+      EXPECT_FALSE(WCOREDUMP(status));
+      EXPECT_EQ(CustomerName(std::string(kEmergencyFileName)), "Acme Cabinets");
+      EXPECT_TRUE(program.TerminalRestored());
+    }
+  }
+
   test::TempFolder folder;
 };
 
 TEST_F(HangupTest, TerminationSavesANewJobInTheCurrentFolder) {
-  for (int signal_number : {SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(signal_number);
-    std::filesystem::remove(folder.path() + "/" + std::string(kEmergencyFileName));
-    test::PtyProgram program(folder.path());
-    ASSERT_TRUE(program.WaitFor("Push Any Key"));
-    program.Type(" ");
-    ASSERT_TRUE(program.WaitFor("PANELWISE"));
-    ChangeTheCustomer(program, "Acme Cabinets");
-    program.Signal(signal_number);
-    const int status = program.Wait();
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), signal_number);
-    EXPECT_EQ(CustomerName(std::string(kEmergencyFileName)), "Acme Cabinets");
-    EXPECT_TRUE(program.TerminalRestored());
-  }
+  ExpectSavedAndEndedBy({SIGTERM, SIGHUP, SIGINT});
+}
+
+// Every other signal that would end the program by default ends it the same way.
+TEST_F(HangupTest, OtherEndingSignalsSaveTheJobToo) {
+  ExpectSavedAndEndedBy({SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU, SIGPWR, SIGRTMIN});
 }
 
 TEST_F(HangupTest, AClosedTerminalSavesBesideTheRetrievedJob) {
@@ -84,6 +98,44 @@ TEST_F(HangupTest, AClosedTerminalSavesBesideTheRetrievedJob) {
   ASSERT_NE(status, -1) << "the program did not end when its terminal went away";
   EXPECT_EQ(CustomerName("JOB1.SAV.usr"), "New Name");
   EXPECT_EQ(CustomerName("JOB1.usr"), "Old Name") << "the job file itself is left alone";
+}
+
+// Ended in the middle of a layout run: the placement file stays that of the
+// run before, and nothing half-written is left.
+TEST_F(HangupTest, TerminationDuringARunKeepsThePlacementsOfTheRunBefore) {
+  Session many;
+  many.job.SetSheetLength(1, 97);
+  many.job.SetSheetHeight(1, 49);
+  many.job.SetSheetQuantity(1, 999);
+  for (int i = 1; i <= 48; ++i) {  // a strong search that takes its whole time
+    many.job.SetPieceLength(i, 2 * (1 + (i - 1) % 8) - 0.125);
+    many.job.SetPieceHeight(i, 2 * (1 + (i - 1) / 8) - 0.125);
+    many.job.SetPieceQuantity(i, 300);
+  }
+  ASSERT_EQ(WriteJobFile(folder.path() + "/MANY.usr", many.customer, many.job, many.messages), 0);
+  test::WriteBytes(folder.path() + "/Search.set", {1, 0, 60, 0});  // strong, 60 seconds
+  const std::vector<std::uint8_t> last_run = test::RandomBytes(2 * PlacementRecord::kSize, 5);
+  test::WriteBytes(folder.path() + "/BF.lbl", last_run);
+
+  test::PtyProgram program(folder.path());
+  ASSERT_TRUE(program.WaitFor("Push Any Key"));
+  program.Type(" ");
+  ASSERT_TRUE(program.WaitFor("PANELWISE"));
+  program.Type("pfr");
+  program.Type("many\r");
+  ASSERT_TRUE(program.WaitFor("Replace Current Data"));
+  program.Type("Y");
+  program.Settle();
+  program.Type("\x1b\x1b\x1b");
+  program.Settle();
+  program.Type("pss");  // Sheet Layout, Screen Output
+  ASSERT_TRUE(program.WaitFor("Strong search"));
+  program.Signal(SIGTERM);
+  const int status = program.Wait();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(test::ReadBytes(folder.path() + "/BF.lbl"), last_run);
+  for (const std::string& name : test::ListFolder(folder.path())) EXPECT_FALSE(name.starts_with(".pwsave-")) << name;
+  EXPECT_TRUE(program.TerminalRestored());
 }
 
 TEST_F(HangupTest, NothingIsWrittenWithoutUnsavedChanges) {

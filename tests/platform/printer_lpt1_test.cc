@@ -228,7 +228,7 @@ TEST_F(Lpt1PrinterTest, AReaderLeavingMidPrintoutFailsItAndOnlyIt) {
         EXPECT_FALSE(printer.Send("the next\r\n"));
       }
     }
-    EXPECT_TRUE(printer.ReaderGone());
+    EXPECT_TRUE(printer.PrintoutStopped());
     EXPECT_NE(printer.LastError().find("nobody is reading"), std::string::npos) << printer.LastError();
 
     const int next_reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
@@ -258,6 +258,34 @@ TEST_F(Lpt1PrinterTest, StalledReaderTimesOut) {
   EXPECT_FALSE(printer.Send(block));
   EXPECT_NE(printer.LastError().find("timed out"), std::string::npos);
   close(reader);
+}
+
+// A reader that holds the pipe and takes nothing keeps the printer waiting,
+// in the middle of a text larger than a pipe holds or at the end of one
+// that fits: the wait check is asked on the way, and its reason ends the
+// printout at once, long before the time-out.
+TEST_F(Lpt1PrinterTest, TheWaitCheckGivesAStalledPrintoutUp) {
+  const fs::path fifo = dir_ / "LPT1";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const bool long_text : {true, false}) {
+    SCOPED_TRACE(long_text ? "in a long text" : "at the end");
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    Lpt1Printer printer(dir_, 30000);
+    int asked = 0;
+    printer.CheckWhileWaiting([&asked] { return ++asked < 3 ? std::string() : std::string("Esc pressed"); });
+    const auto start = std::chrono::steady_clock::now();
+    if (long_text) {
+      EXPECT_FALSE(printer.Send(std::string(1 << 20, 'x')));
+    } else {
+      ASSERT_TRUE(printer.Send("a label row\r\n"));
+    }
+    EXPECT_FALSE(printer.EndPrintout());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(printer.LastError(), "Esc pressed");
+    close(reader);
+  }
 }
 
 TEST(BiosStatusFromLpTest, MapsParallelPortLines) {

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
+#include "platform/dos_error.h"
+#include "platform/file_calls.h"
 #include "printing/svg_files.h"
 #include "printing/svg_index.h"
 #include "records/format.h"
 #include "records/placement_file.h"
+#include "support/file_faults.h"
 #include "support/temp_folder.h"
 #include "svg_test_run.h"
 
@@ -123,6 +129,32 @@ TEST(SvgIndexTest, ShowsEveryPatternAndTheSummaryPageFigures) {
   EXPECT_NE(html.find("There is not enough material to complete the sheet layout"), std::string::npos);
   EXPECT_NE(html.find("The total material cost, based on the piece sizes is $"), std::string::npos);
   EXPECT_EQ(html.find('\f'), std::string::npos);
+}
+
+// The folder shows one run: a full disk on the way leaves every drawing and
+// the index of the run before.
+TEST(SvgFilesTest, AFailedFileLeavesTheFolderOfTheRunBefore) {
+  test::TempFolder folder;
+  DrawnRun run(CabinetJob(), "BF.lbl");
+  const auto& patterns = run.recorder.Patterns();
+  ASSERT_GE(patterns.size(), 3u);
+  std::filesystem::create_directory("drawings");
+  std::vector<std::string> names{"index.html"};
+  for (const DrawnPattern& p : patterns) names.push_back(PatternFileName(p));
+  for (const std::string& name : names) test::WriteBytes("drawings/" + name, {'o', 'l', 'd'});
+
+  // The first drawing fits, the second does not.
+  const std::size_t first = PatternSvg(patterns[0], run.job, false).size();
+  std::string failed;
+  {
+    ScopedFileCalls full(test::WithFailingWrite(ENOSPC, first + 10));
+    EXPECT_EQ(WriteLayoutDrawings("drawings", patterns, run.summary, run.job, "Cabinets", false, failed),
+              kDosWriteError);
+  }
+  EXPECT_EQ(failed, "drawings/" + PatternFileName(patterns[1]));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(test::ListFolder("drawings"), names) << "no temporary file left";
+  for (const std::string& name : names) EXPECT_EQ(ReadText("drawings/" + name), "old") << name;
 }
 
 TEST(SvgFilesTest, UnwritableFolderIsReportedWithItsName) {

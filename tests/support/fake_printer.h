@@ -42,7 +42,7 @@ class FakePrinter : public PrinterPort {
     return end_accepted;
   }
 
-  bool ReaderGone() const override { return reader_gone && received.size() >= accept_limit; }
+  bool PrintoutStopped() const override { return reader_gone && received.size() >= accept_limit; }
   std::string LastError() const override { return reader_gone ? "nobody is reading" : "paper jam"; }
 
   std::deque<std::uint8_t> statuses;

@@ -34,6 +34,16 @@ FileCalls WithFailingFsync(int err) {
   return calls;
 }
 
+FileCalls WithFailingClose(int err) {
+  FileCalls calls = FileCalls::System();
+  calls.close = [err](int fd) {
+    ::close(fd);
+    errno = err;
+    return -1;
+  };
+  return calls;
+}
+
 FileCalls WithFailingRename(int err) {
   FileCalls calls = FileCalls::System();
   calls.rename = [err](const char*, const char*) {

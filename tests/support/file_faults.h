@@ -13,6 +13,8 @@ namespace pw::test {
 // The write lets `bytes_before` bytes through (over all calls) first.
 FileCalls WithFailingWrite(int err, std::size_t bytes_before = 0);
 FileCalls WithFailingFsync(int err);
+// The descriptor is closed all the same, as the system does.
+FileCalls WithFailingClose(int err);
 FileCalls WithFailingRename(int err);
 FileCalls WithFailingOpen(int err);
 

@@ -121,9 +121,11 @@ int RunLabelsCommand(std::span<const std::string_view> raw) {
   session.LabelLastSheet = static_cast<std::int16_t>(args.last);
 
   std::unique_ptr<PrinterPort> printer;
+  FilePrinter* report = nullptr;
   if (args.report) {
-    auto file = std::make_unique<FilePrinter>(*args.report == "-" ? "/dev/stdout" : *args.report);
-    if (!file->Open()) return Unusable("cannot write report: " + file->LastError());
+    auto file = std::make_unique<FilePrinter>(*args.report);
+    if (!file->Open()) return Unusable("cannot write report " + *args.report + ": " + file->LastError());
+    report = file.get();
     printer = std::move(file);
   } else {
     printer = std::make_unique<Lpt1Printer>();
@@ -136,7 +138,12 @@ int RunLabelsCommand(std::span<const std::string_view> raw) {
   NoScreen screen;
   Printout printout(*printer, notices);
   const int printed = PrintLabelRange(session, printout, notices, screen, args.placements);
-  if (!printout.Finish()) return kExitUnusable;
+  const bool whole = printout.Finish();
+  // A report only takes the place of the old one when it was written whole.
+  if (report != nullptr && (!whole || !report->Close())) {
+    return Unusable("cannot write report " + *args.report + ": " + report->LastError());
+  }
+  if (!whole) return kExitUnusable;
   if (printed == 0 && CountPlacementRecords(args.placements) <= 0) return kExitRefused;
   return kExitDone;
 }

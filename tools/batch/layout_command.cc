@@ -160,12 +160,9 @@ int WriteReport(const std::string& name, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : Unusable("cannot write the report to standard output");
   }
-  OutputFile file;
-  int code = file.Create(name);
-  if (code == 0)
-    code = file.Write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-  const int close_code = file.Close();
-  if (code == 0) code = close_code;
+  // A device or a pipe named as the report is written as a stream.
+  const int code = SafeWriteFile(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                                 NonFileTarget::kWrittenThrough);
   return code == 0 ? 0 : Unusable(FileError("cannot write report", name, code));
 }
 

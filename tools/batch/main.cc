@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch_commands.h"
+#include "platform/termination_signals.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ void PrintUsage(std::FILE* to) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pw::TreatFileSizeLimitAsWriteError();
+  std::string error;
+  if (!pw::RemoveUnfinishedOutputsOnTermination(&error)) {
+    std::fprintf(stderr, "panelwise-batch: %s\n", error.c_str());
+    return pw::batch::kExitUnusable;
+  }
   std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty()) {
     PrintUsage(stderr);

@@ -184,6 +184,17 @@ void DiscardWaitingKeys() {
   }
 }
 
+bool EscapeTyped() {
+  constexpr std::uint8_t kEscapeKey = 27;
+  Terminal* terminal = Tk().terminal;
+  while (terminal != nullptr && terminal->EventWaiting()) {
+    const std::optional<InputEvent> event = terminal->NextEvent(0);
+    if (!event) break;
+    if (event->kind == InputEvent::Kind::kKey && event->key.character == kEscapeKey) return true;
+  }
+  return false;
+}
+
 void MouseStartup() {
   Toolkit& tk = Tk();
   tk.mouse_present = false;

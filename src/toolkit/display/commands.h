@@ -81,6 +81,11 @@ void WaitForKey();
 // takes a key pressed from now on.
 void DiscardWaitingKeys();
 
+// For work that Esc stops and that reads no other key: takes the keys and
+// clicks typed meanwhile, up to an Esc; true when there was one. Asking the
+// terminal also lets a pending hang-up or SIGTERM end the program.
+bool EscapeTyped();
+
 // Mouse layer. Show and hide do nothing without a mouse.
 void MouseStartup();
 void ShowMouseCursor();

@@ -36,7 +36,7 @@ bool SendOne(char c) {
     const std::uint8_t status = s.printer != nullptr ? s.printer->Status() : kPrinterTimeOut;
     if (!PrinterNotReady(status) && s.printer->Send(std::string_view(&c, 1))) return true;
     // No retry: the rest of the form would reach a print queue as a job of its own.
-    if (s.printer != nullptr && s.printer->ReaderGone()) {
+    if (s.printer != nullptr && s.printer->PrintoutStopped()) {
       Show_Printer_Stopped();
       return false;
     }

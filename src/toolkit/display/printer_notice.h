@@ -1,8 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace pw {
+
+// Why a printout stopped that Esc gave up while the printer kept the
+// program waiting.
+inline constexpr std::string_view kPrintingStoppedWithEsc = "Esc pressed";
 
 // The notice for a printer that stopped taking text in the middle of a
 // printout, short enough for a message box.

@@ -11,6 +11,7 @@
 #include "toolkit/display/form_print_output.h"
 #include "toolkit/display/form_print_settings.h"
 #include "toolkit/display/key_legend.h"
+#include "toolkit/display/printer_notice.h"
 #include "toolkit/display/screen_text.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/ask_file_name.h"
@@ -36,6 +37,10 @@ StartState& Start() {
 }
 
 void ExitHandler() { Toolkit_Exit(); }
+
+// While the printer keeps the program waiting, Esc gives the printout up and
+// a hang-up or SIGTERM ends the program as anywhere else.
+std::string EscapeStopsPrinting() { return EscapeTyped() ? std::string(kPrintingStoppedWithEsc) : std::string(); }
 
 }  // namespace
 
@@ -69,6 +74,7 @@ void Toolkit_Startup(Terminal& terminal, PrinterPort* printer) {
   Reset_Print_Settings();
   Print_Settings_Record& print = Print_Settings();
   print.printer = printer;
+  if (printer != nullptr) printer->CheckWhileWaiting(EscapeStopsPrinting);
   print.ask_destination_file = Ask_Print_File_Name;
   Set_Destination_Screen();
   Install_Form_Printing();
@@ -96,6 +102,7 @@ void Toolkit_Exit() {
   }
   Set_Destination_Screen();
   tk.output_mode = 0;
+  if (Print_Settings().printer != nullptr) Print_Settings().printer->CheckWhileWaiting({});
   if (tk.terminal != nullptr) {
     ClearScreen(start.attribute);
     SetCursorPosition(1, 1);
