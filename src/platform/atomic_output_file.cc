@@ -66,7 +66,8 @@ int AtomicOutputFile::OpenTemporary(int target_mode, bool target_exists) {
 int AtomicOutputFile::Write(std::span<const std::uint8_t> bytes) {
   if (error_ != 0) return error_;
   if (!open_ || completed_) return Fail(kDosFileNotOpen);
-  if (const int code = DosErrorFromErrno(WriteAll(fd_, bytes), IoDirection::kWrite)) return Fail(code);
+  if (const int code = DosErrorFromErrno(WriteAll(fd_, bytes), IoDirection::kWrite))
+    return Fail(code);
   return 0;
 }
 

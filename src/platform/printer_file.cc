@@ -17,12 +17,16 @@ bool FilePrinter::Open() {
   return Kept(file_.Create(path_, NonFileTarget::kWrittenThrough));
 }
 
-std::uint8_t FilePrinter::Status() { return open_ ? kPrinterSelected | kPrinterNotBusy : kPrinterTimeOut; }
+std::uint8_t FilePrinter::Status() {
+  return open_ ? kPrinterSelected | kPrinterNotBusy : kPrinterTimeOut;
+}
 
 bool FilePrinter::Send(std::string_view bytes) {
   if (!open_) return Kept(kDosFileNotOpen);
-  const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-  if (path_ == kStandardOutput) return Kept(DosErrorFromErrno(WriteAll(STDOUT_FILENO, data), IoDirection::kWrite));
+  const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           bytes.size());
+  if (path_ == kStandardOutput)
+    return Kept(DosErrorFromErrno(WriteAll(STDOUT_FILENO, data), IoDirection::kWrite));
   return Kept(file_.Write(data));
 }
 

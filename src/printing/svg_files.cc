@@ -23,7 +23,9 @@ class DrawingFolder {
   int Add(const std::string& path, const std::string& text) {
     auto file = std::make_unique<AtomicOutputFile>();
     int code = file->Create(path);
-    if (code == 0) code = file->Write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (code == 0)
+      code =
+          file->Write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (code == 0) code = file->Complete();
     if (code != 0) return Failed(path, code);
     files_.push_back({path, std::move(file)});
@@ -68,7 +70,9 @@ int WriteLayoutDrawings(std::string_view folder, const std::vector<DrawnPattern>
   }
   DrawingFolder files(failed);
   for (const DrawnPattern& p : patterns) {
-    if (const int code = files.Add((dir / PatternFileName(p)).string(), PatternSvg(p, job, fractional))) return code;
+    if (const int code =
+            files.Add((dir / PatternFileName(p)).string(), PatternSvg(p, job, fractional)))
+      return code;
   }
   // The index last, so that it never shows a drawing not yet in place.
   if (const int code = files.Add((dir / "index.html").string(),

@@ -24,10 +24,12 @@ int RunCommand(const BatchCommand& command, std::vector<std::string_view> args) 
 class BatchOutputsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::WriteBytes("CABINET.usr", test::ReadBytes(std::string(PANELWISE_SOURCE_DIR) + "/samples/CABINET.usr"));
+    test::WriteBytes("CABINET.usr",
+                     test::ReadBytes(std::string(PANELWISE_SOURCE_DIR) + "/samples/CABINET.usr"));
     LabelSetup labels;
     labels.SetCurrent(LabelFormat{0, 2, 2, 1, 6, 30});
-    test::WriteBytes("Labl.set", std::vector<std::uint8_t>(labels.Bytes().begin(), labels.Bytes().end()));
+    test::WriteBytes("Labl.set",
+                     std::vector<std::uint8_t>(labels.Bytes().begin(), labels.Bytes().end()));
     test::WriteBytes("BF.lbl", last_placements);
     test::WriteBytes("report.txt", last_report);
   }
@@ -35,7 +37,8 @@ class BatchOutputsTest : public ::testing::Test {
   void ExpectTheRunBefore() const {
     EXPECT_EQ(test::ReadBytes("BF.lbl"), last_placements);
     EXPECT_EQ(test::ReadBytes("report.txt"), last_report);
-    EXPECT_EQ(test::ListFolder("."), (std::vector<std::string>{"BF.lbl", "CABINET.usr", "Labl.set", "report.txt"}));
+    EXPECT_EQ(test::ListFolder("."),
+              (std::vector<std::string>{"BF.lbl", "CABINET.usr", "Labl.set", "report.txt"}));
   }
 
   test::TempFolder folder;
@@ -59,13 +62,15 @@ TEST_F(BatchOutputsTest, AFailedLayoutLeavesThePlacementsAndReportOfTheRunBefore
   for (const Fault& fault : Faults()) {
     SCOPED_TRACE(fault.what);
     ScopedFileCalls failing(fault.calls);
-    EXPECT_EQ(RunCommand(kLayoutCommand, {"CABINET.usr", "--seed", "1", "--report", "report.txt"}), kExitUnusable);
+    EXPECT_EQ(RunCommand(kLayoutCommand, {"CABINET.usr", "--seed", "1", "--report", "report.txt"}),
+              kExitUnusable);
     ExpectTheRunBefore();
   }
 }
 
 TEST_F(BatchOutputsTest, FailedLabelsLeaveTheReportBefore) {
-  ASSERT_EQ(RunCommand(kLayoutCommand, {"CABINET.usr", "--seed", "1", "--placements", "BF.lbl"}), kExitDone);
+  ASSERT_EQ(RunCommand(kLayoutCommand, {"CABINET.usr", "--seed", "1", "--placements", "BF.lbl"}),
+            kExitDone);
   test::WriteBytes("BF.lbl", last_placements = test::ReadBytes("BF.lbl"));
   for (const Fault& fault : Faults()) {
     SCOPED_TRACE(fault.what);

@@ -29,15 +29,21 @@ change_the_customer() {
   pw_wait_menu "Enter Customer information"
 }
 
+# changed_under_limit LIMIT: the program under `ulimit LIMIT`, the sample
+# job retrieved and its customer changed.
+changed_under_limit() {
+  e2e_start bash -c "ulimit $1; exec $(printf '%q' "$program")"
+  e2e_wait_for "Push Any Key to Continue"
+  e2e_keys Space
+  pw_menu pfr
+  pw_file_name cabinet
+  pw_answer y "Replace Current Data"
+  pw_wait_menu "Retreive Data Files"
+  change_the_customer
+}
+
 # Files of at most 2 KB: the job's 2603 bytes do not fit.
-e2e_start bash -c "ulimit -f 2; exec $(printf '%q' "$program")"
-e2e_wait_for "Push Any Key to Continue"
-e2e_keys Space
-pw_menu pfr
-pw_file_name cabinet
-pw_answer y "Replace Current Data"
-pw_wait_menu "Retreive Data Files"
-change_the_customer
+changed_under_limit "-f 2"
 pw_menu pfs
 pw_file_name cabinet
 pw_answer y "File Exists.  Over write existing file?"
@@ -58,14 +64,7 @@ e2e_stop
 
 # Without the limit, SIGQUIT saves the unsaved job beside the one retrieved;
 # the program ended in order, so no core file is dumped even where allowed.
-e2e_start bash -c "ulimit -c unlimited; exec $(printf '%q' "$program")"
-e2e_wait_for "Push Any Key to Continue"
-e2e_keys Space
-pw_menu pfr
-pw_file_name cabinet
-pw_answer y "Replace Current Data"
-pw_wait_menu "Retreive Data Files"
-change_the_customer
+changed_under_limit "-c unlimited"
 kill -QUIT "$(e2e_program_pid)"
 e2e_wait_exit 131
 e2e_expect_clean_modes

@@ -4,7 +4,10 @@
 # cover and summary, each label run) reaches the reader whole and ends
 # there while the program runs on. A reader that leaves in the middle of a
 # printout gets the printer notice shown; the program carries on, and the
-# next printout reaches the next reader whole.
+# next printout reaches the next reader whole. A reader that stops reading
+# and holds the pipe keeps the program waiting, but Esc stops the printout
+# at once with the printer notice, and SIGTERM or a hang-up ends the
+# program within a second, as anywhere else.
 # Usage: e2e_program_print_queue.sh PATH/TO/panelwise
 set -u
 . "$(dirname "$0")/tmux_harness.sh"
@@ -99,7 +102,54 @@ pw_wait_menu "labels"
 job_done 5
 cmp -s "$jobs_dir/2" "$jobs_dir/5" || e2e_fail "the labels after the broken job differ from the first"
 
+# A reader that takes 100 bytes, then holds the pipe without reading.
+stalled_reader() {
+  { head -c 100 >/dev/null; exec sleep 60; } <LPT1 &
+  reader=$!
+}
+reader_done() {
+  kill "$reader" 2>/dev/null
+  wait "$reader" 2>/dev/null
+  reader=
+}
+# labels_waiting: All Labels started; the program waits for the reader.
+labels_waiting() {
+  stalled_reader
+  start_labels pla
+  e2e_wait_for "Printing Labels for Sheet Layout"
+  sleep 1
+}
+labels_waiting
+e2e_keys Escape
+E2E_TIMEOUT=2 e2e_wait_for "Printing stopped, the printer took no more text: Esc pressed"
+pw_esc
+pw_wait_menu "labels"
+reader_done
+
 pw_exit
 e2e_wait_exit 0
 e2e_stop
-e2e_pass "print queue on a pipe: one job per printout, a reader leaving is reported"
+
+# SIGTERM while the program waits for the printer: it ends by it at once.
+pw_start "$program"
+labels_waiting
+kill -TERM "$(e2e_program_pid)"
+E2E_TIMEOUT=2 e2e_wait_exit 143
+e2e_expect_clean_modes
+reader_done
+e2e_stop
+
+# The terminal closed while the program waits for the printer.
+printf -v run '%q' "$program"
+e2e_start_line "exec $run"
+e2e_wait_for "Push Any Key to Continue"
+e2e_keys Space
+labels_waiting
+e2e_hang_up
+deadline=$((SECONDS + 2))
+while pgrep -f "^$program" >/dev/null; do
+  [ $SECONDS -lt $deadline ] || e2e_fail "the program still runs 2 s after the hang-up"
+  sleep 0.05
+done
+reader_done
+e2e_pass "print queue on a pipe: one job per printout, a reader leaving or stalling is reported"

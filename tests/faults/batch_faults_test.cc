@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "records/job_file.h"
 #include "records/records.h"
+#include "support/many_pieces_job.h"
 #include "support/temp_folder.h"
 
 namespace pw {
@@ -26,24 +28,6 @@ namespace {
 using test::ReadBytes;
 
 std::string BatchPath() { return std::string(PANELWISE_BUILD_DIR) + "/panelwise-batch"; }
-
-// 48 small sizes that never fill a sheet exactly, 14,400 pieces: a strong
-// search takes its whole time limit, and the placements run to a megabyte.
-void WriteManyPiecesJob(const std::string& name) {
-  CustomerInfo customer;
-  JobData job;
-  MessageSet messages;
-  job.SetSheetLength(1, 97);
-  job.SetSheetHeight(1, 49);
-  job.SetSheetQuantity(1, 999);
-  job.SetSawKerf(0.125);
-  for (int i = 0; i < 48; ++i) {
-    job.SetPieceLength(i + 1, 2 * (1 + i % 8) - 0.125);
-    job.SetPieceHeight(i + 1, 2 * (1 + i / 8) - 0.125);
-    job.SetPieceQuantity(i + 1, 300);
-  }
-  ASSERT_EQ(WriteJobFile(name, customer, job, messages), 0);
-}
 
 struct Launch {
   std::vector<std::string> args;
@@ -97,23 +81,29 @@ class BatchFaultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists(BatchPath())) GTEST_SKIP() << "no batch tool built";
-    WriteManyPiecesJob("MANY.usr");
+    ASSERT_EQ(WriteJobFile("MANY.usr", CustomerInfo{}, test::ManySmallPiecesJob(), MessageSet{}),
+              0);
     test::WriteBytes("BF.lbl", last_placements);
     test::WriteBytes("report.txt", last_report);
+    LabelSetup labels;  // two across
+    labels.SetCurrent(LabelFormat{0, 2, 2, 1, 6, 30});
+    test::WriteBytes("Labl.set",
+                     std::vector<std::uint8_t>(labels.Bytes().begin(), labels.Bytes().end()));
   }
 
   test::TempFolder folder;
-  const std::vector<std::uint8_t> last_placements = test::RandomBytes(3 * PlacementRecord::kSize, 1);
+  const std::vector<std::uint8_t> last_placements =
+      test::RandomBytes(3 * PlacementRecord::kSize, 1);
   const std::vector<std::uint8_t> last_report{'l', 'a', 's', 't'};
 };
 
 TEST_F(BatchFaultsTest, ASignalDuringAStrongSearchLeavesTheFilesOfTheRunBefore) {
   for (int signal_number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGKILL}) {
     SCOPED_TRACE(strsignal(signal_number));
-    const int status = RunBatch({.args = {"layout", "MANY.usr", "--optimizer", "strong", "--time-limit", "5",
-                                     "--report", "report.txt"},
-                            .kill_signal = signal_number,
-                            .kill_after_us = 200000});
+    const int status = RunBatch({.args = {"layout", "MANY.usr", "--optimizer", "strong",
+                                          "--time-limit", "5", "--report", "report.txt"},
+                                 .kill_signal = signal_number,
+                                 .kill_after_us = 200000});
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), signal_number);
     EXPECT_TRUE(ReadBytes("BF.lbl") == last_placements) << ReadBytes("BF.lbl").size() << " bytes";
@@ -130,7 +120,12 @@ TEST_F(BatchFaultsTest, ASignalDuringAStrongSearchLeavesTheFilesOfTheRunBefore) 
 TEST_F(BatchFaultsTest, AKillAtAnyMomentLeavesTheOldPlacementsOrTheNew) {
   const Launch run{.args = {"layout", "MANY.usr", "--optimizer", "standard", "--seed", "1",
                             "--placements", "new.lbl"}};
+  const auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(RunBatch(run), 0) << Text("err.txt");
+  // Kill moments span the whole run however fast this machine is now.
+  const auto run_us = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - start);
+  const auto latest_kill = static_cast<useconds_t>(run_us.count() * 3 / 2);
   const std::vector<std::uint8_t> new_placements = ReadBytes("new.lbl");
   ASSERT_GT(new_placements.size(), 100 * PlacementRecord::kSize);
 
@@ -141,11 +136,12 @@ TEST_F(BatchFaultsTest, AKillAtAnyMomentLeavesTheOldPlacementsOrTheNew) {
     Launch killed = run;
     killed.args.back() = "BF.lbl";
     killed.kill_signal = SIGKILL;
-    killed.kill_after_us = std::uniform_int_distribution<useconds_t>(0, 30000)(random);
+    killed.kill_after_us = std::uniform_int_distribution<useconds_t>(0, latest_kill)(random);
     RunBatch(killed);
     const std::vector<std::uint8_t> placements = ReadBytes("BF.lbl");
     ASSERT_TRUE(placements == last_placements || placements == new_placements)
-        << "torn placement file after kill " << kill_number << ": " << placements.size() << " bytes";
+        << "torn placement file after kill " << kill_number << ": " << placements.size()
+        << " bytes";
     (placements == last_placements ? saw_old : saw_new)++;
   }
   EXPECT_GT(saw_old, 0);
@@ -155,20 +151,19 @@ TEST_F(BatchFaultsTest, AKillAtAnyMomentLeavesTheOldPlacementsOrTheNew) {
 TEST_F(BatchFaultsTest, AFileSizeLimitIsAWriteErrorThatKeepsTheOldFiles) {
   const rlim_t limit = 50000;  // the run's placements are a megabyte
   int status = RunBatch({.args = {"layout", "MANY.usr", "--seed", "1", "--report", "report.txt"},
-                    .file_size_limit = limit});
+                         .file_size_limit = limit});
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 2);
-  EXPECT_NE(Text("err.txt").find("cannot write placements BF.lbl: Disk write error."), std::string::npos)
+  EXPECT_NE(Text("err.txt").find("cannot write placements BF.lbl: Disk write error."),
+            std::string::npos)
       << Text("err.txt");
   EXPECT_TRUE(ReadBytes("BF.lbl") == last_placements) << ReadBytes("BF.lbl").size() << " bytes";
   EXPECT_FALSE(TemporaryLeft());
 
   // Labels whose report outgrows the limit.
   ASSERT_EQ(RunBatch({.args = {"layout", "MANY.usr", "--seed", "1"}}), 0) << Text("err.txt");
-  LabelSetup labels;
-  labels.SetCurrent(LabelFormat{0, 2, 2, 1, 6, 30});
-  test::WriteBytes("Labl.set", std::vector<std::uint8_t>(labels.Bytes().begin(), labels.Bytes().end()));
-  status = RunBatch({.args = {"labels", "MANY.usr", "--report", "report.txt"}, .file_size_limit = limit});
+  status = RunBatch(
+      {.args = {"labels", "MANY.usr", "--report", "report.txt"}, .file_size_limit = limit});
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_NE(Text("err.txt").find("Disk write error."), std::string::npos) << Text("err.txt");
@@ -178,14 +173,12 @@ TEST_F(BatchFaultsTest, AFileSizeLimitIsAWriteErrorThatKeepsTheOldFiles) {
 
 TEST_F(BatchFaultsTest, AReportToStandardOutputIsAStream) {
   ASSERT_EQ(RunBatch({.args = {"layout", "MANY.usr", "--seed", "1", "--report", "report.txt"}}), 0);
-  LabelSetup labels;
-  labels.SetCurrent(LabelFormat{0, 2, 2, 1, 6, 30});
-  test::WriteBytes("Labl.set", std::vector<std::uint8_t>(labels.Bytes().begin(), labels.Bytes().end()));
   ASSERT_EQ(RunBatch({.args = {"labels", "MANY.usr", "--report", "labels.txt"}}), 0);
   const std::string layout_report = Text("report.txt"), labels_report = Text("labels.txt");
 
   test::WriteBytes("out.txt", {'b', 'e', 'f', 'o', 'r', 'e', '\n'});
-  ASSERT_EQ(RunBatch({.args = {"layout", "MANY.usr", "--seed", "1", "--report", "-"}}), 0) << Text("err.txt");
+  ASSERT_EQ(RunBatch({.args = {"layout", "MANY.usr", "--seed", "1", "--report", "-"}}), 0)
+      << Text("err.txt");
   ASSERT_EQ(RunBatch({.args = {"labels", "MANY.usr", "--report", "-"}}), 0) << Text("err.txt");
   const std::string out = Text("out.txt");
   EXPECT_TRUE(out == "before\n" + layout_report + labels_report)

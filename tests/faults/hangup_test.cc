@@ -15,6 +15,7 @@
 #include "program/emergency_save.h"
 #include "records/job_file.h"
 #include "records/records.h"
+#include "support/many_pieces_job.h"
 #include "support/temp_folder.h"
 
 namespace pw {
@@ -103,16 +104,7 @@ TEST_F(HangupTest, AClosedTerminalSavesBesideTheRetrievedJob) {
 // Ended in the middle of a layout run: the placement file stays that of the
 // run before, and nothing half-written is left.
 TEST_F(HangupTest, TerminationDuringARunKeepsThePlacementsOfTheRunBefore) {
-  Session many;
-  many.job.SetSheetLength(1, 97);
-  many.job.SetSheetHeight(1, 49);
-  many.job.SetSheetQuantity(1, 999);
-  for (int i = 1; i <= 48; ++i) {  // a strong search that takes its whole time
-    many.job.SetPieceLength(i, 2 * (1 + (i - 1) % 8) - 0.125);
-    many.job.SetPieceHeight(i, 2 * (1 + (i - 1) / 8) - 0.125);
-    many.job.SetPieceQuantity(i, 300);
-  }
-  ASSERT_EQ(WriteJobFile(folder.path() + "/MANY.usr", many.customer, many.job, many.messages), 0);
+  ASSERT_EQ(WriteJobFile(folder.path() + "/MANY.usr", CustomerInfo{}, test::ManySmallPiecesJob(), MessageSet{}), 0);
   test::WriteBytes(folder.path() + "/Search.set", {1, 0, 60, 0});  // strong, 60 seconds
   const std::vector<std::uint8_t> last_run = test::RandomBytes(2 * PlacementRecord::kSize, 5);
   test::WriteBytes(folder.path() + "/BF.lbl", last_run);

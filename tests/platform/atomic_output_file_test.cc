@@ -52,7 +52,8 @@ TEST(AtomicOutputFileTest, ADeviceOrAPipeIsWrittenThroughOrRefused) {
 
   ASSERT_EQ(::mkfifo("pipe", 0600), 0);
   AtomicOutputFile no_reader;
-  EXPECT_EQ(no_reader.Create("pipe", NonFileTarget::kWrittenThrough), kDosDriveNotReady) << "no wait for a reader";
+  EXPECT_EQ(no_reader.Create("pipe", NonFileTarget::kWrittenThrough), kDosDriveNotReady)
+      << "no wait for a reader";
   EXPECT_EQ(ListFolder("."), std::vector<std::string>{"pipe"});
 }
 
