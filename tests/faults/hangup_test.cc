@@ -105,7 +105,8 @@ TEST_F(HangupTest, AClosedTerminalSavesBesideTheRetrievedJob) {
 // run before, and nothing half-written is left.
 TEST_F(HangupTest, TerminationDuringARunKeepsThePlacementsOfTheRunBefore) {
   ASSERT_EQ(WriteJobFile(folder.path() + "/MANY.usr", CustomerInfo{}, test::ManySmallPiecesJob(), MessageSet{}), 0);
-  test::WriteBytes(folder.path() + "/Search.set", {1, 0, 60, 0});  // strong, 60 seconds
+  const std::string strong = "search = strong\nstrong_seconds = 60\n";
+  test::WriteBytes(folder.path() + "/Panelwise.cfg", std::vector<std::uint8_t>(strong.begin(), strong.end()));
   const std::vector<std::uint8_t> last_run = test::RandomBytes(2 * PlacementRecord::kSize, 5);
   test::WriteBytes(folder.path() + "/BF.lbl", last_run);
 
