@@ -1,7 +1,7 @@
 #pragma once
 
 // The jobs the layout benchmarks run, from the quickest to the hardest a
-// job file can hold, and sinks that keep nothing.
+// job file can hold, and the sinks they record to.
 
 #include <algorithm>
 #include <random>
@@ -18,6 +18,20 @@ class NullPlacements final : public PlacementSink {
   int Create() override { return 0; }
   int Append(const PlacementRecord&) override { return 0; }
   int Close() override { return 0; }
+};
+
+class KeptPlacements final : public PlacementSink {
+ public:
+  int Create() override {
+    records.clear();
+    return 0;
+  }
+  int Append(const PlacementRecord& r) override {
+    records.push_back(r);
+    return 0;
+  }
+  int Close() override { return 0; }
+  std::vector<PlacementRecord> records;
 };
 
 class NullInteraction final : public LayoutInteraction {

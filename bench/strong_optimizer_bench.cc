@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_jobs.h"
 #include "engine/guillotine_check.h"
 #include "engine/layout_check.h"
 #include "engine/layout_run.h"
@@ -35,14 +36,6 @@ struct Instance {
   std::string name;
   int cls = 0, items = 0;
   JobData job;
-};
-
-class KeptPlacements final : public PlacementSink {
- public:
-  int Create() override { records.clear(); return 0; }
-  int Append(const PlacementRecord& r) override { records.push_back(r); return 0; }
-  int Close() override { return 0; }
-  std::vector<PlacementRecord> records;
 };
 
 class QuietInteraction final : public LayoutInteraction {
@@ -91,7 +84,7 @@ RunResult Measure(const Instance& inst, const OperationParameters& params, Run&&
   JobData job = inst.job;
   MessageSet messages;
   SilentLayoutOutput output;
-  KeptPlacements placements;
+  bench::KeptPlacements placements;
   QuietInteraction interaction;
   SeededRandom random(12345);
   const auto start = Clock::now();

@@ -42,14 +42,12 @@ class Checker {
     faults_.push_back(out.str());
   }
 
-  // Sheets are taken size by size, so the records of size 1 come first.
   std::vector<int> SheetSizes() {
-    std::vector<int> sizes;
     for (int k = 1; k <= JobData::kSheetSizes; ++k) {
       const int used = run_.job_before.SheetQuantity(k) - run_.job_after.SheetQuantity(k);
       if (used < 0) Fault("stock size ", k, " grew by ", -used);
-      for (int n = 0; n < used; ++n) sizes.push_back(k);
     }
+    const std::vector<int> sizes = SizesTaken(run_.job_before, run_.job_after);
     if (sizes.size() != run_.sheets.size())
       Fault(sizes.size(), " sheets taken from stock but ", run_.sheets.size(), " records written");
     return sizes;
@@ -119,6 +117,14 @@ class Checker {
 };
 
 }  // namespace
+
+// Sheets are taken size by size, so the records of size 1 come first.
+std::vector<int> SizesTaken(const JobData& before, const JobData& after) {
+  std::vector<int> sizes;
+  for (int k = 1; k <= JobData::kSheetSizes; ++k)
+    for (int n = after.SheetQuantity(k); n < before.SheetQuantity(k); ++n) sizes.push_back(k);
+  return sizes;
+}
 
 std::vector<std::string> CheckLayoutBooks(const FinishedRun& run) { return Checker(run).Run(); }
 

@@ -28,4 +28,8 @@ struct FinishedRun {
 // rounding of the 6-byte reals they are stored in.
 std::vector<std::string> CheckLayoutBooks(const FinishedRun& run);
 
+// The stock size of each sheet a run took from stock, in the order of its
+// placement records.
+std::vector<int> SizesTaken(const JobData& before, const JobData& after);
+
 }  // namespace pw

@@ -4,22 +4,10 @@
 
 #include <deque>
 
+#include "support/layout_fakes.h"
+
 namespace pw {
 namespace {
-
-class ScriptedRandom final : public RandomSource {
- public:
-  explicit ScriptedRandom(std::deque<int> draws) : draws_(std::move(draws)) {}
-  int Next12() override {
-    if (draws_.empty()) return 1;
-    const int r = draws_.front();
-    draws_.pop_front();
-    return r;
-  }
-
- private:
-  std::deque<int> draws_;
-};
 
 PieceTable Table(std::initializer_list<PieceEntry> entries) {
   PieceTable t{};
@@ -108,9 +96,15 @@ TEST(BuildGroups, RandomTrialsDrawFirstMembersAmongTheFirstEleven) {
   // Zero is drawn again; 12 is never drawn; 5 is taken.
   const Built random_trial = Build(t, 96, 48, 0.98, true, 2, {0, 5});
   EXPECT_EQ(random_trial.groups[1].Member[1].PieceNo, 5);
-  // Trial 3 is sequential whatever the generator says.
-  const Built trial3 = Build(t, 96, 48, 0.98, true, 3, {5});
-  EXPECT_EQ(trial3.groups[1].Member[1].PieceNo, 1);
+}
+
+TEST(BuildGroups, TrialsTwoFourAndFiveDrawTheFirstMemberTheOthersTakeTheFirstThatFits) {
+  PieceTable t{};
+  for (int i = 1; i <= 12; ++i) t[i] = PieceEntry{10, 40.0 - 2.5 * i, 1, static_cast<std::int16_t>(i)};
+  const int first_member[] = {0, 1, 5, 1, 5, 5};  // by trial 1..5, the generator drawing 5
+  for (int trial = 1; trial <= 5; ++trial)
+    EXPECT_EQ(Build(t, 96, 48, 0.98, true, trial, {5}).groups[1].Member[1].PieceNo, first_member[trial])
+        << "trial " << trial;
 }
 
 TEST(BuildGroups, PiecesWithoutSizeTakeNoPart) {

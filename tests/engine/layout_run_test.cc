@@ -203,6 +203,68 @@ TEST(LayoutRun, StripWithAFilledEnd) {
   EXPECT_NEAR(out.output.patterns[0].SheetEfficiency, 100 * 1850 / 4608.0, 1e-9);
 }
 
+TEST(LayoutRun, TheEndOfAStripAboveTheFirstHoldsAsManySubStripsAsTheFirstStripsEnd) {
+  // Two 45 long pieces a strip leave 6.096 of the enlarged 96.096, room for
+  // two 6 x 9 sub-strips stacked in the 20 high end of each strip; in the
+  // second strip's end (from y = 20) the second goes at y = 29.
+  RunOutcome out;
+  RunJob(out, MakeJob({{96, 48, 2}}, {{45, 20, 4}, {6, 9, 4}}, 0), kOneTrial);
+  ASSERT_EQ(out.placements.records.size(), 1u);
+  const PlacementRecord& r = out.placements.records[0];
+  ASSERT_EQ(r.UsedSlots(), 8);
+  const auto has_piece_at = [&](int piece, double x, double y) {
+    for (int n = 1; n <= r.UsedSlots(); ++n)
+      if (r.PieceNo(n) == piece && r.LeftX(n) == x && r.BottomY(n) == y) return true;
+    return false;
+  };
+  for (const double y : {0.0, 9.0, 20.0, 29.0}) EXPECT_TRUE(has_piece_at(2, 90, y)) << "y " << y;
+  EXPECT_TRUE(out.Books(true).empty());
+}
+
+// Two trials whose layouts cover the same area: the second is kept only if
+// its main strips take less height.
+struct TiedTrialsCase {
+  const char* name;
+  JobData job;
+  bool fixed;
+  int first_piece;  // in slot 1 of the layout kept
+  double first_right, first_top;
+};
+
+void PrintTo(const TiedTrialsCase& c, std::ostream* os) { *os << c.name; }
+
+class TiedTrials : public ::testing::TestWithParam<TiedTrialsCase> {};
+
+TEST_P(TiedTrials, KeepTheEarlierUnlessTheLaterStacksLower) {
+  const TiedTrialsCase& c = GetParam();
+  JobData job = c.job;
+  MessageSet messages;
+  RecordingOutput output;
+  RecordingPlacements placements;
+  RecordingInteraction interaction;
+  ScriptedRandom random({2, 2, 2, 2});  // trial 2 starts its group with piece 2 where it can
+  const OperationParameters params = MakeParams(1, 2, 100, c.fixed);
+  LayoutRun run(LayoutRunInput{job, messages, params},
+                LayoutRunPorts{output, placements, interaction, random});
+  run.RunLayout();
+  ASSERT_EQ(placements.records.size(), 1u);
+  const PlacementRecord& r = placements.records[0];
+  EXPECT_EQ(r.PieceNo(1), c.first_piece);
+  EXPECT_EQ(r.RightX(1), c.first_right);
+  EXPECT_EQ(r.TopY(1), c.first_top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TiedTrials,
+    ::testing::Values(
+        // Trial 1 lays 20 x 10 then 15 x 10, trial 2 the other way round:
+        // same area, same height, so trial 1 stays.
+        TiedTrialsCase{"SameHeightKeepsTheFirst", MakeJob({{96, 48, 1}}, {{20, 10, 1}, {15, 10, 1}}, 0), true, 1, 20,
+                       10},
+        // Trial 2 turns the 10 x 20 piece: a strip 10 high instead of 20.
+        TiedTrialsCase{"LowerStackWins", MakeJob({{96, 48, 1}}, {{10, 20, 1}}, 0), false, 1, 20, 10}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
 TEST(LayoutRun, CostsCountEveryPhysicalSheet) {
   JobData job = RepeatJob(10);
   job.SetMaterialCost(0.02);

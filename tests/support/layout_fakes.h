@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,21 @@ class CountingRandom final : public RandomSource {
 
  private:
   SeededRandom random_;
+};
+
+// Gives the draws it was made with, then 1 for ever.
+class ScriptedRandom final : public RandomSource {
+ public:
+  explicit ScriptedRandom(std::deque<int> draws) : draws_(std::move(draws)) {}
+  int Next12() override {
+    if (draws_.empty()) return 1;
+    const int r = draws_.front();
+    draws_.pop_front();
+    return r;
+  }
+
+ private:
+  std::deque<int> draws_;
 };
 
 // Logs what a run tells as short lines ("pattern 1 size 2 extra 0",
