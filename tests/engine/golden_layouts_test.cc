@@ -3,7 +3,7 @@
 // search shows exactly which layouts moved. After a change that is meant to
 // move layouts, write the files again and read the diff:
 //
-//   PANELWISE_WRITE_GOLDEN_LAYOUTS=1 build/release/tests/engine_tests --gtest_filter='GoldenLayouts.*'
+//   PANELWISE_WRITE_GOLDEN=1 build/release/tests/engine_tests --gtest_filter='GoldenLayouts.*'
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(GoldenLayouts, EveryJobIsLaidOutAsWrittenDown) {
-  const bool write = std::getenv("PANELWISE_WRITE_GOLDEN_LAYOUTS") != nullptr;
+  const bool write = std::getenv("PANELWISE_WRITE_GOLDEN") != nullptr;
   for (int n = 1; n <= kGoldenJobs; ++n) {
     const GoldenRun g = RunGoldenJob(n);
     EXPECT_EQ(g.faults, std::vector<std::string>{}) << "job " << n;
