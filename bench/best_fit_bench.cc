@@ -27,13 +27,13 @@ std::vector<pw::BestFitItems> StripFills(int max_qty) {
   return fills;
 }
 
-template <void (*Fit)(double, double, pw::BestFitItems&)>
+template <void (*Fit)(double, double, pw::BestFitItems&, double)>
 void Fill(benchmark::State& state) {
   const auto fills = StripFills(static_cast<int>(state.range(0)));
   std::size_t n = 0;
   for (auto _ : state) {
     pw::BestFitItems items = fills[n++ % fills.size()];
-    Fit(kCapacity, kKerf, items);
+    Fit(kCapacity, kKerf, items, 0);
     benchmark::DoNotOptimize(items);
   }
 }

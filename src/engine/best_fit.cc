@@ -92,14 +92,14 @@ bool CapBounds(double Capacity, BestFitItems& items) {
 
 }  // namespace
 
-void BestFit(double Capacity, double SawKerf, BestFitItems& items) {
+void BestFit(double Capacity, double SawKerf, BestFitItems& items, double LeastWaste) {
   items.AnyItemFits = CapBounds(Capacity, items);
   if (!items.AnyItemFits) return;
   const double kerf = std::max(0.0, SawKerf);
   // An infinite capacity, kerf or item 1 is in every combination and leaves
   // nothing that could be kept.
   const bool finite = std::isfinite(Capacity) && std::isfinite(kerf) && std::isfinite(items.ItemSize[1]);
-  const double best = finite ? GridBestFit(Capacity, kerf, items) : kNoFitYet;
+  const double best = finite ? GridBestFit(Capacity, kerf, LeastWaste, items) : kNoFitYet;
   items.Leftover = std::max(0.0, best - kerf);
 }
 

@@ -26,6 +26,11 @@ struct BestFitItems {
 // whatever part of the odometer cannot change it. A negative kerf counts as
 // none, as the layout run makes it.
 //
+// A combination that leaves less than LeastWaste is refused, as one that
+// leaves less than nothing is: it would reach past the sheet's edge, which
+// lies that far inside Capacity. The odometer still visits it, so the order
+// and the stop below 0.5 are those of every other call.
+//
 // Each of its two passes (the search for a remainder below 0.5, then for the
 // smallest one) stops after kBestFitVisitBudget steps, keeping the best
 // combination found so far. A step stands for at least one combination of
@@ -34,7 +39,7 @@ struct BestFitItems {
 // files with thousands of tiny pieces.
 inline constexpr long kBestFitVisitBudget = 500'000;
 
-void BestFit(double Capacity, double SawKerf, BestFitItems& items);
+void BestFit(double Capacity, double SawKerf, BestFitItems& items, double LeastWaste = 0);
 
 // The waste of one combination of counts (ItemMax already capped), as every
 // best-fit call computes it: Capacity less the items and a kerf between

@@ -37,13 +37,14 @@ struct WalkPosition {
 // Depth-first in the odometer's order, keeping what it keeps: the first
 // combination with the smallest remainder as a double, or the first to come
 // out below 0.5, after which the odometer stops (but for a run of item 12,
-// which goes on while something is left). What a combination leaves
-// is (Capacity + kerf) less unit x count summed over the positions; it only
-// falls as counts rise, so counts stop where it would turn negative and
-// subtrees that cannot beat the best so far are skipped. The walk runs
-// twice: first as if the best so far were 0.5, which prunes hard and finds
-// the answer when there is one below 0.5; only when there is none, from the
-// odometer's own start.
+// which goes on while something is left). Only remainders of at least the
+// least waste count. The walk measures what a combination leaves from that
+// least waste up: (Capacity + kerf - least waste) less unit x count summed
+// over the positions; it only falls as counts rise, so counts stop where it
+// would turn negative and subtrees that cannot beat the best so far are
+// skipped. The walk runs twice: first as if the best so far were 0.5, which
+// prunes hard and finds the answer when there is one below 0.5; only when
+// there is none, from the odometer's own start.
 template <class T>
 class GridWalk {
  public:
@@ -51,7 +52,7 @@ class GridWalk {
 
   // False when a value does not come out whole on the grid of T; the wide
   // grid drops what is finer than its unit and never fails.
-  bool Build(double capacity, double kerf, const BestFitItems& items) {
+  bool Build(double capacity, double kerf, double least_waste, const BestFitItems& items) {
     // The largest value as LargestExponent finds it: every size with a bound
     // is finite and above 0.001, and item 1 is finite here.
     double largest = std::max({capacity, kerf, std::fabs(items.ItemSize[1])});
@@ -68,9 +69,13 @@ class GridWalk {
     const BestFitGrid<T> grid(ExponentOf(largest));
     bool exact = true;
     const T kerf_units = grid.Units(kerf, exact);
-    capacity_plus_kerf_ = grid.Units(capacity, exact) + kerf_units;
     scale_ = grid.scale;
-    below_ = SmallestRoundingTo<T>(kCloseEnough / scale_);
+    // Not a value that must come out whole: only where it falls between
+    // remainders counts.
+    floor_ = least_waste > 0 ? SmallestRoundingTo<T>(least_waste / scale_) : 0;
+    capacity_plus_kerf_ = grid.Units(capacity, exact) + kerf_units - floor_;
+    close_ = SmallestRoundingTo<T>(kCloseEnough / scale_);
+    below_ = close_ - floor_;
     if constexpr (sizeof(T) > 8) {
       // Digits dropped may leave a unit that is not positive. Item 1 is
       // always counted once, and more copies never leave less; any copies of
@@ -107,7 +112,7 @@ class GridWalk {
       shortest = std::min(shortest, p.unit);
       if (step_useful) {
         step = NarrowCommonStep(step, p.unit);
-        step_useful = step >= below_;
+        step_useful = step >= close_;
       }
     }
     last_ = &pos_[size_ - 1];
@@ -116,15 +121,16 @@ class GridWalk {
 
   // The waste of the chosen combination, its counts in ItemCount.
   double Run(BestFitItems& items) {
-    if (!Pass(below_)) {
+    // No remainder below 0.5 counts when the least waste is 0.5 or more.
+    if (below_ <= 0 || !Pass(below_)) {
       // A pass that ran out of budget leaves its counts behind.
       for (int k = 0; k < size_; ++k) pos_[k].count = 0;
-      if (!Pass(SmallestRoundingTo<T>(kNoFitYet / scale_))) return kNoFitYet;
+      if (!Pass(BeatsBelow(kNoFitYet / scale_))) return kNoFitYet;
     }
     items.ItemCount.fill(0);
     for (int k = 0; k < size_; ++k)
       items.ItemCount[pos_[k].item] = static_cast<std::int16_t>(best_in_place_ ? pos_[k].count : best_count_[k]);
-    return static_cast<double>(best_rest_) * scale_;
+    return Remainder(best_rest_) * scale_;
   }
 
  private:
@@ -238,11 +244,11 @@ class GridWalk {
         c = first;
     } else {
       // The first count whose remainder, as a double, is the smallest.
-      const double least = static_cast<double>(rest - last * p->unit);
+      const double least = Remainder(rest - last * p->unit);
       int a = first;
       while (a < c) {
         const int mid = a + (c - a) / 2;
-        if (static_cast<double>(rest - mid * p->unit) <= least) c = mid; else a = mid + 1;
+        if (Remainder(rest - mid * p->unit) <= least) c = mid; else a = mid + 1;
       }
     }
     p->count = c;
@@ -263,9 +269,16 @@ class GridWalk {
       best_in_place_ = true;
     } else {
       for (int k = 0; k < size_; ++k) best_count_[k] = pos_[k].count;
-      run.beats_below = SmallestRoundingTo<T>(static_cast<double>(rest));
+      run.beats_below = BeatsBelow(Remainder(rest));
     }
   }
+
+  // The odometer's remainder of what the walk measures as `left`, in grid
+  // units as a double.
+  double Remainder(T left) const { return static_cast<double>(left + floor_); }
+
+  // What the walk measures below a remainder of `best` grid units.
+  T BeatsBelow(double best) const { return SmallestRoundingTo<T>(best) - floor_; }
 
   static constexpr T kFillCeiling = T(1) << (kGridBits<T> - 2);  // any fill above every remainder
   static constexpr T kNever = ~(T(1) << kGridBits<T>);  // the largest T
@@ -274,8 +287,10 @@ class GridWalk {
   bool innermost_runs_on_ = false;  // the last position is item 12
   Position* last_ = nullptr;
   std::array<Position, kMostPositions> pos_;
-  T capacity_plus_kerf_ = 0;
-  T below_ = 0;  // a remainder under this comes out below 0.5
+  T capacity_plus_kerf_ = 0;  // less the least waste, as every measure of the walk
+  T floor_ = 0;  // the least waste: the smallest remainder that counts
+  T close_ = 0;  // a remainder under this comes out below 0.5
+  T below_ = 0;  // the same on the walk's measure
   double scale_ = 0;        // one grid unit
   std::array<int, kMostPositions> best_count_;
   bool best_in_place_ = false;  // the counts of the best are the walk's own
@@ -288,18 +303,19 @@ class GridWalk {
 namespace {
 
 // Apart, so that the common call does not carry the wide walk.
-[[gnu::noinline]] double WideGridBestFit(double Capacity, double SawKerf, BestFitItems& items) {
+[[gnu::noinline]] double WideGridBestFit(double Capacity, double SawKerf, double LeastWaste,
+                                         BestFitItems& items) {
   GridWalk<WideGridInt> wide;
-  wide.Build(Capacity, SawKerf, items);
+  wide.Build(Capacity, SawKerf, LeastWaste, items);
   return wide.Run(items);
 }
 
 }  // namespace
 
-double GridBestFit(double Capacity, double SawKerf, BestFitItems& items) {
+double GridBestFit(double Capacity, double SawKerf, double LeastWaste, BestFitItems& items) {
   GridWalk<std::int64_t> narrow;
-  if (narrow.Build(Capacity, SawKerf, items)) return narrow.Run(items);
-  return WideGridBestFit(Capacity, SawKerf, items);
+  if (narrow.Build(Capacity, SawKerf, LeastWaste, items)) return narrow.Run(items);
+  return WideGridBestFit(Capacity, SawKerf, LeastWaste, items);
 }
 
 }  // namespace pw

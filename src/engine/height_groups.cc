@@ -60,15 +60,14 @@ int NextMember(PieceTable& Pieces, double h1, double length, const GroupRules& r
 
 }  // namespace
 
-void BuildGroups(GroupTable& Groups, PieceTable& Pieces, double RegionLength, double RegionHeight,
-                 const GroupRules& rules, RandomSource& random) {
+void BuildGroups(GroupTable& Groups, PieceTable& Pieces, double RegionLength, double RoomLength,
+                 double RoomHeight, const GroupRules& rules, RandomSource& random) {
   Groups = GroupTable{};
   const bool random_trial = rules.Trial == 2 || rules.Trial >= 4;
   for (int g = 1; g <= kGroups; ++g) {
     int p = 0;
-    if (random_trial)
-      p = RandomFirstMember(Pieces, RegionLength, RegionHeight, rules.FixedOrientation, random);
-    if (p == 0) p = SequentialFirstMember(Pieces, RegionLength, RegionHeight, rules.FixedOrientation);
+    if (random_trial) p = RandomFirstMember(Pieces, RoomLength, RoomHeight, rules.FixedOrientation, random);
+    if (p == 0) p = SequentialFirstMember(Pieces, RoomLength, RoomHeight, rules.FixedOrientation);
     if (p == 0) continue;
     AddMember(Groups, Pieces, g, 1, p);
     const double h1 = Groups[g].Member[1].Height;

@@ -32,9 +32,12 @@ struct GroupRules {
 };
 
 // Clears Groups and forms up to 10 groups from the remaining pieces for a
-// free region; may turn entries of Pieces.
-void BuildGroups(GroupTable& Groups, PieceTable& Pieces, double RegionLength, double RegionHeight,
-                 const GroupRules& rules, RandomSource& random);
+// free region; may turn entries of Pieces. A group's first member, which
+// every strip of the group holds, must fit the room RoomLength x RoomHeight
+// that the region leaves inside the sheet's edge; the other members, which a
+// strip holds only where they fit, no longer than the region's length.
+void BuildGroups(GroupTable& Groups, PieceTable& Pieces, double RegionLength, double RoomLength,
+                 double RoomHeight, const GroupRules& rules, RandomSource& random);
 
 // Moves piece size p into group g as member m.
 void AddMember(GroupTable& Groups, PieceTable& Pieces, int g, int m, int p);

@@ -14,6 +14,10 @@ struct Box {
 // Slack for values that went through a 6-byte real (39-bit fraction).
 double Slack(double scale) { return 1e-9 * std::max(1.0, std::fabs(scale)); }
 
+// How far past its sheet's edge, as a share of the side, a piece may reach:
+// the rounding of what adds up to it. A saw cuts nothing finer.
+constexpr double kEdgeRounding = 1e-6;
+
 bool Near(double a, double b) { return std::fabs(a - b) <= Slack(std::max(std::fabs(a), std::fabs(b))); }
 
 bool SlotIsZero(const PlacementRecord& r, int n) {
@@ -57,8 +61,8 @@ class Checker {
     const int used = r.UsedSlots();
     for (int n = used + 1; n <= PlacementRecord::kSlots; ++n)
       if (!SlotIsZero(r, n)) Fault("sheet ", sheet, " slot ", n, " is behind the used slots but not zero");
-    const double length = size ? run_.job_before.SheetLength(size) * 1.001 : 0;
-    const double height = size ? run_.job_before.SheetHeight(size) * 1.001 : 0;
+    const double length = size ? run_.job_before.SheetLength(size) : 0;
+    const double height = size ? run_.job_before.SheetHeight(size) : 0;
     std::vector<Box> boxes;
     for (int n = 1; n <= used; ++n) {
       const int p = r.PieceNo(n);
@@ -71,7 +75,8 @@ class Checker {
       ++placed_[p];
       CheckPieceSize(sheet, n, p, b);
       if (size && (b.left < -Slack(length) || b.bottom < -Slack(height) ||
-                   b.right > length + Slack(length) || b.top > height + Slack(height)))
+                   b.right > length * (1 + kEdgeRounding) + Slack(length) ||
+                   b.top > height * (1 + kEdgeRounding) + Slack(height)))
         Fault("sheet ", sheet, " slot ", n, " lies outside the sheet");
     }
     CheckSeparation(sheet, boxes);

@@ -21,11 +21,12 @@ struct FinishedRun {
 // has one record, and the records lie in stock-size order; each used slot
 // holds a piece of the job with its own length and height (turned only when
 // turning is allowed); used slots are contiguous and the rest are zero;
-// every edge lies within the sheet enlarged by 1.001; no two pieces overlap
-// and a kerf separates neighbours; and for every piece size, the pieces on
-// all records plus those left equal the job's quantity. Returns one line per
-// fault found (empty when all is well). Edges are compared allowing for the
-// rounding of the 6-byte reals they are stored in.
+// every edge lies within the sheet as entered (a millionth of its side
+// allowed for rounding); no two pieces overlap and a kerf separates
+// neighbours; and for every piece size, the pieces on all records plus
+// those left equal the job's quantity. Returns one line per fault found
+// (empty when all is well). Edges are compared allowing for the rounding of
+// the 6-byte reals they are stored in.
 std::vector<std::string> CheckLayoutBooks(const FinishedRun& run);
 
 // The stock size of each sheet a run took from stock, in the order of its

@@ -19,7 +19,7 @@ struct SheetPattern {
   int CurSize = 0;  // stock size 1..6
   double SheetLength = 0;  // the stock size as entered
   double SheetHeight = 0;
-  double CurLength = 0;  // the enlarged (x 1.001) dimensions the layout was made in
+  double CurLength = 0;  // the enlarged (x 1.001) dimensions the sheet is drawn in
   double CurHeight = 0;
   int ExtraSheets = 0;  // further sheets cut with this pattern
   double BestUsedArea = 0;  // sum of the pieces' areas as the search computed it

@@ -58,7 +58,8 @@ void LayoutRun::RunLayout() {
 
 void LayoutRun::LayOutSheets() {
   for (;;) {
-    search_.LayOutSheet(Pieces_, SheetInSearch{CurLength_, CurHeight_, TargetArea_});
+    search_.LayOutSheet(Pieces_, SheetInSearch{CurLength_, CurHeight_, TargetArea_, in_.job.SheetLength(CurSize_),
+                                               in_.job.SheetHeight(CurSize_)});
     if (search_.Stopped()) {
       in_.job.SetSheetQuantity(CurSize_, static_cast<std::int16_t>(in_.job.SheetQuantity(CurSize_) + 1));
       stopped_ = true;

@@ -13,7 +13,7 @@ int PiecesLeftIn(const PieceTable& pieces);
 // its sheets already taken.
 struct FoundPattern {
   int CurSize = 0;  // stock size 1..6
-  double CurLength = 0;  // the enlarged dimensions the layout was made in
+  double CurLength = 0;  // the enlarged dimensions the sheet is drawn in
   double CurHeight = 0;
   int ExtraSheets = 0;  // further sheets cut with it
   double UsedArea = 0;  // the pieces' area the efficiency is worked from

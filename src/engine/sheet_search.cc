@@ -1,5 +1,7 @@
 #include "engine/sheet_search.h"
 
+#include <algorithm>
+
 #include "engine/strip_selection.h"
 
 namespace pw {
@@ -13,6 +15,12 @@ double LevelTolerance(int size_variation, int level) {
 
 constexpr double kEndWorthFilling = 0.03;  // share of the region's length
 constexpr int kLastTurnedPiece = 40;
+// How far past the sheet's edge, as a share of its side, a piece may reach:
+// the rounding of the lengths and kerfs that add up to it, not a cut.
+constexpr double kEdgeRounding = 1e-6;
+
+// What of a region ending at `end` lies past the edge at `edge`.
+double PastEdge(double end, double edge) { return std::max(0.0, end - edge); }
 
 }  // namespace
 
@@ -24,6 +32,8 @@ SheetSearch::SheetSearch(const SearchSettings& settings, RandomSource& random)
 void SheetSearch::LayOutSheet(PieceTable& Pieces, const SheetInSearch& sheet) {
   Pieces_ = &Pieces;
   sheet_ = sheet;
+  EdgeX_ = sheet.SheetLength * (1 + kEdgeRounding);
+  EdgeY_ = sheet.SheetHeight * (1 + kEdgeRounding);
   BestLayout_.Clear();
   BestUsedArea_ = 0;
   SheetStartPieces_ = Pieces;
@@ -61,17 +71,28 @@ void SheetSearch::TurnHalfThePieces() {
   RotationParityOdd_ = !RotationParityOdd_;
 }
 
-void SheetSearch::Regroup(double region_length, double region_height) {
-  ReturnGroupQuantities(Groups_, *Pieces_);
-  BuildGroups(Groups_, *Pieces_, region_length, region_height, rules_, random_);
+// Only a first member that stays inside the sheet starts a group, so that
+// every strip does, up to the top; all else is measured in the region as
+// it is (a strip fill leaves out a member that would reach past the edge).
+void SheetSearch::GroupAndSelect(double left, double bottom, double region_length, double region_height) {
+  BuildGroups(Groups_, *Pieces_, region_length, std::min(region_length, EdgeX_ - left),
+              std::min(region_height, EdgeY_ - bottom), rules_, random_);
   SelectGroups(Groups_, region_height, settings_.SawKerf, fit_, GroupInUse_);
+}
+
+void SheetSearch::Regroup(double left, double bottom, double region_length, double region_height) {
+  ReturnGroupQuantities(Groups_, *Pieces_);
+  GroupAndSelect(left, bottom, region_length, region_height);
+}
+
+void SheetSearch::FillStripFrom(double left, int g, double region_length) {
+  FillStrip(Groups_, g, region_length, settings_.SawKerf, fit_, PastEdge(left + region_length, EdgeX_));
 }
 
 void SheetSearch::RunTrial() {
   PlacedCount_ = 0;
   UsedArea_ = 0;
-  BuildGroups(Groups_, *Pieces_, sheet_.CurLength, sheet_.CurHeight, rules_, random_);
-  SelectGroups(Groups_, sheet_.CurHeight, settings_.SawKerf, fit_, GroupInUse_);
+  GroupAndSelect(0, 0, sheet_.CurLength, sheet_.CurHeight);
   StackHeight_ = 0;
   StripBase_ = 0;
   CursorX_ = 0;
@@ -81,7 +102,7 @@ void SheetSearch::RunTrial() {
   do {
     ++k;
     if (!GroupInUse_[k]) continue;
-    FillStrip(Groups_, k, sheet_.CurLength, settings_.SawKerf, fit_);
+    FillStripFrom(0, k, sheet_.CurLength);
     const double leftover = fit_.Leftover;
     const int placed_before = PlacedCount_;
     StripHeight_ = PlaceStrip(k, StripBase_);
@@ -93,7 +114,7 @@ void SheetSearch::RunTrial() {
     CursorX_ = 0;
     StackHeight_ = StackHeight_ + StripHeight_ + settings_.SawKerf;
     StripBase_ = StackHeight_;
-    Regroup(sheet_.CurLength, sheet_.CurHeight - StackHeight_);
+    Regroup(0, StackHeight_, sheet_.CurLength, sheet_.CurHeight - StackHeight_);
     k = fit_.AnyItemFits ? 0 : kGroups;
   } while (!(k == kGroups || !fit_.AnyItemFits));
 }
@@ -101,10 +122,10 @@ void SheetSearch::RunTrial() {
 void SheetSearch::FillStripEnd(double region_length) {
   const double W = region_length, H = StripHeight_, B = StripBase_, X0 = CursorX_;
   double y = B;
-  Regroup(W, H);
+  Regroup(X0, B, W, H);
   for (int k = 1; k <= kGroups; ++k) {
     if (!GroupInUse_[k]) continue;
-    FillStrip(Groups_, k, W, settings_.SawKerf, fit_);
+    FillStripFrom(X0, k, W);
     const double L2 = fit_.Leftover;
     const int placed_before = PlacedCount_;
     const double h = PlaceStrip(k, y);
@@ -112,7 +133,7 @@ void SheetSearch::FillStripEnd(double region_length) {
     DeductStrip(Groups_, k, fit_);
     if (L2 > kEndWorthFilling * W) FillSubStripEnd(L2, h, y);
     y = y + h + settings_.SawKerf;
-    Regroup(W, B + H - y);
+    Regroup(X0, y, W, B + H - y);
     CursorX_ = X0;
     if (!fit_.AnyItemFits) break;
     k = 0;
@@ -123,17 +144,17 @@ void SheetSearch::FillSubStripEnd(double region_length, double region_height,
                                   double region_bottom) {
   const double W = region_length, H = region_height, B = region_bottom, X0 = CursorX_;
   double y = B;
-  Regroup(W, H);
+  Regroup(X0, B, W, H);
   for (int k = 1; k <= kGroups; ++k) {
     if (!GroupInUse_[k]) continue;
-    FillStrip(Groups_, k, W, settings_.SawKerf, fit_);
+    FillStripFrom(X0, k, W);
     const int placed_before = PlacedCount_;
     const double h = PlaceStrip(k, y);
     if (PlacedCount_ == placed_before) break;
     DeductStrip(Groups_, k, fit_);
     y = y + h + settings_.SawKerf;
     CursorX_ = X0;
-    Regroup(W, B + H - y);
+    Regroup(X0, y, W, B + H - y);
     if (!fit_.AnyItemFits) break;
     k = 0;
   }

@@ -21,11 +21,15 @@ struct SearchSettings {
   int Iterations = 1;  // trials per level, at least 1
 };
 
-// The current sheet, as the run hands it to the search.
+// The current sheet, as the run hands it to the search. Its strips and
+// their ends are filled along the enlarged dimensions, but no piece may
+// reach past the edge of the sheet as entered.
 struct SheetInSearch {
   double CurLength = 0;  // the stock size x 1.001
   double CurHeight = 0;
   double TargetArea = 0;  // the search stops once a trial covers this much
+  double SheetLength = 0;  // the stock size as entered
+  double SheetHeight = 0;
 };
 
 // Searches the cutting pattern of one sheet after another: trials at up to
@@ -57,8 +61,12 @@ class SheetSearch {
   void FillSubStripEnd(double region_length, double region_height, double region_bottom);
   double PlaceStrip(int g, double y);
   void TurnHalfThePieces();
-  // Groups and height selection for a free region, from the quantities left.
-  void Regroup(double region_length, double region_height);
+  // Groups and height selection for the free region from (left, bottom).
+  void GroupAndSelect(double left, double bottom, double region_length, double region_height);
+  // The same from the quantities left.
+  void Regroup(double left, double bottom, double region_length, double region_height);
+  // The strip of group g along the region from `left`.
+  void FillStripFrom(double left, int g, double region_length);
 
   const SearchSettings settings_;
   RandomSource& random_;
@@ -71,6 +79,8 @@ class SheetSearch {
 
   PieceTable* Pieces_ = nullptr;
   SheetInSearch sheet_{};
+  double EdgeX_ = 0;  // the sheet's edges, a rounding's width out
+  double EdgeY_ = 0;
   PieceTable SheetStartPieces_{};
   PieceTable BestTrialPieces_{};
   PlacementRecord BestLayout_{};

@@ -28,13 +28,14 @@ void SelectGroups(const GroupTable& Groups, double Capacity, double SawKerf, Bes
   for (int g = 1; g <= kGroups; ++g) GroupInUse[g] = fit.ItemCount[g] == 1 && candidate[g];
 }
 
-void FillStrip(const GroupTable& Groups, int g, double Capacity, double SawKerf, BestFitItems& fit) {
+void FillStrip(const GroupTable& Groups, int g, double Capacity, double SawKerf, BestFitItems& fit,
+               double LeastWaste) {
   ClearItems(fit);
   for (int m = 1; m <= kMembers; ++m) {
     fit.ItemSize[m] = Groups[g].Member[m].Length;
     fit.ItemMax[m] = Groups[g].Member[m].Qty;
   }
-  BestFit(Capacity, SawKerf, fit);
+  BestFit(Capacity, SawKerf, fit, LeastWaste);
 }
 
 }  // namespace pw

@@ -14,7 +14,9 @@ void SelectGroups(const GroupTable& Groups, double Capacity, double SawKerf, Bes
                   std::array<bool, kGroups + 1>& GroupInUse);
 
 // Chooses how many copies of each member of group g to line up along
-// Capacity; sets fit.ItemCount[1..8] and fit.Leftover.
-void FillStrip(const GroupTable& Groups, int g, double Capacity, double SawKerf, BestFitItems& fit);
+// Capacity, leaving at least LeastWaste of it: the part that lies past the
+// sheet's edge (BestFit). Sets fit.ItemCount[1..8] and fit.Leftover.
+void FillStrip(const GroupTable& Groups, int g, double Capacity, double SawKerf, BestFitItems& fit,
+               double LeastWaste);
 
 }  // namespace pw

@@ -13,7 +13,9 @@
 namespace pw {
 namespace {
 
-constexpr double kEnlargement = 1.001;
+// The pages draw a sheet in the frame the program's own run lays it out in:
+// its size x 1.001.
+constexpr double kDrawnEnlargement = 1.001;
 // The program's own run, made for the never-worse comparison, may use this
 // share of the time limit; the search has the rest.
 constexpr double kComparisonShare = 0.25;
@@ -36,8 +38,7 @@ StrongProblem ProblemOf(const JobData& job, const OperationParameters& params) {
   }
   for (int k = 1; k <= JobData::kSheetSizes; ++k)
     if (job.SheetQuantity(k) > 0 && job.SheetLength(k) > 0 && job.SheetHeight(k) > 0)
-      problem.stock.push_back(StrongStock{k, job.SheetLength(k) * kEnlargement,
-                                          job.SheetHeight(k) * kEnlargement, job.SheetQuantity(k)});
+      problem.stock.push_back(StrongStock{k, job.SheetLength(k), job.SheetHeight(k), job.SheetQuantity(k)});
   problem.SawKerf = std::max(0.0, job.SawKerf());
   problem.MayTurn = !params.FixedOrientation();
   problem.MaxPiecesPerSheet = PlacementRecord::kSlots;
@@ -191,8 +192,8 @@ void StrongLayoutRun::Emit(const Pattern& pattern, const StrongStock& stock) {
   }
   FoundPattern found;
   found.CurSize = size;
-  found.CurLength = stock.Length;
-  found.CurHeight = stock.Height;
+  found.CurLength = stock.Length * kDrawnEnlargement;
+  found.CurHeight = stock.Height * kDrawnEnlargement;
   found.ExtraSheets = pattern.sheets - 1;
   found.UsedArea = pattern.used_area;
   found.CostedArea = pattern.used_area;

@@ -7,7 +7,7 @@
 namespace pw {
 
 // The problem a job poses: its piece sizes 1..48 that take part, its stock
-// sizes with sheets (enlarged by 1.001 as in the program's own run), the
+// sizes with sheets (as entered: no piece may reach past their edges), the
 // kerf and whether pieces may be turned.
 StrongProblem ProblemOf(const JobData& job, const OperationParameters& params);
 

@@ -16,8 +16,8 @@ struct StrongPiece {
   int Qty = 0;
 };
 
-// A stock size with the dimensions the layout is made in (enlarged like the
-// program's own run) and the sheets left of it.
+// A stock size as entered, which every piece laid on it lies inside, and
+// the sheets left of it.
 struct StrongStock {
   int Size = 0;  // 1..6
   double Length = 0;

@@ -21,6 +21,7 @@ struct FitCase {
   std::vector<int> expected_counts;
   double expected_leftover;
   bool expected_fits;
+  double least_waste = 0;
 };
 
 BestFitItems Items(const std::vector<double>& sizes, const std::vector<int>& bounds) {
@@ -38,7 +39,7 @@ TEST_P(BestFitCases, ChoosesTheDocumentedCounts) {
   for (auto* fit : {&BestFit, &LiteralBestFit}) {
     BestFitItems items = Items(c.sizes, c.bounds);
     items.Leftover = -1;  // must survive when nothing fits
-    fit(c.capacity, c.kerf, items);
+    fit(c.capacity, c.kerf, items, c.least_waste);
     EXPECT_EQ(items.AnyItemFits, c.expected_fits);
     for (int i = 1; i <= kBestFitItems; ++i) {
       const int want = i <= static_cast<int>(c.expected_counts.size()) ? c.expected_counts[i - 1] : 0;
@@ -73,7 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Item 1 has no bound but is counted once: its kerf is charged.
         FitCase{"ItemOneAlwaysCounted", 30.0, 1.0, {0, 10, 0}, {0, 2, 0}, {1, 2}, 7.0, true},
         FitCase{"FilledToWithinAKerf", 10.0, 0.5, {4.5, 4.5}, {1, 1}, {1, 1}, 0.0, true},
-        FitCase{"NothingNonNegative", 10.0, 2.0, {12, 9}, {0, 1}, {}, 100000 - 2.0, true}),
+        FitCase{"NothingNonNegative", 10.0, 2.0, {12, 9}, {0, 1}, {}, 100000 - 2.0, true},
+        // A 96 sheet enlarged to 96.096, whose edge lies 0.095904 inside
+        // (a millionth of 96 past it allowed): two of 48.03 would reach
+        // 96.06 and stop the search; they are refused, and the search goes
+        // on to the best that stays on the sheet.
+        FitCase{"ReachingPastTheEdgeIsRefused", 96.096, 0, {48.03, 10}, {2, 1}, {1, 1}, 38.066, true, 0.095904},
+        // Two of 47.9375 and a kerf fill the 96 exactly: they stay.
+        FitCase{"FillingTheSheetExactlyStays", 96.096, 0.125, {47.9375}, {2}, {2}, 0, true, 0.095904},
+        FitCase{"NothingLeavesTheLeastWaste", 10.0, 0, {9.8}, {1}, {}, 100000, true, 0.5}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Random inputs of the kinds that trip an enumeration: zero and tiny sizes,
@@ -104,14 +113,14 @@ BestFitItems RandomItems(std::mt19937& rng, double& capacity, double& kerf, int 
   return items;
 }
 
-void ExpectSameResult(double capacity, double kerf, const BestFitItems& input) {
+void ExpectSameResult(double capacity, double kerf, const BestFitItems& input, double least_waste = 0) {
   BestFitItems fast = input, literal = input;
   fast.Leftover = literal.Leftover = -7;
-  BestFit(capacity, kerf, fast);
-  LiteralBestFit(capacity, kerf, literal);
+  BestFit(capacity, kerf, fast, least_waste);
+  LiteralBestFit(capacity, kerf, literal, least_waste);
   ASSERT_EQ(fast.AnyItemFits, literal.AnyItemFits);
   ASSERT_EQ(fast.ItemMax, literal.ItemMax);
-  ASSERT_EQ(fast.ItemCount, literal.ItemCount) << "capacity " << capacity << " kerf " << kerf << [&] { std::string t; for (int i = 1; i <= 12; ++i) t += " " + std::to_string(input.ItemSize[i]) + "x" + std::to_string(input.ItemMax[i]); return t; }();
+  ASSERT_EQ(fast.ItemCount, literal.ItemCount) << "capacity " << capacity << " kerf " << kerf << " least " << least_waste << [&] { std::string t; for (int i = 1; i <= 12; ++i) t += " " + std::to_string(input.ItemSize[i]) + "x" + std::to_string(input.ItemMax[i]); return t; }();
   ASSERT_EQ(fast.Leftover, literal.Leftover);
 }
 
@@ -140,6 +149,46 @@ TEST(BestFitMatchesOdometer, HeightSelectionsOfTenGroups) {
     BestFitItems items = RandomItems(rng, capacity, kerf, 1, 10);
     for (int g = 1; g <= 10; ++g) items.ItemMax[g] = items.ItemMax[g] > 0 ? 1 : 0;
     ExpectSameResult(capacity, kerf, items);
+  }
+}
+
+// A least waste of none, a little, more than 0.5, more than any
+// combination leaves, or exactly what a combination leaves.
+double RandomLeastWaste(std::mt19937& rng, double capacity, double kerf, const BestFitItems& items) {
+  auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+  switch (std::uniform_int_distribution<int>(0, 5)(rng)) {
+    case 0: return 0;
+    case 1: return capacity * 0.000999;
+    case 2: return uni(0, 0.5);
+    case 3: return uni(0.5, 5);
+    case 4: return uni(0, capacity);
+    default: {
+      BestFitItems capped = items;
+      BestFit(capacity, kerf, capped);
+      return CombinationWaste(capacity, std::max(0.0, kerf), capped, capped.ItemCount);
+    }
+  }
+}
+
+TEST(BestFitMatchesOdometer, CombinationsLeavingLessThanTheLeastWasteAreRefused) {
+  std::mt19937 rng(2024);
+  for (int n = 0; n < 10000; ++n) {
+    double capacity, kerf;
+    const int items_used = n % 4 == 0 ? 12 : n % 4 == 1 ? 10 : 8;
+    // Above 0.5 the odometer never stops early: bounds as low as the fills above.
+    const int max_bound = items_used == 12 ? 2 : n % 3 == 0 ? 6 : 4;
+    BestFitItems items = RandomItems(rng, capacity, kerf, max_bound, items_used);
+    if (items_used == 10)
+      for (int g = 1; g <= 10; ++g) items.ItemMax[g] = items.ItemMax[g] > 0 ? 1 : 0;
+    const double least = RandomLeastWaste(rng, capacity, kerf, items);
+    ExpectSameResult(capacity, kerf, items, least);
+    if (n % 2 == 0) {  // the same at the edges of the grid, as below
+      static constexpr double kScales[] = {0x1p-30, 0x1p-44, 0x1p20, 0x1p33, 0x1p38, 0x1p41};
+      const double scale = kScales[n / 2 % 6];
+      for (int i = 1; i <= items_used; ++i) items.ItemSize[i] *= scale;
+      if (n % 5 == 0) items.ItemSize[1 + n % items_used] += std::ldexp(1.0, -70 + n % 12);
+      ExpectSameResult(capacity * scale, kerf * scale, items, least * scale);
+    }
   }
 }
 

@@ -29,7 +29,7 @@ Built Build(PieceTable pieces, double length, double height, double tolerance, b
   Built b;
   b.pieces = pieces;
   ScriptedRandom random(std::move(draws));
-  BuildGroups(b.groups, b.pieces, length, height, GroupRules{tolerance, trial, fixed}, random);
+  BuildGroups(b.groups, b.pieces, length, length, height, GroupRules{tolerance, trial, fixed}, random);
   return b;
 }
 

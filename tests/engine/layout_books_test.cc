@@ -33,6 +33,21 @@ TEST(CheckLayoutBooks, SeesEveryKindOfFault) {
   }), 0u);
 }
 
+TEST(CheckLayoutBooks, APieceReachingPastTheSheetAsEnteredLiesOutside) {
+  RunOutcome out;
+  RunJob(out, MakeJob({{96, 48, 1}}, {{30, 20, 1}}, 0.125), MakeParams(1, 1, 98, true));
+  ASSERT_TRUE(out.Books(true).empty());
+  const auto moved_to = [&](double right) {
+    RunOutcome moved = out;
+    moved.placements.records[0].SetLeftX(1, right - 30);
+    moved.placements.records[0].SetRightX(1, right);
+    return moved.Books(true);
+  };
+  EXPECT_EQ(moved_to(96.05), std::vector<std::string>{"sheet 1 slot 1 lies outside the sheet"});  // inside x 1.001
+  EXPECT_EQ(moved_to(96), std::vector<std::string>{});
+  EXPECT_EQ(moved_to(96 + 0.5e-6 * 96), std::vector<std::string>{});  // rounding
+}
+
 JobData RandomJob(std::mt19937& rng, bool small_pieces) {
   auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
   auto pick = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "engine/layout_run.h"
 #include "engine/layout_check.h"
+#include "engine/layout_run.h"
+#include "engine/strong_layout_run.h"
 #include "support/job_builder.h"
 #include "support/layout_fakes.h"
 
@@ -45,6 +46,22 @@ inline void RunJob(RunOutcome& out, const JobData& job, const OperationParameter
   LayoutOutput& output = print ? static_cast<LayoutOutput&>(out.output) : silent;
   LayoutRun run(LayoutRunInput{out.after, messages, params},
                 LayoutRunPorts{output, out.placements, out.interaction, out.random});
+  run.RunLayout();
+  out.pieces = run.Pieces();
+  out.summary = run.Summary();
+}
+
+// The same with the strong search, within a few hundred solutions.
+inline void RunStrong(RunOutcome& out, const JobData& job, const OperationParameters& params) {
+  out.before = job;
+  out.after = job;
+  MessageSet messages;
+  StrongLimits limits;
+  limits.Seconds = 5;
+  limits.MaxRestarts = 200;
+  limits.MaxRepacks = 2000;
+  StrongLayoutRun run(LayoutRunInput{out.after, messages, params},
+                      LayoutRunPorts{out.output, out.placements, out.interaction, out.random}, limits);
   run.RunLayout();
   out.pieces = run.Pieces();
   out.summary = run.Summary();

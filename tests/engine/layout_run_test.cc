@@ -158,8 +158,8 @@ TEST(LayoutRun, ASheetHoldsTwoHundredPiecesAndNoneIsLost) {
 }
 
 TEST(LayoutRun, ZeroKerfWithMembersAsLongAsTheSheetEnds) {
-  // Every piece is exactly as long as the enlarged sheet: the strip fill has
-  // nothing strictly shorter, so the strip places nothing.
+  // Every piece is exactly as long as the enlarged sheet, so longer than
+  // the sheet itself: no sheet is usable, and none is taken.
   RunOutcome out;
   RunJob(out, MakeJob({{100, 50, 3}}, {{100.1, 10, 2}}, 0), MakeParams(1, 1, 98, true));
   EXPECT_TRUE(out.placements.records.empty());

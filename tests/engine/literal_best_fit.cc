@@ -4,7 +4,7 @@
 
 namespace pw {
 
-void LiteralBestFit(double Capacity, double SawKerf, BestFitItems& items) {
+void LiteralBestFit(double Capacity, double SawKerf, BestFitItems& items, double LeastWaste) {
   constexpr int kItems = kBestFitItems;
   for (int i = 1; i <= kItems; ++i) {
     const double n = items.ItemSize[i] > 0.001 ? std::trunc(Capacity / items.ItemSize[i]) : 0.0;
@@ -21,7 +21,7 @@ void LiteralBestFit(double Capacity, double SawKerf, BestFitItems& items) {
   c[1] = 1;
   for (;;) {
     const double waste = CombinationWaste(Capacity, SawKerf, items, c);
-    if (waste < best && waste >= 0) {
+    if (waste < best && waste >= 0 && waste >= LeastWaste) {
       best = waste;
       items.ItemCount = c;
       if (best < 0.5) done = true;

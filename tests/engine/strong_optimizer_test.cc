@@ -114,21 +114,6 @@ TEST(StrongSplitSheetTest, PlacesPiecesSoundlyAndAsManyAsFit) {
   }
 }
 
-void RunStrong(RunOutcome& out, const JobData& job, const OperationParameters& params) {
-  out.before = job;
-  out.after = job;
-  MessageSet messages;
-  StrongLimits limits;
-  limits.Seconds = 5;
-  limits.MaxRestarts = 200;
-  limits.MaxRepacks = 2000;
-  StrongLayoutRun run(LayoutRunInput{out.after, messages, params},
-                      LayoutRunPorts{out.output, out.placements, out.interaction, out.random}, limits);
-  run.RunLayout();
-  out.pieces = run.Pieces();
-  out.summary = run.Summary();
-}
-
 void ExpectCuttable(const RunOutcome& out, bool fixed, const char* what) {
   EXPECT_EQ(out.Books(fixed), std::vector<std::string>{}) << what;
   for (const PlacementRecord& r : out.placements.records) {

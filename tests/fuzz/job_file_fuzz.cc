@@ -7,7 +7,7 @@
 // Checked on every run: a file that cannot be read leaves the job as it
 // was; the job survives a save and a retrieve; every piece is placed or
 // left, never lost or doubled, and placements stay apart inside the
-// enlarged sheet; nothing is written outside the scratch folder.
+// sheet; nothing is written outside the scratch folder.
 
 #include <algorithm>
 #include <cstddef>
