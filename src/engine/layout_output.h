@@ -11,6 +11,7 @@ struct LayoutContext {
   const JobData& job;  // piece descriptions, MaterialCost, CostBasis
   const MessageSet& messages;  // notes for the layout pages
   const OperationParameters& params;  // OneLayoutPerPage, PrintSummary, ...
+  double EdgeTrim = 0;  // taken off every edge of a stock sheet before its first cut
 };
 
 // One cutting pattern of a run, as the sheet page prints it.
@@ -25,6 +26,7 @@ struct SheetPattern {
   double BestUsedArea = 0;  // sum of the pieces' areas as the search computed it
   double SheetEfficiency = 0;  // 100 x BestUsedArea / the true sheet area
   const PlacementRecord* BestLayout = nullptr;  // edges as stored, slots 1..n used
+  double EdgeTrim = 0;  // the run's, the pieces lie inside it
 };
 
 // Run totals for the summary page.

@@ -30,7 +30,7 @@ SearchSettings SearchSettingsFor(const JobData& job, const OperationParameters& 
 LayoutRun::LayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports)
     : in_(input),
       interaction_(ports.interaction),
-      emitter_(LayoutContext{input.job, input.messages, input.params}, ports),
+      emitter_(LayoutContext{input.job, input.messages, input.params, input.EdgeTrim}, ports),
       search_(SearchSettingsFor(input.job, input.params), ports.random),
       stop_(ports.stop) {
   search_.WatchTrials(ports.watcher);
@@ -58,8 +58,10 @@ void LayoutRun::RunLayout() {
 
 void LayoutRun::LayOutSheets() {
   for (;;) {
-    search_.LayOutSheet(Pieces_, SheetInSearch{CurLength_, CurHeight_, TargetArea_, in_.job.SheetLength(CurSize_),
-                                               in_.job.SheetHeight(CurSize_)});
+    const double trimmed = 2 * in_.EdgeTrim;
+    search_.LayOutSheet(Pieces_, SheetInSearch{CurLength_, CurHeight_, TargetArea_,
+                                               in_.job.SheetLength(CurSize_) - trimmed,
+                                               in_.job.SheetHeight(CurSize_) - trimmed, in_.EdgeTrim});
     if (search_.Stopped()) {
       in_.job.SetSheetQuantity(CurSize_, static_cast<std::int16_t>(in_.job.SheetQuantity(CurSize_) + 1));
       stopped_ = true;
@@ -76,8 +78,9 @@ void LayoutRun::LayOutSheets() {
     }
     FoundPattern found;
     found.CurSize = CurSize_;
-    found.CurLength = CurLength_;
-    found.CurHeight = CurHeight_;
+    // The pieces lie on the whole sheet, whatever the trim took off it.
+    found.CurLength = in_.job.SheetLength(CurSize_) * kEnlargement;
+    found.CurHeight = in_.job.SheetHeight(CurSize_) * kEnlargement;
     found.ExtraSheets = CountRepeats();
     found.UsedArea = search_.BestUsedArea();
     found.CostedArea = StoredPieceArea(layout);
@@ -99,9 +102,10 @@ void LayoutRun::LayOutSheets() {
 void LayoutRun::TakeNextSheet() {
   JobData& job = in_.job;
   CurSize_ = 0;
+  const double trimmed = 2 * in_.EdgeTrim;
   for (int k = 1; k <= JobData::kSheetSizes; ++k) {
-    CurLength_ = job.SheetLength(k);
-    CurHeight_ = job.SheetHeight(k);
+    CurLength_ = job.SheetLength(k) - trimmed;
+    CurHeight_ = job.SheetHeight(k) - trimmed;
     if (job.SheetQuantity(k) > 0 && SheetUsable()) {
       job.SetSheetQuantity(k, static_cast<std::int16_t>(job.SheetQuantity(k) - 1));
       CurSize_ = k;
@@ -109,7 +113,8 @@ void LayoutRun::TakeNextSheet() {
     }
     CurLength_ = 0;
   }
-  const double sheet_area = CurLength_ * CurHeight_;
+  // The target is a share of the whole sheet, as the efficiency is.
+  const double sheet_area = CurSize_ > 0 ? job.SheetLength(CurSize_) * job.SheetHeight(CurSize_) : 0;
   TargetArea_ = in_.params.EfficiencyTarget() * sheet_area / 100;
   CurLength_ *= kEnlargement;
   CurHeight_ *= kEnlargement;

@@ -21,6 +21,9 @@ struct LayoutRunInput {
   JobData& job;
   const MessageSet& messages;
   const OperationParameters& params;
+  // Taken off every edge of a stock sheet before its first cut: the pieces
+  // lie inside the trimmed sheet, at their places on the whole sheet.
+  double EdgeTrim = 0;
 };
 
 // The search settings a run uses for a set of operation parameters: a

@@ -29,6 +29,7 @@ void PatternEmitter::Emit(const FoundPattern& found) {
   sheet.BestUsedArea = found.UsedArea;
   sheet.SheetEfficiency = 100 * found.UsedArea / sheet_area;
   sheet.BestLayout = found.Layout;
+  sheet.EdgeTrim = ctx_.EdgeTrim;
 
   const int sheets = found.ExtraSheets + 1;
   const double cost = job.MaterialCost();

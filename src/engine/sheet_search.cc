@@ -174,10 +174,10 @@ double SheetSearch::PlaceStrip(int g, double y) {
       if (member.Height > height) height = member.Height;
       ++PlacedCount_;
       UsedArea_ = UsedArea_ + (right - CursorX_) * (top - y);
-      TrialLayout_.SetRightX(PlacedCount_, right);
-      TrialLayout_.SetTopY(PlacedCount_, top);
-      TrialLayout_.SetLeftX(PlacedCount_, CursorX_);
-      TrialLayout_.SetBottomY(PlacedCount_, y);
+      TrialLayout_.SetRightX(PlacedCount_, sheet_.Origin + right);
+      TrialLayout_.SetTopY(PlacedCount_, sheet_.Origin + top);
+      TrialLayout_.SetLeftX(PlacedCount_, sheet_.Origin + CursorX_);
+      TrialLayout_.SetBottomY(PlacedCount_, sheet_.Origin + y);
       TrialLayout_.SetPieceNo(PlacedCount_, member.PieceNo);
       CursorX_ = right + settings_.SawKerf;
     }

@@ -30,6 +30,7 @@ struct SheetInSearch {
   double TargetArea = 0;  // the search stops once a trial covers this much
   double SheetLength = 0;  // the stock size as entered
   double SheetHeight = 0;
+  double Origin = 0;  // x and y of the layout's corner on the sheet (the edge trim)
 };
 
 // Searches the cutting pattern of one sheet after another: trials at up to

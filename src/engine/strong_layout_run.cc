@@ -29,16 +29,19 @@ int PiecesOf(const StrongProblem& problem) {
 
 }  // namespace
 
-StrongProblem ProblemOf(const JobData& job, const OperationParameters& params) {
+StrongProblem ProblemOf(const JobData& job, const OperationParameters& params, double edge_trim) {
   StrongProblem problem;
   for (int i = 1; i <= kRunPieceSizes; ++i) {
     const PieceEntry p{job.PieceLength(i), job.PieceHeight(i), job.PieceQuantity(i),
                        static_cast<std::int16_t>(i)};
     if (TakesPart(p)) problem.pieces.push_back(StrongPiece{i, p.Length, p.Height, p.Qty});
   }
-  for (int k = 1; k <= JobData::kSheetSizes; ++k)
-    if (job.SheetQuantity(k) > 0 && job.SheetLength(k) > 0 && job.SheetHeight(k) > 0)
-      problem.stock.push_back(StrongStock{k, job.SheetLength(k), job.SheetHeight(k), job.SheetQuantity(k)});
+  const double trimmed = 2 * edge_trim;
+  for (int k = 1; k <= JobData::kSheetSizes; ++k) {
+    const double length = job.SheetLength(k) - trimmed, height = job.SheetHeight(k) - trimmed;
+    if (job.SheetQuantity(k) > 0 && length > 0 && height > 0)
+      problem.stock.push_back(StrongStock{k, length, height, job.SheetQuantity(k)});
+  }
   problem.SawKerf = std::max(0.0, job.SawKerf());
   problem.MayTurn = !params.FixedOrientation();
   problem.MaxPiecesPerSheet = PlacementRecord::kSlots;
@@ -50,7 +53,7 @@ StrongLayoutRun::StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPor
     : in_(input),
       interaction_(ports.interaction),
       limits_(limits),
-      emitter_(LayoutContext{input.job, input.messages, input.params}, ports) {}
+      emitter_(LayoutContext{input.job, input.messages, input.params, input.EdgeTrim}, ports) {}
 
 void StrongLayoutRun::RunLayout() {
   const JobData& job = in_.job;
@@ -60,7 +63,7 @@ void StrongLayoutRun::RunLayout() {
   Pieces_[kPieceTableSize] = PieceEntry{};
   emitter_.Start();
 
-  const StrongProblem problem = ProblemOf(job, in_.params);
+  const StrongProblem problem = ProblemOf(job, in_.params, in_.EdgeTrim);
   StrongSolution solution = Search(problem);
   if (limits_.Finished) limits_.Finished();
   if (solution.sheets.empty()) {
@@ -91,7 +94,7 @@ StrongSolution StrongLayoutRun::Search(const StrongProblem& problem) const {
     }
     return now >= share_end || (limits_.Cancelled && limits_.Cancelled());
   };
-  std::optional<StrongSolution> program = ProgramRunSolution(in_.job, in_.params, problem, limits_.Seed, stop);
+  std::optional<StrongSolution> program = ProgramRunSolution(in_.job, in_.params, problem, limits_.Seed, stop, in_.EdgeTrim);
 
   StrongLimits rest = limits_;
   const double used = clock.Now() - start;
@@ -163,13 +166,14 @@ std::vector<StrongLayoutRun::Pattern> StrongLayoutRun::Group(const StrongSolutio
     if (found) continue;
     Pattern p{sheet.StockIndex, PlacementRecord{}, 0, 1};
     int slot = 0;
+    const double trim = in_.EdgeTrim;  // the solution's corner on the whole sheet
     for (const PlacedPiece& piece : *sheet.pieces) {
       ++slot;
       p.record.SetPieceNo(slot, static_cast<std::int16_t>(piece.PieceNo));
-      p.record.SetLeftX(slot, piece.Left);
-      p.record.SetRightX(slot, piece.Right);
-      p.record.SetBottomY(slot, piece.Bottom);
-      p.record.SetTopY(slot, piece.Top);
+      p.record.SetLeftX(slot, trim + piece.Left);
+      p.record.SetRightX(slot, trim + piece.Right);
+      p.record.SetBottomY(slot, trim + piece.Bottom);
+      p.record.SetTopY(slot, trim + piece.Top);
       p.used_area += (piece.Right - piece.Left) * (piece.Top - piece.Bottom);
     }
     last = patterns.size();
@@ -192,8 +196,9 @@ void StrongLayoutRun::Emit(const Pattern& pattern, const StrongStock& stock) {
   }
   FoundPattern found;
   found.CurSize = size;
-  found.CurLength = stock.Length * kDrawnEnlargement;
-  found.CurHeight = stock.Height * kDrawnEnlargement;
+  // The pieces lie on the whole sheet, whatever the trim took off it.
+  found.CurLength = job.SheetLength(size) * kDrawnEnlargement;
+  found.CurHeight = job.SheetHeight(size) * kDrawnEnlargement;
   found.ExtraSheets = pattern.sheets - 1;
   found.UsedArea = pattern.used_area;
   found.CostedArea = pattern.used_area;

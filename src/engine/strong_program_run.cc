@@ -36,14 +36,14 @@ int StockIndexOf(const StrongProblem& problem, int size) {
 
 std::optional<StrongSolution> ProgramRunSolution(const JobData& job, const OperationParameters& params,
                                                  const StrongProblem& problem, std::uint32_t seed,
-                                                 const std::function<bool()>& stop) {
+                                                 const std::function<bool()>& stop, double edge_trim) {
   JobData copy = job;
   MessageSet messages;
   SilentLayoutOutput output;
   KeptRecords placements;
   NoInteraction interaction;
   SeededRandom random(seed);
-  LayoutRun run(LayoutRunInput{copy, messages, params},
+  LayoutRun run(LayoutRunInput{copy, messages, params, edge_trim},
                 LayoutRunPorts{output, placements, interaction, random, nullptr, stop});
   run.RunLayout();
   if (run.Stopped()) return std::nullopt;
@@ -62,8 +62,8 @@ std::optional<StrongSolution> ProgramRunSolution(const JobData& job, const Opera
     const int used = record.UsedSlots();
     std::vector<PlacedPiece> pieces;
     for (int n = 1; n <= used; ++n) {
-      const PlacedPiece p{record.PieceNo(n), record.LeftX(n), record.BottomY(n), record.RightX(n),
-                          record.TopY(n)};
+      const PlacedPiece p{record.PieceNo(n), record.LeftX(n) - edge_trim, record.BottomY(n) - edge_trim,
+                          record.RightX(n) - edge_trim, record.TopY(n) - edge_trim};
       sheet.UsedArea += (p.Right - p.Left) * (p.Top - p.Bottom);
       pieces.push_back(p);
     }

@@ -37,30 +37,32 @@ struct RunOutcome {
 
 // print: the run tells the recording output, else one that prints nothing.
 inline void RunJob(RunOutcome& out, const JobData& job, const OperationParameters& params,
-                bool print = true, std::uint32_t seed = 7) {
+                bool print = true, std::uint32_t seed = 7, double edge_trim = 0) {
   out.before = job;
   out.after = job;
   out.random = CountingRandom(seed);
   MessageSet messages;
   SilentLayoutOutput silent;
   LayoutOutput& output = print ? static_cast<LayoutOutput&>(out.output) : silent;
-  LayoutRun run(LayoutRunInput{out.after, messages, params},
+  LayoutRun run(LayoutRunInput{out.after, messages, params, edge_trim},
                 LayoutRunPorts{output, out.placements, out.interaction, out.random});
   run.RunLayout();
   out.pieces = run.Pieces();
   out.summary = run.Summary();
 }
 
-// The same with the strong search, within a few hundred solutions.
-inline void RunStrong(RunOutcome& out, const JobData& job, const OperationParameters& params) {
+// The strong search's run within a budget of solutions and repackings
+// rather than time, so that it is the same on every machine.
+inline void RunStrong(RunOutcome& out, const JobData& job, const OperationParameters& params,
+                      int restarts = 200, double edge_trim = 0) {
   out.before = job;
   out.after = job;
   MessageSet messages;
   StrongLimits limits;
   limits.Seconds = 5;
-  limits.MaxRestarts = 200;
-  limits.MaxRepacks = 2000;
-  StrongLayoutRun run(LayoutRunInput{out.after, messages, params},
+  limits.MaxRestarts = restarts;
+  limits.MaxRepacks = 10 * restarts;
+  StrongLayoutRun run(LayoutRunInput{out.after, messages, params, edge_trim},
                       LayoutRunPorts{out.output, out.placements, out.interaction, out.random}, limits);
   run.RunLayout();
   out.pieces = run.Pieces();
