@@ -2,9 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-
-#include "numbers/real48.h"
 
 namespace pw::cutlist {
 
@@ -73,19 +70,6 @@ std::optional<double> ParseMeasure(std::string_view text, bool decimal_comma) {
     return ParseDecimal(dotted);
   }
   return ParseDecimal(text);
-}
-
-std::string MeasureText(double value) {
-  const Real48 stored = Real48::FromDouble(value);
-  char buf[64];
-  for (int decimals = 0; decimals <= 20; ++decimals) {
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    const auto back = ParseDecimal(buf);
-    if (back && Real48::FromDouble(*back) == stored) return buf;
-  }
-  // Tiny values: every significant digit, still plain decimal notation.
-  std::snprintf(buf, sizeof buf, "%.40f", value);
-  return buf;
 }
 
 }  // namespace pw::cutlist

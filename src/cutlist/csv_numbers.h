@@ -15,7 +15,4 @@ std::optional<double> ParseMeasure(std::string_view text, bool decimal_comma);
 // too large for an int).
 std::optional<int> ParseWholeNumber(std::string_view text);
 
-// The shortest decimal text that reads back as the same 6-byte real.
-std::string MeasureText(double value);
-
 }  // namespace pw::cutlist

@@ -1,4 +1,5 @@
 #include "cutlist/cut_list_export.h"
+#include "numbers/real48_text.h"
 
 #include <initializer_list>
 
@@ -58,18 +59,18 @@ std::optional<CutListExport> ExportCutList(const JobData& job, char separator, s
     if (i > kImportedPieceSizes)
       out.warnings.push_back("piece size " + std::to_string(i) +
                              " is never laid out; importing the list refuses it");
-    w.Row({MeasureText(job.PieceLength(i)), MeasureText(job.PieceHeight(i)),
+    w.Row({Real48Text(job.PieceLength(i)), Real48Text(job.PieceHeight(i)),
            std::to_string(job.PieceQuantity(i)), CodePageToUtf8(job.PieceDescription(i)),
            std::string(kPieceKind), ""});
   }
   if (!pieces) out.warnings.push_back("the job has no piece sizes; importing the list refuses it");
   for (int k = 1; k <= JobData::kSheetSizes; ++k) {
     if (job.SheetLength(k) == 0 && job.SheetHeight(k) == 0 && job.SheetQuantity(k) == 0) continue;
-    w.Row({MeasureText(job.SheetLength(k)), MeasureText(job.SheetHeight(k)),
+    w.Row({Real48Text(job.SheetLength(k)), Real48Text(job.SheetHeight(k)),
            std::to_string(job.SheetQuantity(k)), "", std::string(kSheetKind), ""});
   }
-  w.Row({"", "", "", "", std::string(kKerfKind), MeasureText(job.SawKerf())});
-  w.Row({"", "", "", "", std::string(kCostKind), MeasureText(job.MaterialCost())});
+  w.Row({"", "", "", "", std::string(kKerfKind), Real48Text(job.SawKerf())});
+  w.Row({"", "", "", "", std::string(kCostKind), Real48Text(job.MaterialCost())});
   w.Row({"", "", "", "", std::string(kBasisKind),
          std::string(basis == CostBasisCode::kSheets ? kSheetsBasis : kActualAreaBasis)});
   out.text = std::move(w.Text());

@@ -1,4 +1,5 @@
 #include "cutlist/cut_list_import.h"
+#include "numbers/real48_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -343,8 +344,8 @@ class Importer {
       n.push_back("the sizes are in " + std::string(UnitName(*list_unit_)) + ", as the list writes them");
     for (const ListPiece& p : pieces_)
       if (p.rows.size() > 1)
-        n.push_back(RowList(p.rows) + " are one piece size (" + MeasureText(p.size.length) + " x " +
-                    MeasureText(p.size.height) +
+        n.push_back(RowList(p.rows) + " are one piece size (" + Real48Text(p.size.length) + " x " +
+                    Real48Text(p.size.height) +
                     (p.size.description.empty() ? "" : ", " + CodePageToUtf8(p.size.description)) +
                     "): quantity " + std::to_string(p.size.quantity));
     if (!nearest_rows_.empty())

@@ -1,4 +1,5 @@
 #include "cutlist/cut_list_source.h"
+#include "numbers/real48_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -93,7 +94,7 @@ MaterialOfRow MaterialOf(const CutListSource& source, const CsvRow& row) {
     const auto value = ParseMeasure(split.number, source.decimal_comma);
     const std::optional<Unit> unit = split.unit ? split.unit
                                                 : source.header.unit[static_cast<int>(Column::kThickness)];
-    out.key += "|" + (value ? MeasureText(*value) + (unit ? std::string(UnitName(*unit)) : "")
+    out.key += "|" + (value ? Real48Text(*value) + (unit ? std::string(UnitName(*unit)) : "")
                             : Folded(thickness));
     out.name += (out.name.empty() ? "" : " ") + thickness;
   }

@@ -123,10 +123,20 @@ CutTotals TotalsOf(const std::vector<SawCut>& cuts) {
 
 }  // namespace
 
-void CutTotals::Add(const CutTotals& sheet, int sheets) {
-  Cuts += sheets * sheet.Cuts;
-  Length += sheets * sheet.Length;
-  Stages = std::max(Stages, sheet.Stages);
+void JobCutTotals::Add(const CutSequence& sheet, int sheets) {
+  if (!sheet.Cuttable()) {
+    SheetsWithoutCuts += sheets;
+    return;
+  }
+  Totals.Cuts += sheets * sheet.Totals.Cuts;
+  Totals.Length += sheets * sheet.Totals.Length;
+  Totals.Stages = std::max(Totals.Stages, sheet.Totals.Stages);
+}
+
+CutSequence CutSequenceOf(const SheetPattern& sheet, double kerf) {
+  static const PlacementRecord kEmpty{};
+  return CutSequenceOf(sheet.BestLayout ? *sheet.BestLayout : kEmpty,
+                       CutFrame{sheet.SheetLength, sheet.SheetHeight, sheet.EdgeTrim, kerf});
 }
 
 CutSequence CutSequenceOf(const PlacementRecord& layout, const CutFrame& frame) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/layout_output.h"
 #include "records/records.h"
 
 namespace pw {
@@ -45,9 +46,6 @@ struct CutTotals {
   int Cuts = 0;
   double Length = 0;  // of all cuts, To - From
   int Stages = 0;  // the highest stage
-
-  // `sheets` sheets cut alike.
-  void Add(const CutTotals& sheet, int sheets);
 };
 
 struct CutSequence {
@@ -58,6 +56,15 @@ struct CutSequence {
   CutTotals Totals;
 
   bool Cuttable() const { return Failure.empty(); }
+};
+
+// The cuts of every physical sheet of a run.
+struct JobCutTotals {
+  CutTotals Totals;
+  int SheetsWithoutCuts = 0;  // of patterns that have no cut list
+
+  // `sheets` sheets cut alike.
+  void Add(const CutSequence& sheet, int sheets);
 };
 
 inline constexpr char kNotGuillotineText[] =
@@ -72,5 +79,8 @@ inline constexpr char kPieceInTrimText[] = "A piece lies in the edge trim or out
 // may reach past the far edges by the searches' enlargement of the sheet
 // (x 1.001): the far trim (or the sheet) then ends at them.
 CutSequence CutSequenceOf(const PlacementRecord& layout, const CutFrame& frame);
+
+// The cuts of a run's pattern: on its stock size, with the run's edge trim.
+CutSequence CutSequenceOf(const SheetPattern& sheet, double kerf);
 
 }  // namespace pw

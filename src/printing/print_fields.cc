@@ -1,5 +1,7 @@
 #include "printing/print_fields.h"
 
+#include "records/format.h"
+
 namespace pw {
 
 std::string IntField(long value, int width) {
@@ -12,6 +14,13 @@ std::string Blanks(int count) { return count > 0 ? std::string(static_cast<std::
 
 void PadTo(std::string& line, std::size_t width) {
   if (line.size() < width) line.append(width - line.size(), ' ');
+}
+
+std::string ReportMeasure(double v, bool fractional, int decimals) {
+  std::string text = fractional ? FormatFraction(v) : FormatFixed(v, 0, decimals);
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string DescriptionOfPiece(const JobData& job, int piece_no) {

@@ -33,7 +33,8 @@ void PrintPiecesNotUsed(LineWriter& out, const PieceTable& pieces, bool fraction
 }  // namespace
 
 void PrintSummaryPage(LineWriter& out, const RunSummary& summary, const JobData& job,
-                      bool one_layout_per_page, bool fractional) {
+                      bool one_layout_per_page, bool fractional,
+                      std::span<const std::string> closing_lines) {
   if (!one_layout_per_page) out.FormFeed();
   out.EmptyLines(8);
   out.Line("                            Summary Page");
@@ -66,6 +67,7 @@ void PrintSummaryPage(LineWriter& out, const RunSummary& summary, const JobData&
                FormatFixed(summary.CostByPieces, 8, 2));
     }
   }
+  for (const std::string& line : closing_lines) out.Line(line);
   out.FormFeed();
 }
 

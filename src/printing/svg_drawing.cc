@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "printing/cut_list_text.h"
+#include "printing/print_fields.h"
 #include "printing/svg_markup.h"
 #include "records/format.h"
 
@@ -11,12 +13,14 @@ namespace pw {
 namespace {
 
 constexpr double kMargin = 16;
-constexpr double kHeadingHeight = 52;
+constexpr double kHeadingHeight = 72;
 constexpr double kDrawingWidth = 928;  // pixels across the sheet
 constexpr double kTallestDrawing = 900;
 constexpr double kSmallestReadableText = 7;  // pixels
 constexpr double kLargestText = 20;
 constexpr double kGlyphWidth = 0.6;  // of the font size, for a sans-serif face
+constexpr double kCutNumberSize = 11;  // pixels
+constexpr double kCutNumberHalo = 3;  // pixels of white around a cut's number
 
 std::string Attr(const char* name, const std::string& value) {
   return std::string(" ") + name + "=\"" + value + "\"";
@@ -51,6 +55,28 @@ std::string PieceLabels(double x, double y, double w, double h, double scale, in
   return out;
 }
 
+// Each cut down the middle of its kerf, numbered at its middle, in sheet
+// units with y turned (`height` is the drawing's top).
+std::string CutLines(const CutSequence& cuts, double kerf, double height, double scale) {
+  std::string out = "<g class=\"cuts\">\n";
+  for (const SawCut& c : cuts.Cuts) {
+    const double line = c.At + kerf / 2, middle = (c.From + c.To) / 2;
+    const bool along_x = c.Axis == CutAxis::kX;
+    const double x1 = along_x ? line : c.From, x2 = along_x ? line : c.To;
+    const double y1 = height - (along_x ? c.From : line), y2 = height - (along_x ? c.To : line);
+    const double tx = along_x ? line : middle, ty = height - (along_x ? middle : line);
+    out += "<g class=\"cut\"" + Attr("data-cut", std::to_string(c.Number)) +
+           Attr("data-stage", std::to_string(c.Stage)) + Attr("data-axis", std::string(1, static_cast<char>(c.Axis))) +
+           Attr("data-at", ExactNumber(c.At)) + Attr("data-from", ExactNumber(c.From)) +
+           Attr("data-to", ExactNumber(c.To)) + "><line" + Attr("x1", DrawnNumber(x1)) + Attr("y1", DrawnNumber(y1)) +
+           Attr("x2", DrawnNumber(x2)) + Attr("y2", DrawnNumber(y2)) + "/><text" + Attr("x", DrawnNumber(tx)) +
+           Attr("y", DrawnNumber(ty)) + Attr("font-size", DrawnNumber(kCutNumberSize / scale)) +
+           Attr("stroke-width", DrawnNumber(kCutNumberHalo / scale)) + ">" + std::to_string(c.Number) +
+           "</text></g>\n";
+  }
+  return out + "</g>\n";
+}
+
 }  // namespace
 
 std::string PatternFileName(const DrawnPattern& pattern) {
@@ -83,17 +109,21 @@ std::string PatternSvg(const DrawnPattern& p, const JobData& job, bool fractiona
       "<style>text{font-family:'DejaVu Sans',Arial,Helvetica,sans-serif;fill:#111}"
       ".piece rect{fill:#f3dcae}.sheet{fill:#7d7d7d;stroke:#333;stroke-width:1px;vector-effect:non-scaling-stroke}.piece text{text-anchor:middle;"
       "dominant-baseline:central}.piece .no{font-weight:bold}.head{font-size:15px}"
-      ".head .title{font-size:18px;font-weight:bold}</style>\n";
+      ".head .title{font-size:18px;font-weight:bold}.cut line{stroke:#c00000;stroke-width:1.5px;"
+      "vector-effect:non-scaling-stroke}.cut text{fill:#c00000;font-weight:bold;text-anchor:middle;"
+      "dominant-baseline:central;paint-order:stroke;stroke:#fff}</style>\n";
 
   const std::string sheets = PatternSheetsText(p);
   const std::string repeat =
       p.ExtraSheets >= 1 ? " (" + std::to_string(p.ExtraSheets + 1) + " sheets of this cutting pattern)" : "";
   const std::string size = ReportMeasure(p.SheetLength, fractional, 1) + " by " +
                            ReportMeasure(p.SheetHeight, fractional, 1);
+  const std::string cut_totals = p.Cuts.Cuttable() ? CutTotalsText(p.Cuts.Totals, fractional) : p.Cuts.Failure;
   svg += "<g class=\"head\"><text class=\"title\"" + Attr("x", DrawnNumber(kMargin)) + Attr("y", "22") + ">" +
          XmlEscaped(sheets + repeat) + "</text><text" + Attr("x", DrawnNumber(kMargin)) + Attr("y", "42") +
          ">" + XmlEscaped("Sheet size " + size + " \xC2\xB7 " + FormatFixed(p.SheetEfficiency, 0, 1) +
                           "% of the sheet material was used") +
+         "</text><text" + Attr("x", DrawnNumber(kMargin)) + Attr("y", "62") + ">" + XmlEscaped(cut_totals) +
          "</text></g>\n";
 
   // Sheet units from here on, y turned so that the sheet's corner is at the
@@ -124,6 +154,7 @@ std::string PatternSvg(const DrawnPattern& p, const JobData& job, bool fractiona
            "/>" + PieceLabels(x, y, w, h, scale, piece_no, description, dimensions,
                        std::max(raw_description.size(), raw_dimensions.size())) + "</g>\n";
   }
+  svg += CutLines(p.Cuts, std::max(0.0, job.SawKerf()), height, scale);
   svg += "</g>\n</svg>\n";
   return svg;
 }

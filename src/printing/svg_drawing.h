@@ -17,11 +17,13 @@ std::string PatternSheetsText(const DrawnPattern& pattern);
 // A drawing of the pattern to scale, the sheet's corner at the bottom left:
 // every placed piece (slot order) with its size number, description and
 // placed dimensions, the uncovered sheet (kerf gaps and offcuts) in grey,
-// and a heading with the sheet number(s), the stock size and the share of
-// the sheet used. Every piece's group carries its slot and its four edges
-// exactly (data-slot, data-piece, data-left, data-right, data-bottom,
-// data-top). fractional: measurements in sixteenths as the report writes
-// them. A standalone SVG document.
+// every cut as a line down the middle of its kerf with its number, and a
+// heading with the sheet number(s), the stock size, the share of the sheet
+// used and the cut totals. Every piece's group carries its slot and its four
+// edges exactly (data-slot, data-piece, data-left, data-right, data-bottom,
+// data-top), every cut's its number, stage and line (data-cut, data-stage,
+// data-axis, data-at, data-from, data-to). fractional: measurements in
+// sixteenths as the report writes them. A standalone SVG document.
 std::string PatternSvg(const DrawnPattern& pattern, const JobData& job, bool fractional);
 
 }  // namespace pw

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "printing/cut_list_page.h"
+#include "printing/cut_list_text.h"
 #include "printing/line_writer.h"
 #include "printing/summary_page.h"
 #include "printing/svg_drawing.h"
+#include "printing/print_fields.h"
 #include "printing/svg_markup.h"
 #include "records/format.h"
 
@@ -17,7 +20,9 @@ constexpr std::string_view kStyle =
     "h1{font-size:22px;margin:0 0 12px}h2{font-size:17px;margin:18px 0 8px}"
     "table{border-collapse:collapse}th,td{border:1px solid #999;padding:3px 8px}"
     "td.n{text-align:right}pre{font-size:12px;background:#f6f6f6;padding:8px;overflow-x:auto}"
+    "section.drawing{display:flex;flex-wrap:wrap;gap:16px;align-items:flex-start}"
     "section.drawing svg{max-width:100%;height:auto;display:block}"
+    "table.cuts{font-size:12px}table.cuts td,table.cuts th{padding:1px 6px}"
     "@media print{@page{margin:12mm}body{margin:0}pre{background:none}a{color:inherit;"
     "text-decoration:none}section.drawing{break-before:page;page-break-before:always;"
     "break-inside:avoid;page-break-inside:avoid}section.drawing svg{max-height:250mm}}";
@@ -41,6 +46,21 @@ std::string SummaryText(const RunSummary& summary, const JobData& job, bool frac
   return out;
 }
 
+// The cut list beside a drawing, as the printed cut page lists it.
+std::string CutTable(const CutSequence& cuts, bool fractional) {
+  if (!cuts.Cuttable()) return "<p class=\"cuts\">" + XmlEscaped(cuts.Failure) + "</p>\n";
+  std::string html = "<table class=\"cuts\">\n<tr><th>Cut</th><th>Stage</th><th>Direction</th><th>Fence</th>"
+                     "<th>Length</th><th>Part</th></tr>\n";
+  const auto cell = [](const std::string& text, bool number) {
+    return std::string(number ? "<td class=\"n\">" : "<td>") + XmlEscaped(text) + "</td>";
+  };
+  for (const CutListRow& r : CutListRows(cuts, fractional))
+    html += "<tr>" + cell(r.Number, true) + cell(r.Stage, true) + cell(r.Direction, false) + cell(r.Fence, true) +
+            cell(r.Length, true) + cell(r.Part, false) + "</tr>\n";
+  return html + "<tr><td colspan=\"6\">" + XmlEscaped("Sheet totals: " + CutTotalsText(cuts.Totals, fractional)) +
+         "</td></tr>\n</table>\n";
+}
+
 }  // namespace
 
 std::string LayoutIndexHtml(const std::vector<DrawnPattern>& patterns, const RunSummary& summary,
@@ -50,7 +70,9 @@ std::string LayoutIndexHtml(const std::vector<DrawnPattern>& patterns, const Run
                      "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n<h1>" + title +
                      "</h1>\n";
   html += "<table class=\"patterns\">\n<tr><th>Sheets</th><th>Cut on</th><th>Stock size</th>"
-          "<th>Sheet size</th><th>Material used</th><th>Drawing</th></tr>\n";
+          "<th>Sheet size</th><th>Material used</th><th>Cuts</th><th>Cut length</th><th>Stages</th>"
+          "<th>Drawing</th></tr>\n";
+  JobCutTotals job_cuts;
   for (const DrawnPattern& p : patterns) {
     const std::string file = PatternFileName(p);
     html += "<tr><td><a href=\"#" + file + "\">" + XmlEscaped(PatternSheetsText(p)) + "</a></td><td class=\"n\">" +
@@ -58,8 +80,13 @@ std::string LayoutIndexHtml(const std::vector<DrawnPattern>& patterns, const Run
             "</td><td class=\"n\">" +
             XmlEscaped(ReportMeasure(p.SheetLength, fractional, 1) + " by " +
                        ReportMeasure(p.SheetHeight, fractional, 1)) +
-            "</td><td class=\"n\">" + FormatFixed(p.SheetEfficiency, 0, 1) + "%</td><td><a href=\"" + file +
-            "\">" + file + "</a></td></tr>\n";
+            "</td><td class=\"n\">" + FormatFixed(p.SheetEfficiency, 0, 1) + "%</td>" +
+            (p.Cuts.Cuttable() ? "<td class=\"n\">" + std::to_string(p.Cuts.Totals.Cuts) + "</td><td class=\"n\">" +
+                                     XmlEscaped(CutMeasureText(p.Cuts.Totals.Length, fractional)) +
+                                     "</td><td class=\"n\">" + std::to_string(p.Cuts.Totals.Stages) + "</td>"
+                               : "<td colspan=\"3\">no cut list</td>") +
+            "<td><a href=\"" + file + "\">" + file + "</a></td></tr>\n";
+    job_cuts.Add(p.Cuts, p.ExtraSheets + 1);
   }
   html += "</table>\n<h2>Summary</h2>\n<pre class=\"summary\">";
   // Line by line: a line end is no character of the code page's glyphs.
@@ -70,10 +97,10 @@ std::string LayoutIndexHtml(const std::vector<DrawnPattern>& patterns, const Run
     if (end < summary_text.size()) html += '\n';
     at = end + 1;
   }
-  html += "</pre>\n";
+  html += "</pre>\n<p class=\"cut-totals\">" + XmlEscaped(JobCutTotalsLine(job_cuts, fractional)) + "</p>\n";
   for (const DrawnPattern& p : patterns) {
     html += "<section class=\"drawing\" id=\"" + PatternFileName(p) + "\">\n" + PatternSvg(p, job, fractional) +
-            "</section>\n";
+            CutTable(p.Cuts, fractional) + "</section>\n";
   }
   html += "</body>\n</html>\n";
   return html;

@@ -5,19 +5,8 @@
 
 #include "platform/cp437.h"
 #include "platform/utf8.h"
-#include "records/format.h"
 
 namespace pw {
-
-namespace {
-
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-}  // namespace
 
 std::string XmlEscaped(std::string_view utf8) {
   std::string out;
@@ -51,10 +40,6 @@ std::string DrawnNumber(double v) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.6g", v);
   return buf;
-}
-
-std::string ReportMeasure(double v, bool fractional, int decimals) {
-  return Trimmed(fractional ? FormatFraction(v) : FormatFixed(v, 0, decimals));
 }
 
 }  // namespace pw

@@ -17,8 +17,4 @@ std::string ExactNumber(double v);
 // A coordinate or size for drawing: six significant digits are plenty.
 std::string DrawnNumber(double v);
 
-// A measurement as the report writes it, without its padding: sixteenths
-// when `fractional`, else with `decimals` digits.
-std::string ReportMeasure(double v, bool fractional, int decimals);
-
 }  // namespace pw

@@ -13,6 +13,7 @@ void PatternRecorder::PatternFound(const LayoutContext& ctx, const SheetPattern&
   p.CurHeight = sheet.CurHeight;
   p.SheetEfficiency = sheet.SheetEfficiency;
   if (sheet.BestLayout != nullptr) p.Layout = *sheet.BestLayout;
+  p.Cuts = CutSequenceOf(sheet, ctx.job.SawKerf());
   patterns_.push_back(p);
   next_.PatternFound(ctx, sheet);
 }

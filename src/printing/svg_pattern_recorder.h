@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/cut_sequence.h"
 #include "engine/layout_output.h"
 #include "records/records.h"
 
@@ -18,6 +19,7 @@ struct DrawnPattern {
   double CurHeight = 0;
   double SheetEfficiency = 0;  // as the sheet page prints it
   PlacementRecord Layout;  // the record written for each of its sheets
+  CutSequence Cuts;  // on its stock size, with the run's edge trim
 };
 
 // Passes everything a run tells on to `next` and keeps each pattern.
