@@ -4,6 +4,7 @@
 #include "printouts/printout.h"
 #include "printing/printed_layout_output.h"
 #include "printing/cover_page.h"
+#include "records/cut_settings.h"
 #include "records/job_checks.h"
 
 namespace pw {
@@ -36,8 +37,9 @@ void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messa
     return;
   }
 
-  PrintedLayoutOutput pages(printout.Out(), session.FractionalFormat);
-  RunChosenLayout(ports.search, LayoutRunInput{session.job, session.messages, session.operation},
+  PrintedLayoutOutput pages(printout.Out(), session.FractionalFormat, PrintCutSequence(session.settings));
+  RunChosenLayout(ports.search,
+                  LayoutRunInput{session.job, session.messages, session.operation, EdgeTrim(session.settings)},
                   LayoutRunPorts{pages, ports.placements, ports.interaction, ports.random, ports.watcher});
   printout.Finish();
 }

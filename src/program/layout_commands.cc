@@ -4,6 +4,7 @@
 #include "engine/chosen_layout_run.h"
 #include "records/placement_file_sink.h"
 #include "engine/seeded_random.h"
+#include "records/cut_settings.h"
 #include "printouts/report_printing.h"
 #include "records/job_checks.h"
 #include "records/placement_file.h"
@@ -54,7 +55,7 @@ void RunScreenLayout(Session& session, ProgramServices& services) {
   SheetViewRecorder sheets(session.job, session.operation, session.FractionalFormat);
   StrongSearchBox box;
   RunChosenLayout(SessionSearch(session, now, box),
-                  LayoutRunInput{session.job, session.messages, session.operation},
+                  LayoutRunInput{session.job, session.messages, session.operation, EdgeTrim(session.settings)},
                   LayoutRunPorts{nothing_printed, placements, services.interaction, random, &sheets});
   ClearScreen(Tk().text_attribute);
   ReportPlacementFailure(placements);
@@ -88,7 +89,8 @@ void ViewLayouts(Session& session, ProgramServices& services) {
     services.messages.Display_Message(MessageKind::kErrorNotice, kNoSheetLayoutsNotice);
     return;
   }
-  ShowSheetView(BookFromPlacements(records, session.job, session.FractionalFormat), session.job,
+  ShowSheetView(BookFromPlacements(records, session.job, session.FractionalFormat, EdgeTrim(session.settings)),
+                session.job,
                 LookFor(session.operation, session.FractionalFormat));
 }
 

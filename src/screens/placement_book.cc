@@ -56,8 +56,9 @@ double PieceArea(const PlacementRecord& record) {
 }  // namespace
 
 SheetViewBook BookFromPlacements(const std::vector<PlacementRecord>& records, const JobData& job,
-                                 bool fractional) {
+                                 bool fractional, double edge_trim) {
   SheetViewBook book;
+  book.kerf = std::max(0.0, job.SawKerf());
   RunSummary summary;
   PieceTable pieces{};
   for (int i = 1; i <= kRunPieceSizes; ++i) {
@@ -76,6 +77,7 @@ SheetViewBook BookFromPlacements(const std::vector<PlacementRecord>& records, co
     const double efficiency = sheet_area > 0 ? 100 * piece_area / sheet_area : 0;
     if (r > 0 && record == records[r - 1] && !book.sheets.empty()) {
       ++book.sheets.back().ExtraSheets;
+      book.job_cuts.Add(book.sheets.back().cuts, 1);
     } else {
       ViewedSheet sheet;
       sheet.SheetNo = static_cast<int>(r) + 1;
@@ -88,6 +90,9 @@ SheetViewBook BookFromPlacements(const std::vector<PlacementRecord>& records, co
       }
       sheet.SheetEfficiency = efficiency;
       sheet.layout = record;
+      sheet.cuts = CutSequenceOf(record, CutFrame{sheet.SheetLength, sheet.SheetHeight,
+                                                  found > 0 ? edge_trim : 0, book.kerf});
+      book.job_cuts.Add(sheet.cuts, 1);
       book.sheets.push_back(sheet);
     }
     ++summary.SheetNo;

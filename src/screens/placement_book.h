@@ -14,8 +14,10 @@ namespace pw {
 // each is given the first size, from the previous record's on, that holds
 // all its pieces; when no size does, the sheet is drawn as far as its pieces
 // reach, without a stock size or efficiency. The summary counts what the records hold: a piece size
-// not placed as often as the job asks is listed with what is missing.
+// not placed as often as the job asks is listed with what is missing. The
+// cuts of each sheet are worked out with `edge_trim` on its stock size (on
+// the pieces' reach, untrimmed, when it has none).
 SheetViewBook BookFromPlacements(const std::vector<PlacementRecord>& records, const JobData& job,
-                                 bool fractional);
+                                 bool fractional, double edge_trim = 0);
 
 }  // namespace pw

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/cut_settings.h"
 #include "screens/entry_screen.h"
 #include "screens/field_values.h"
 #include "screens/settings_question.h"
@@ -35,9 +36,9 @@ struct ProgramSettingRow {
 };
 
 const ProgramSettingRow kProgramSettingRows[] = {
-    {"edge_trim", 3, 42, 8, Editor::kReal, 0, 999, 3, nullptr, nullptr, {},
+    {kEdgeTrimKey, 3, 42, 8, Editor::kReal, 0, kMostEdgeTrim, 3, nullptr, nullptr, {},
      "Strip cut off each edge of a stock sheet before the first cut, in job units"},
-    {"print_cut_sequence", 4, 48, 3, Editor::kYesNo, 0, 0, 0, nullptr, nullptr, "no",
+    {kPrintCutSequenceKey, 4, 48, 3, Editor::kYesNo, 0, 0, 0, nullptr, nullptr, "no",
      "Print each sheet's cut list after its page and the cut totals after the summary"},
     {"printer", 9, 39, 12, Editor::kChoice, 0, 0, 0, "LPT1\\Print queue\\PDF file",
      "lpt1\\queue\\pdf-file", "lpt1",

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cut_sequence.h"
 #include "records/records.h"
 
 namespace pw {
@@ -22,6 +23,7 @@ struct ViewedSheet {
   bool stock_known = true;  // false: no stock size of the job holds the pieces; drawn on their extent
   double SheetEfficiency = 0;
   PlacementRecord layout;
+  CutSequence cuts;  // of the layout, on its stock size with the edge trim
   std::vector<ViewedTrial> trials;  // empty unless intermediate layouts are shown
   int kept_trial = -1;  // index into trials of the one the search kept
 };
@@ -30,6 +32,8 @@ struct ViewedSheet {
 struct SheetViewBook {
   std::vector<ViewedSheet> sheets;
   std::vector<std::string> summary_lines;
+  JobCutTotals job_cuts;  // every physical sheet's cuts
+  double kerf = 0;  // the job's, that the cuts leave
 };
 
 }  // namespace pw

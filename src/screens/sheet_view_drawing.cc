@@ -109,6 +109,26 @@ std::vector<std::string> LabelLines(int rows, int width, int piece_no, const std
 
 }  // namespace
 
+int SheetViewScale::Column(double x) const { return left + Round(x * x_scale); }
+int SheetViewScale::Row(double y) const { return bottom - Round(y * y_scale); }
+
+SheetViewScale ScaleOfSheetView(int columns, int drawing_rows, double length, double height,
+                                const SheetViewLook& look) {
+  SheetViewScale s;
+  if (!(length > 0) || !(height > 0) || columns < 1 || drawing_rows < 1) return s;
+  // A drawing row is as tall as a column is wide (cells are twice as tall
+  // as wide), so at 100 the sheet keeps its proportions.
+  const double stretch = look.square_adjust / 100;
+  const double scale = std::min(columns / length, drawing_rows / (height * stretch));
+  s.x_scale = scale;
+  s.y_scale = scale * stretch;
+  s.width = std::clamp(Round(length * s.x_scale), 1, columns);
+  s.height = std::clamp(Round(height * s.y_scale), 1, drawing_rows);
+  s.left = (columns - s.width) / 2;
+  s.bottom = (drawing_rows - s.height) / 2 + s.height;
+  return s;
+}
+
 SheetViewLook LookFor(const OperationParameters& params, bool fractional) {
   SheetViewLook look;
   look.cross_hatch = params.CrossHatch();
@@ -130,18 +150,14 @@ void DrawSheetView(const CellBuffer& target, int top, int rows, const PlacementR
   Canvas canvas(target.width, rows * 2);
   for (int r = top; r < top + rows; ++r)
     for (int c = 1; c <= target.width; ++c) PutCell(target, r, c, ' ', kBlack);
-  if (!(length > 0) || !(height > 0) || canvas.width < 1 || canvas.height < 1) return;
-
-  // A drawing row is as tall as a column is wide (cells are twice as tall
-  // as wide), so at 100 the sheet keeps its proportions.
-  const double stretch = look.square_adjust / 100;
-  const double scale = std::min(canvas.width / length, canvas.height / (height * stretch));
-  const double x_scale = scale;
-  const double y_scale = scale * stretch;
-  const int drawn_width = std::clamp(Round(length * x_scale), 1, canvas.width);
-  const int drawn_height = std::clamp(Round(height * y_scale), 1, canvas.height);
-  const int ox = (canvas.width - drawn_width) / 2;
-  const int oy = (canvas.height - drawn_height) / 2;
+  const SheetViewScale sheet = ScaleOfSheetView(canvas.width, canvas.height, length, height, look);
+  if (sheet.width < 1) return;
+  const double x_scale = sheet.x_scale;
+  const double y_scale = sheet.y_scale;
+  const int drawn_width = sheet.width;
+  const int drawn_height = sheet.height;
+  const int ox = sheet.left;
+  const int oy = sheet.bottom - sheet.height;
   for (int y = oy; y < oy + drawn_height; ++y)
     for (int x = ox; x < ox + drawn_width; ++x) canvas.kind[canvas.At(x, y)] = Pixel::kWaste;
 

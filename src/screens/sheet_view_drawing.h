@@ -18,6 +18,24 @@ struct SheetViewLook {
 // or blank) is taken as 100, anything else outside 50..150 as the nearer end.
 SheetViewLook LookFor(const OperationParameters& params, bool fractional);
 
+// Where a sheet lies in a drawing `columns` wide and `drawing_rows` high
+// (two drawing rows a cell): sheet units times the scales, from the drawn
+// sheet's left and bottom edges. 0-based columns and drawing rows, the
+// drawing rows counted from the top.
+struct SheetViewScale {
+  double x_scale = 0, y_scale = 0;
+  int left = 0;  // the first column of the sheet
+  int bottom = 0;  // the drawing row just below the sheet
+  int width = 0, height = 0;  // columns and drawing rows the sheet takes
+
+  int Column(double x) const;  // of the edge at x: the first column right of it
+  int Row(double y) const;  // of the edge at y: the first drawing row above it, plus one
+};
+
+// The scale DrawSheetView draws with; width 0 when nothing can be drawn.
+SheetViewScale ScaleOfSheetView(int columns, int drawing_rows, double length, double height,
+                                const SheetViewLook& look);
+
 // A placed size as the printed part list shows it ("23.50 x 11.25").
 std::string PlacedSizeText(double length, double height, bool fractional);
 

@@ -1,5 +1,7 @@
 #include "screens/sheet_view_recorder.h"
 
+#include <algorithm>
+
 #include "screens/sheet_view.h"
 #include "screens/sheet_view_summary.h"
 #include "toolkit/display/cells.h"
@@ -25,6 +27,9 @@ void SheetViewRecorder::PatternMade(const SheetPattern& sheet) {
   viewed.SheetHeight = sheet.SheetHeight;
   viewed.SheetEfficiency = sheet.SheetEfficiency;
   if (sheet.BestLayout != nullptr) viewed.layout = *sheet.BestLayout;
+  viewed.cuts = CutSequenceOf(sheet, job_.SawKerf());
+  book_.job_cuts.Add(viewed.cuts, sheet.ExtraSheets + 1);
+  book_.kerf = std::max(0.0, job_.SawKerf());
   const double area = sheet.SheetLength * sheet.SheetHeight;
   for (const PendingTrial& t : trials_) {
     // The search keeps the first of equal trials.

@@ -11,6 +11,7 @@
 #include "engine/chosen_layout_run.h"
 #include "records/placement_file_sink.h"
 #include "engine/seeded_random.h"
+#include "printing/cut_list_csv.h"
 #include "printing/line_writer.h"
 #include "printing/printed_layout_output.h"
 #include "printing/svg_files.h"
@@ -20,6 +21,7 @@
 #include "layout_search_options.h"
 #include "report_options.h"
 #include "printing/cover_page.h"
+#include "records/cut_settings.h"
 #include "records/job_checks.h"
 #include "records/job_file.h"
 #include "records/layout_search_settings.h"
@@ -35,6 +37,7 @@ constexpr std::string_view kHelp =
     "                              [--svg FOLDER]\n"
     "                              [--optimizer standard|strong]\n"
     "                              [--time-limit SECONDS]\n"
+    "                              [--cuts FILE] [--trim T]\n"
     "\n"
     "Lays out the job as the menu item \"Printer & Screen Output\" does once the\n"
     "printer is ready: checks the sheet and piece sizes, then lays out one stock\n"
@@ -63,7 +66,21 @@ constexpr std::string_view kHelp =
     "  --time-limit S     seconds the strong search may take, the whole run\n"
     "                     (default: the limit in Search.set, 0.5 when it is\n"
     "                     missing); only for a strong search\n"
+    "  --cuts FILE        every saw cut of every pattern as CSV, one line a cut\n"
+    "                     after a header, in the job's unit (- for standard\n"
+    "                     output): pattern (its first sheet), length, height\n"
+    "                     (the stock size), cut (1.. in the sawyer's order),\n"
+    "                     stage (0 the edge trim, 1 right across the sheet,\n"
+    "                     ...), axis (x: along x = at from y = from to y = to;\n"
+    "                     y: along y = at from x = from to x = to; the kerf\n"
+    "                     lies between at and at + kerf), at, from, to, then\n"
+    "                     sheets, part, direction, fence, cut_length\n"
+    "  --trim T           strip taken off every edge of a stock sheet before the\n"
+    "                     first cut, in the job's unit, 0 to 999 (default: the\n"
+    "                     edge_trim of Panelwise.cfg, else 0)\n"
     "\n"
+    "With print_cut_sequence = yes in Panelwise.cfg the report has each sheet's\n"
+    "cut list after its page and the job's cut totals on the summary page.\n"
     "Notices and the checks' messages go to standard error. The pause after each\n"
     "sheet is not made (there is no keyboard).\n"
     "Exit status: 0 after a run, 1 when the checks refused the job, 2 for unusable\n"
@@ -81,6 +98,8 @@ struct LayoutArgs {
   std::optional<std::string> svg;
   std::optional<LayoutSearch> search;
   std::optional<double> time_limit;
+  std::optional<std::string> cuts;
+  std::optional<double> trim;
 };
 
 int Unusable(const std::string& reason) {
@@ -101,6 +120,13 @@ ArgumentProblem Parse(std::span<const std::string_view> args, LayoutArgs& out) {
     else if (a == "--job-out") out.job_out = value;
     else if (a == "--co") out.co = value;
     else if (a == "--svg") out.svg = value;
+    else if (a == "--cuts") out.cuts = value;
+    else if (a == "--trim") {
+      const auto trim = NumberFrom<double>(value);
+      if (!trim || !(*trim >= 0 && *trim <= kMostEdgeTrim))
+        return ArgumentProblem("--trim takes a length from 0 to 999 in the job's unit, not '" + value + "'");
+      out.trim = trim;
+    }
     else if (a == "--optimizer") {
       out.search = SearchNamed(value);
       if (!out.search)
@@ -155,15 +181,16 @@ std::optional<std::string> CheckOperationFile(const std::string& name) {
   return std::nullopt;
 }
 
-int WriteReport(const std::string& name, const std::string& text) {
+// `what` names the text in a failure: "report", "cut list".
+int WriteText(std::string_view what, const std::string& name, const std::string& text) {
   if (name == "-") {
     std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : Unusable("cannot write the report to standard output");
+    return std::fflush(stdout) == 0 ? 0 : Unusable("cannot write the " + std::string(what) + " to standard output");
   }
-  // A device or a pipe named as the report is written as a stream.
+  // A device or a pipe named as the output is written as a stream.
   const int code = SafeWriteFile(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
                                  NonFileTarget::kWrittenThrough);
-  return code == 0 ? 0 : Unusable(FileError("cannot write report", name, code));
+  return code == 0 ? 0 : Unusable(FileError("cannot write " + std::string(what), name, code));
 }
 
 int RunLayoutCommand(std::span<const std::string_view> raw) {
@@ -201,18 +228,18 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
 
   StderrMessages check_messages;
   if (!CheckJobInput(job, check_messages)) {
-    if (args.report) WriteReport(*args.report, report.Text());
+    if (args.report) WriteText("report", *args.report, report.Text());
     return kExitRefused;
   }
 
-  PrintedLayoutOutput printed(report, fractional);
+  PrintedLayoutOutput printed(report, fractional, PrintCutSequence(settings));
   PatternRecorder output(printed);
   PlacementFileSink placements(args.placements);
   StderrInteraction interaction;
   // One seed for whichever search runs, so --seed repeats a run exactly.
   const std::uint32_t seed = args.seed.value_or(TimeOfDaySeed(SystemClock().Now()));
   SeededRandom random(seed);
-  const LayoutRunInput input{job, messages, params};
+  const LayoutRunInput input{job, messages, params, args.trim.value_or(EdgeTrim(settings))};
   chosen.strong.Seed = seed;
   const RunSummary summary =
       RunChosenLayout(chosen, input, LayoutRunPorts{output, placements, interaction, random});
@@ -220,7 +247,12 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   int status = kExitDone;
   if (const int code = placements.FirstError())
     status = Unusable(FileError("cannot write placements", args.placements, code));
-  if (args.report && WriteReport(*args.report, report.Text()) != 0) status = kExitUnusable;
+  if (args.report && WriteText("report", *args.report, report.Text()) != 0) status = kExitUnusable;
+  if (args.cuts) {
+    for (const DrawnPattern& p : output.Patterns())
+      if (!p.Cuts.Cuttable()) std::fprintf(stderr, "sheet %d: %s\n", p.SheetNo, p.Cuts.Failure.c_str());
+    if (WriteText("cut list", *args.cuts, CutListCsv(output.Patterns())) != 0) status = kExitUnusable;
+  }
   if (args.svg) {
     std::string failed;
     if (const int code = WriteLayoutDrawings(*args.svg, output.Patterns(), summary, job,
