@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/cut_replay.h"
+#include "support/cut_replay.h"
 #include "engine/layout_job.h"
 #include "records/job_file.h"
 #include "support/class_instances.h"

@@ -54,13 +54,13 @@ struct DrawnRun {
   RunSummary summary{};
   PieceTable pieces{};
 
-  DrawnRun(const JobData& j, const std::string& placements) : job(j) {
+  DrawnRun(const JobData& j, const std::string& placements, double edge_trim = 0) : job(j) {
     params.SetSizeVariation(2);
     params.SetIterations(3);
     params.SetEfficiencyTarget(90);
     params.SetPrintSummary(true);
     PlacementFileSink sink(placements);
-    LayoutRun run(LayoutRunInput{job, messages, params},
+    LayoutRun run(LayoutRunInput{job, messages, params, edge_trim},
                   LayoutRunPorts{recorder, sink, interaction, random});
     run.RunLayout();
     summary = run.Summary();

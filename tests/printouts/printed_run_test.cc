@@ -8,6 +8,7 @@
 
 #include "engine/seeded_random.h"
 #include "printing/page_test_util.h"
+#include "records/cut_settings.h"
 #include "support/fake_printer.h"
 #include "support/recording_messages.h"
 
@@ -197,6 +198,44 @@ TEST_F(PrintedRunTest, WithoutPrintSummaryThePagesEndAtTheLastPattern) {
   EXPECT_EQ(std::count(got.begin(), got.end(), "\x0c"), 1);
   EXPECT_EQ(std::find(got.begin(), got.end(), "                            Summary Page"), got.end());
   EXPECT_EQ(placements_.records.size(), 2u);
+}
+
+// With the cut sequence printed, the sheet page is followed by a page of
+// its cuts (the trim first), and the summary ends with the job's totals.
+TEST_F(PrintedRunTest, TheCutSequenceFollowsEachSheetPageWhenAskedFor) {
+  session_.operation.SetPrintCoverReport(false);
+  session_.operation.SetFixedOrientation(true);
+  session_.job.SetPieceLength(1, 20);
+  session_.job.SetPieceHeight(1, 10);
+  session_.job.SetPieceQuantity(1, 1);
+  session_.job.SetSawKerf(0.125);
+  session_.settings.SetFlag(kPrintCutSequenceKey, true);
+  session_.settings.SetNumber(kEdgeTrimKey, 0.5);
+  const Lines got = Run();
+  const auto heading = std::find(got.begin(), got.end(), "   Cut sequence for sheet number  1");
+  ASSERT_NE(heading, got.end());
+  // The sheet page ends as ever, just before.
+  EXPECT_EQ(*(heading - 2), "\x0c");
+  EXPECT_EQ(Lines(heading - 1, heading + 15),
+            (Lines{"",
+                   "   Cut sequence for sheet number  1",
+                   "",
+                   " Cut Stage  Direction        Fence      Length  Part",
+                   "   1     0  Trim edge         0.38       48.00  Sheet",
+                   "   2     0  Trim edge        23.00       48.00  Sheet",
+                   "   3     0  Trim end          0.38       23.00  Sheet",
+                   "   4     0  Trim end         47.00       23.00  Sheet",
+                   "   5     1  Crosscut         20.00       23.00  Sheet",
+                   "   6     2  Rip              10.00       20.00  Strip 1",
+                   "",
+                   "Sheet totals: 6 cuts, cut length 185.00, 2 stages",
+                   "",
+                   "",
+                   "\x0c",
+                   ""}));
+  EXPECT_EQ(placements_.records.at(0).LeftX(1), 0.5) << "inside the trim";
+  EXPECT_EQ(Lines(got.end() - 3, got.end()),
+            (Lines{"", "Cut totals for the job: 6 cuts, cut length 185.00, 2 stages", "\x0c"}));
 }
 
 TEST_F(PrintedRunTest, PrinterLeftOffPrintsNothingAndRunsNothing) {

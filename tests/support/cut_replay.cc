@@ -1,4 +1,4 @@
-#include "engine/cut_replay.h"
+#include "support/cut_replay.h"
 
 #include <algorithm>
 #include <cmath>
