@@ -8,35 +8,32 @@
 // The folder holds 2dpacklib-instances.txt and best-known-oriented.txt. Two
 // tables: pieces fixed as given (where the best published results are known)
 // and pieces free to turn (beside the bounds only); --each adds a line per
-// instance.
+// instance. The cuts and cut length are those of the strong layouts' cut
+// sequences (without edge trim), summed over every sheet.
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench_jobs.h"
+#include "engine/cut_sequence.h"
 #include "engine/guillotine_check.h"
 #include "engine/layout_check.h"
 #include "engine/layout_run.h"
 #include "engine/seeded_random.h"
 #include "engine/strong_layout_run.h"
 #include "engine/strong_search.h"
-#include "records/piece_order.h"
+#include "support/class_instances.h"
 
 namespace pw {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Instance {
-  std::string name;
-  int cls = 0, items = 0;
-  JobData job;
-};
+using Instance = ClassInstance;
 
 class QuietInteraction final : public LayoutInteraction {
  public:
@@ -45,38 +42,13 @@ class QuietInteraction final : public LayoutInteraction {
   int notices = 0;
 };
 
-// "clCC_NNN_II;types;W;H;w,h[,count];..." for the class instances a job holds.
-bool ParseInstance(const std::string& line, Instance& out) {
-  std::vector<std::string> fields;
-  std::stringstream in(line);
-  for (std::string f; std::getline(in, f, ';');) fields.push_back(f);
-  if (fields.size() < 5 || fields[0].rfind("cl", 0) != 0) return false;
-  out.name = fields[0];
-  out.cls = std::stoi(fields[0].substr(2, 2));
-  out.items = std::stoi(fields[0].substr(5, 3));
-  if (out.items != 20 && out.items != 40) return false;
-  out.job = JobData{};
-  out.job.SetSheetLength(1, std::stod(fields[2]));
-  out.job.SetSheetHeight(1, std::stod(fields[3]));
-  out.job.SetSheetQuantity(1, 999);
-  int n = 0;
-  for (std::size_t i = 4; i < fields.size(); ++i) {
-    double w = 0, h = 0;
-    int count = 1;
-    if (std::sscanf(fields[i].c_str(), "%lf,%lf,%d", &w, &h, &count) < 2 || ++n > kRunPieceSizes) return false;
-    out.job.SetPieceLength(n, w);
-    out.job.SetPieceHeight(n, h);
-    out.job.SetPieceQuantity(n, static_cast<std::int16_t>(count));
-  }
-  OrderPiecesByArea(out.job);
-  return true;
-}
-
 struct RunResult {
   int sheets = 0;
   double seconds = 0;
   int faults = 0;
   int max_stages = 0;
+  int cuts = 0;
+  double cut_length = 0;
 };
 
 template <class Run>
@@ -97,6 +69,11 @@ RunResult Measure(const Instance& inst, const OperationParameters& params, Run&&
   r.faults = static_cast<int>(faults.size());
   for (const auto& f : faults) std::fprintf(stderr, "%s: %s\n", inst.name.c_str(), f.c_str());
   for (const PlacementRecord& rec : placements.records) {
+    const CutSequence cuts =
+        CutSequenceOf(rec, CutFrame{inst.job.SheetLength(1), inst.job.SheetHeight(1), 0, inst.job.SawKerf()});
+    if (!cuts.Cuttable()) ++r.faults;
+    r.cuts += cuts.Totals.Cuts;
+    r.cut_length += cuts.Totals.Length;
     const int stages = GuillotineStages(rec);
     if (stages < 0 || stages > kProgramCutStages) ++r.faults;
     r.max_stages = std::max(r.max_stages, stages);
@@ -107,6 +84,8 @@ RunResult Measure(const Instance& inst, const OperationParameters& params, Run&&
 struct ClassTotals {
   int instances = 0, own_run = 0, strong = 0, area = 0, bound = 0, worse = 0, faults = 0, stages = 0;
   double own_s = 0, strong_s = 0, strong_max_s = 0;
+  int cuts = 0;
+  double cut_length = 0;
 
   void Add(const ClassTotals& t) {
     instances += t.instances;
@@ -120,6 +99,8 @@ struct ClassTotals {
     own_s += t.own_s;
     strong_s += t.strong_s;
     strong_max_s = std::max(strong_max_s, t.strong_max_s);
+    cuts += t.cuts;
+    cut_length += t.cut_length;
   }
 };
 
@@ -137,10 +118,10 @@ std::map<std::string, int> BestKnown(const std::string& file) {
 
 void PrintRow(const std::string& cls, const std::string& items, const ClassTotals& t, int known) {
   const double n = std::max(1, t.instances);
-  std::printf("%-6s %5s %3d %9d %7d %6d %6d %6s %6d %6d %9.1f %9.1f %9.1f\n", cls.c_str(), items.c_str(),
-              t.instances, t.own_run, t.strong, t.area, t.bound,
+  std::printf("%-6s %5s %3d %9d %7d %6d %6d %6s %6d %6d %9.1f %9.1f %9.1f %7d %10.0f\n", cls.c_str(),
+              items.c_str(), t.instances, t.own_run, t.strong, t.area, t.bound,
               known > 0 ? std::to_string(known).c_str() : "-", t.worse, t.stages, 1000 * t.own_s / n,
-              1000 * t.strong_s / n, 1000 * t.strong_max_s);
+              1000 * t.strong_s / n, 1000 * t.strong_max_s, t.cuts, t.cut_length);
 }
 
 // One table: every class instance with pieces fixed or free to turn.
@@ -169,8 +150,9 @@ int Table(const std::vector<Instance>& instances, const std::map<std::string, in
     ClassTotals& t = totals[{inst.cls, inst.items}];
     const StrongProblem problem = ProblemOf(inst.job, params);
     if (each)
-      std::printf("%-12s own run %4d strong %4d bound %4d %7.1f ms\n", inst.name.c_str(), own.sheets,
-                  strong.sheets, SheetLowerBound(problem), 1000 * strong.seconds);
+      std::printf("%-12s own run %4d strong %4d bound %4d %7.1f ms cuts %4d length %8.0f\n", inst.name.c_str(),
+                  own.sheets, strong.sheets, SheetLowerBound(problem), 1000 * strong.seconds, strong.cuts,
+                  strong.cut_length);
     ++t.instances;
     t.own_run += own.sheets;
     t.strong += strong.sheets;
@@ -182,11 +164,14 @@ int Table(const std::vector<Instance>& instances, const std::map<std::string, in
     t.own_s += own.seconds;
     t.strong_s += strong.seconds;
     t.strong_max_s = std::max(t.strong_max_s, strong.seconds);
+    t.cuts += strong.cuts;
+    t.cut_length += strong.cut_length;
   }
 
   std::printf("%s, %.2f s each\n", fixed ? "no turning" : "turning allowed", seconds);
-  std::printf("%-6s %5s %3s %9s %7s %6s %6s %6s %6s %6s %9s %9s %9s\n", "class", "items", "n", "own run",
-              "strong", "area", "bound", "best", "worse", "stages", "own ms", "strong ms", "max ms");
+  std::printf("%-6s %5s %3s %9s %7s %6s %6s %6s %6s %6s %9s %9s %9s %7s %10s\n", "class", "items", "n", "own run",
+              "strong", "area", "bound", "best", "worse", "stages", "own ms", "strong ms", "max ms", "cuts",
+              "cut len");
   ClassTotals all;
   int all_best = 0;
   for (const auto& [key, t] : totals) {
@@ -218,16 +203,12 @@ int Main(int argc, char** argv) {
     else if (a == "--each") each = true;
     else folder = a;
   }
-  std::ifstream in(folder + "/2dpacklib-instances.txt");
-  if (!in) {
+  const std::vector<Instance> instances = ReadClassInstances(folder + "/2dpacklib-instances.txt");
+  if (instances.empty()) {
     std::fprintf(stderr, "cannot read %s/2dpacklib-instances.txt\n", folder.c_str());
     return 2;
   }
   const auto best = BestKnown(folder + "/best-known-oriented.txt");
-  std::vector<Instance> instances;
-  Instance inst;
-  for (std::string line; std::getline(in, line);)
-    if (ParseInstance(line, inst)) instances.push_back(inst);
 
   int faults = 0;
   if (fixed) faults += Table(instances, best, true, seconds, each);

@@ -140,13 +140,20 @@ CutSequence CutSequenceOf(const SheetPattern& sheet, double kerf) {
 }
 
 CutSequence CutSequenceOf(const PlacementRecord& layout, const CutFrame& frame) {
+  std::vector<CutPiece> pieces;
+  const int used = layout.UsedSlots();
+  for (int n = 1; n <= used; ++n)
+    pieces.push_back(CutPiece{layout.LeftX(n), layout.BottomY(n), layout.RightX(n), layout.TopY(n)});
+  return CutSequenceOf(pieces, frame);
+}
+
+CutSequence CutSequenceOf(const std::vector<CutPiece>& placed, const CutFrame& frame) {
   const double kerf = std::max(0.0, frame.Kerf);
   const double trim = std::max(0.0, frame.Trim);
   std::vector<Box> pieces;
   double reach[2] = {0, 0};
-  const int used = layout.UsedSlots();
-  for (int n = 1; n <= used; ++n) {
-    const Box b{{layout.LeftX(n), layout.BottomY(n)}, {layout.RightX(n), layout.TopY(n)}};
+  for (const CutPiece& p : placed) {
+    const Box b{{p.Left, p.Bottom}, {p.Right, p.Top}};
     if (!(b.hi[0] > b.lo[0]) || !(b.hi[1] > b.lo[1])) continue;
     pieces.push_back(b);
     for (int a = 0; a < 2; ++a) reach[a] = std::max(reach[a], b.hi[a]);

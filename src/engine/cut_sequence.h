@@ -80,6 +80,12 @@ inline constexpr char kPieceInTrimText[] = "A piece lies in the edge trim or out
 // (x 1.001): the far trim (or the sheet) then ends at them.
 CutSequence CutSequenceOf(const PlacementRecord& layout, const CutFrame& frame);
 
+// The same for pieces given by their edges.
+struct CutPiece {
+  double Left = 0, Bottom = 0, Right = 0, Top = 0;
+};
+CutSequence CutSequenceOf(const std::vector<CutPiece>& pieces, const CutFrame& frame);
+
 // The cuts of a run's pattern: on its stock size, with the run's edge trim.
 CutSequence CutSequenceOf(const SheetPattern& sheet, double kerf);
 

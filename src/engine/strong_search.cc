@@ -8,6 +8,7 @@
 #include <random>
 #include <unordered_map>
 
+#include "engine/cut_sequence.h"
 #include "engine/strong_sheet_packing.h"
 #include "engine/strong_sheet.h"
 #include "engine/strong_split_sheet.h"
@@ -55,7 +56,8 @@ bool Fits(const StrongPiece& p, double length, double height, bool may_turn) {
   return may_turn && p.Height <= length + eps && p.Length <= height + eps;
 }
 
-// Better solutions compare lower.
+// Better solutions compare lower. Areas and fills that differ only by
+// their sums' rounding are alike: such solutions tie.
 struct Rank {
   int unplaced;
   int sheets;
@@ -65,10 +67,59 @@ struct Rank {
   bool operator<(const Rank& o) const {
     if (unplaced != o.unplaced) return unplaced < o.unplaced;
     if (sheets != o.sheets) return sheets < o.sheets;
-    if (stock_area != o.stock_area) return stock_area < o.stock_area;
-    return fullness > o.fullness;
+    if (std::fabs(stock_area - o.stock_area) > Tolerance(stock_area)) return stock_area < o.stock_area;
+    if (std::fabs(fullness - o.fullness) > Tolerance(fullness)) return fullness > o.fullness;
+    return false;
   }
 };
+
+// What the saw has to do for a solution: of two that tie in their rank
+// (the same sheets, waste and fills) the one with fewer cuts, then less cut
+// length, costs nothing more and is kept.
+struct SawWork {
+  int uncut_sheets = 0;  // sheets no straight cuts free: the fewer, the better
+  int cuts = 0;
+  double length = 0;
+
+  bool operator<(const SawWork& o) const {
+    if (uncut_sheets != o.uncut_sheets) return uncut_sheets < o.uncut_sheets;
+    if (cuts != o.cuts) return cuts < o.cuts;
+    return length < o.length - Tolerance(length);
+  }
+};
+
+SawWork SawWorkOfSheet(const StrongProblem& problem, int stock, const std::vector<PlacedPiece>& pieces) {
+  std::vector<CutPiece> edges;
+  edges.reserve(pieces.size());
+  for (const PlacedPiece& p : pieces) edges.push_back(CutPiece{p.Left, p.Bottom, p.Right, p.Top});
+  const StrongStock& st = problem.stock[static_cast<std::size_t>(stock)];
+  const CutSequence cuts = CutSequenceOf(edges, CutFrame{st.Length, st.Height, 0, problem.SawKerf});
+  return SawWork{cuts.Cuttable() ? 0 : 1, cuts.Totals.Cuts, cuts.Totals.Length};
+}
+
+// Sheets that share their pieces (thousands, on the largest jobs) are cut
+// alike: each layout's cuts are worked out once. `layout` gives a sheet's
+// stock index and pieces.
+template <class Sheets, class Layout>
+SawWork SawWorkOfSheets(const StrongProblem& problem, const Sheets& sheets, Layout layout) {
+  std::unordered_map<const std::vector<PlacedPiece>*, SawWork> known;
+  SawWork total;
+  for (const auto& sheet : sheets) {
+    const auto [stock, pieces] = layout(sheet);
+    auto [at, is_new] = known.try_emplace(pieces);
+    if (is_new) at->second = SawWorkOfSheet(problem, stock, *pieces);
+    total.uncut_sheets += at->second.uncut_sheets;
+    total.cuts += at->second.cuts;
+    total.length += at->second.length;
+  }
+  return total;
+}
+
+SawWork SawWorkOf(const StrongProblem& problem, const StrongSolution& s) {
+  return SawWorkOfSheets(problem, s.sheets, [](const SheetLayout& sheet) {
+    return std::pair{sheet.StockIndex, sheet.pieces.get()};
+  });
+}
 
 double StockArea(const StrongStock& st) { return st.Length * st.Height; }
 
@@ -215,11 +266,20 @@ class Search {
 
   void Keep(const Built& built) {
     const Rank rank = RankOfBuilt(built);
-    if (!have_best_ || rank < best_rank_) {
-      best_ = built;
-      best_rank_ = rank;
-      have_best_ = true;
+    if (have_best_ && !(rank < best_rank_)) {
+      if (best_rank_ < rank) return;
+      if (!best_saw_work_) best_saw_work_ = SawWorkOfBuilt(best_);
+      if (!(SawWorkOfBuilt(built) < *best_saw_work_)) return;
     }
+    best_ = built;
+    best_rank_ = rank;
+    have_best_ = true;
+    best_saw_work_.reset();
+  }
+
+  SawWork SawWorkOfBuilt(const Built& built) const {
+    return SawWorkOfSheets(problem_, built.sheets,
+                           [](const Sheet& sheet) { return std::pair{sheet.stock, &sheet.plan->pieces}; });
   }
 
   // The best of strips either way and pieces one by one; a full build
@@ -444,6 +504,7 @@ class Search {
   int pieces_ = 0;
   Built best_;
   Rank best_rank_{};
+  std::optional<SawWork> best_saw_work_;  // of best_, once a tie asked for it
   bool have_best_ = false;
   bool cancelled_ = false;
   unsigned asked_ = 0;  // asks whether to stop, for AskedToStop
@@ -557,7 +618,9 @@ StrongSolution SolveStrong(const StrongProblem& problem, const StrongLimits& lim
 }
 
 bool BetterSolution(const StrongProblem& problem, const StrongSolution& a, const StrongSolution& b) {
-  return RankOf(problem, a) < RankOf(problem, b);
+  const Rank ra = RankOf(problem, a), rb = RankOf(problem, b);
+  if (ra < rb || rb < ra) return ra < rb;
+  return SawWorkOf(problem, a) < SawWorkOf(problem, b);
 }
 
 }  // namespace pw

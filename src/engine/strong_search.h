@@ -35,11 +35,13 @@ int SheetLowerBound(const StrongProblem& problem);
 // a solution of a few sheets is in between laid out again as a whole on all
 // but its least filled sheet. Each sheet is the best of strips either way
 // and of pieces placed one by one. Keeps the best (fewest pieces left over,
-// then fewest sheets, then the least stock area, then the fullest sheets). A quick solution comes first,
+// then fewest sheets, then the least stock area, then the fullest sheets,
+// then the fewest cuts and the least cut length). A quick solution comes first,
 // so that the search never has to run far past its limit for one.
 StrongSolution SolveStrong(const StrongProblem& problem, const StrongLimits& limits);
 
-// Whether `a` is better than `b` by the order SolveStrong keeps the best in.
+// Whether `a` is better than `b` by the order SolveStrong keeps the best in:
+// of two alike in that, the one with fewer cuts, then less cut length.
 bool BetterSolution(const StrongProblem& problem, const StrongSolution& a, const StrongSolution& b);
 
 }  // namespace pw

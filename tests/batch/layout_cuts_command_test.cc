@@ -7,20 +7,12 @@
 #include <vector>
 
 #include "batch_commands.h"
+#include "batch_test_steps.h"
 #include "records/placement_file.h"
 #include "support/temp_folder.h"
 
 namespace pw::batch {
 namespace {
-
-int RunCommand(const BatchCommand& command, std::vector<std::string_view> args) {
-  return command.run(std::span<const std::string_view>(args.data(), args.size()));
-}
-
-std::string ReadText(const std::string& path) {
-  const auto bytes = test::ReadBytes(path);
-  return std::string(bytes.begin(), bytes.end());
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -66,8 +58,7 @@ TEST_F(LayoutCutsCommandTest, WritesEveryCutAsCsvWithTheTrimFirst) {
 }
 
 TEST_F(LayoutCutsCommandTest, TheFoldersSettingsTrimAndPrintTheCutsAndTheOptionOverridesTheTrim) {
-  const std::string settings = "edge_trim = 0.5\nprint_cut_sequence = yes\n";
-  test::WriteBytes("Panelwise.cfg", std::vector<std::uint8_t>(settings.begin(), settings.end()));
+  WriteText("Panelwise.cfg", "edge_trim = 0.5\nprint_cut_sequence = yes\n");
   ASSERT_EQ(RunCommand(kLayoutCommand, {"CABINET.usr", "--seed", "1", "--cuts", "cuts.csv", "--report", "report.txt"}),
             kExitDone);
   EXPECT_EQ(Lines(ReadText("cuts.csv")).at(1).rfind("1,96,48,1,0,y,0.375,", 0), 0u);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "batch_commands.h"
+#include "batch_test_steps.h"
 #include "engine/piece_table.h"
 #include "records/job_file.h"
 #include "records/placement_file.h"
@@ -11,15 +12,6 @@
 
 namespace pw::batch {
 namespace {
-
-int RunCommand(const BatchCommand& command, std::vector<std::string_view> args) {
-  return command.run(std::span<const std::string_view>(args.data(), args.size()));
-}
-
-std::string ReadText(const std::string& path) {
-  const auto bytes = test::ReadBytes(path);
-  return std::string(bytes.begin(), bytes.end());
-}
 
 int Occurrences(const std::string& text, const std::string& word) {
   int n = 0;

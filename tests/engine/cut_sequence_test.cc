@@ -2,36 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "support/cut_replay.h"
 #include "engine/layout_job.h"
+#include "engine/strong_search.h"
 #include "records/job_file.h"
 #include "support/class_instances.h"
-#include "support/temp_folder.h"
+#include "support/cut_replay.h"
 
 namespace pw {
 namespace {
-
-struct Rect {
-  double left, bottom, right, top;
-};
-
-PlacementRecord Layout(const std::vector<Rect>& rects) {
-  PlacementRecord r;
-  int n = 0;
-  for (const Rect& b : rects) {
-    ++n;
-    r.SetPieceNo(n, static_cast<std::int16_t>(n));
-    r.SetLeftX(n, b.left);
-    r.SetBottomY(n, b.bottom);
-    r.SetRightX(n, b.right);
-    r.SetTopY(n, b.top);
-  }
-  return r;
-}
 
 // One cut as a line of text: "1 x 30 0-48 sheet fence 30", "+" after a
 // trim of waste.
@@ -298,6 +281,38 @@ TEST(EdgeTrimTest, BothSearchesLayPiecesInsideTheTrimmedSheet) {
     EXPECT_TRUE(too_big.placements.records.empty()) << what;
     EXPECT_EQ(too_big.interaction.notices, std::vector<std::string>{kNoSheetsNotice}) << what;
   }
+}
+
+StrongSolution OneSheet(std::vector<PlacedPiece> pieces) {
+  StrongSolution s;
+  SheetLayout sheet;
+  for (const PlacedPiece& p : pieces) sheet.UsedArea += (p.Right - p.Left) * (p.Top - p.Bottom);
+  sheet.pieces = std::make_shared<const std::vector<PlacedPiece>>(std::move(pieces));
+  s.sheets.push_back(sheet);
+  return s;
+}
+
+// Two 30 x 20 pieces on one sheet either way: the same sheets, waste and
+// fill, but side by side they take 3 cuts, apart 5.
+TEST(StrongSearchTest, OfTwoSolutionsAlikeTheOneWithLessForTheSawIsBetter) {
+  StrongProblem problem;
+  problem.pieces = {StrongPiece{1, 30, 20, 2}};
+  problem.stock = {StrongStock{1, 96, 48, 5}};
+  const StrongSolution side_by_side = OneSheet({{1, 0, 0, 30, 20}, {1, 30, 0, 60, 20}});
+  const StrongSolution apart = OneSheet({{1, 0, 0, 30, 20}, {1, 60, 20, 90, 40}});
+  EXPECT_TRUE(BetterSolution(problem, side_by_side, apart));
+  EXPECT_FALSE(BetterSolution(problem, apart, side_by_side));
+  EXPECT_FALSE(BetterSolution(problem, side_by_side, side_by_side));
+  // As many cuts, a shorter one: stacked at the corner, the rip runs 30 long.
+  const StrongSolution stacked = OneSheet({{1, 0, 0, 30, 20}, {1, 0, 20, 30, 40}});
+  const StrongSolution wide = OneSheet({{1, 0, 0, 30, 20}, {1, 30, 0, 60, 20}});
+  EXPECT_EQ(CutSequenceOf(std::vector<CutPiece>{{0, 0, 30, 20}, {0, 20, 30, 40}}, CutFrame{96, 48, 0, 0}).Totals.Cuts,
+            CutSequenceOf(std::vector<CutPiece>{{0, 0, 30, 20}, {30, 0, 60, 20}}, CutFrame{96, 48, 0, 0}).Totals.Cuts);
+  EXPECT_NE(BetterSolution(problem, stacked, wide), BetterSolution(problem, wide, stacked));
+  // Fewer sheets still come first, whatever the cuts.
+  StrongSolution two_sheets = OneSheet({{1, 0, 0, 30, 20}});
+  two_sheets.sheets.push_back(OneSheet({{1, 0, 0, 30, 20}}).sheets[0]);
+  EXPECT_TRUE(BetterSolution(problem, apart, two_sheets));
 }
 
 }  // namespace

@@ -9,24 +9,6 @@
 namespace pw {
 namespace {
 
-struct Rect {
-  double left, bottom, right, top;
-};
-
-PlacementRecord Layout(const std::vector<Rect>& rects) {
-  PlacementRecord r;
-  int n = 0;
-  for (const Rect& b : rects) {
-    ++n;
-    r.SetPieceNo(n, 1);
-    r.SetLeftX(n, b.left);
-    r.SetBottomY(n, b.bottom);
-    r.SetRightX(n, b.right);
-    r.SetTopY(n, b.top);
-  }
-  return r;
-}
-
 struct StageCase {
   const char* what;
   std::vector<Rect> pieces;

@@ -10,6 +10,26 @@
 
 namespace pw {
 
+// A piece's four edges on a sheet.
+struct Rect {
+  double left, bottom, right, top;
+};
+
+// A placement record of pieces at these edges, numbered 1, 2, ... in order.
+inline PlacementRecord Layout(const std::vector<Rect>& rects) {
+  PlacementRecord r;
+  int n = 0;
+  for (const Rect& b : rects) {
+    ++n;
+    r.SetPieceNo(n, static_cast<std::int16_t>(n));
+    r.SetLeftX(n, b.left);
+    r.SetBottomY(n, b.bottom);
+    r.SetRightX(n, b.right);
+    r.SetTopY(n, b.top);
+  }
+  return r;
+}
+
 inline OperationParameters MakeParams(int size_variation, int iterations, double target, bool fixed) {
   OperationParameters p;
   p.SetSizeVariation(static_cast<std::int16_t>(size_variation));

@@ -61,6 +61,14 @@ class ScreenTest : public ::testing::Test {
     return line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(count));
   }
 
+  // Line `row` of the screen at the n-th wait for input.
+  std::string LineAt(std::size_t wait, int row) const {
+    const std::string& screen = terminal.screens.at(wait);
+    std::size_t at = 0;
+    for (int r = 1; r < row; ++r) at = screen.find('\n', at) + 1;
+    return screen.substr(at, screen.find('\n', at) - at);
+  }
+
   test::TempFolder folder;
   ScreenTerminal terminal;
 };

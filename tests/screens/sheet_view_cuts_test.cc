@@ -51,12 +51,6 @@ class SheetViewCutsTest : public ScreenTest {
     ScreenTest::SetUp();
     MouseStartup();
   }
-  std::string LineAt(std::size_t wait, int row) const {
-    const std::string& screen = terminal.screens.at(wait);
-    std::size_t at = 0;
-    for (int r = 1; r < row; ++r) at = screen.find('\n', at) + 1;
-    return screen.substr(at, screen.find('\n', at) - at);
-  }
   std::uint8_t CellAt(std::size_t wait, int row, int column) const {
     const std::string line = LineAt(wait, row) + std::string(80, ' ');
     return static_cast<std::uint8_t>(line[static_cast<std::size_t>(column - 1)]);

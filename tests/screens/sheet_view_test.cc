@@ -40,13 +40,6 @@ class SheetViewTest : public ScreenTest {
     ScreenTest::SetUp();
     MouseStartup();
   }
-  // Line `row` of the screen at the n-th wait for input.
-  std::string LineAt(std::size_t wait, int row) const {
-    const std::string& screen = terminal.screens.at(wait);
-    std::size_t at = 0;
-    for (int r = 1; r < row; ++r) at = screen.find('\n', at) + 1;
-    return screen.substr(at, screen.find('\n', at) - at);
-  }
   bool ScreenHas(std::size_t wait, const std::string& text) const {
     return terminal.screens.at(wait).find(text) != std::string::npos;
   }
