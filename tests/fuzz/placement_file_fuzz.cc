@@ -8,8 +8,11 @@
 // copies hold the file's whole records, byte for byte, and nothing of a
 // trailing partial one; the job saved is the job retrieved; nothing is
 // written outside the scratch folder; View Layouts pages through whatever
-// the file holds, to its summary and back, and leaves the file as it was.
+// the file holds, its cuts shown and listed, to its summary and back, and
+// leaves the file as it was; every cut list given for a record (with an
+// edge trim when the first byte's bit 6 says so) replays soundly.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,10 +20,13 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/headless_terminal.h"
 #include "printouts/label_printing.h"
+#include "engine/cut_sequence.h"
+#include "records/cut_settings.h"
 #include "records/job_file.h"
 #include "records/placement_file.h"
 #include "program/job_commands.h"
 #include "program/layout_commands.h"
+#include "support/cut_replay.h"
 #include "support/fake_printer.h"
 #include "support/layout_fakes.h"
 #include "support/null_label_screen.h"
@@ -92,6 +98,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (fuzz::ReadFile("BF.lbl") != records) fuzz::Fail("the retrieved placement file is not the saved one");
 
+  const double trim = (first & 0x40) != 0 ? 0.5 : 0;
+  retrieved.settings.SetNumber(kEdgeTrimKey, trim);
+  for (std::size_t at = 0; at < whole; at += PlacementRecord::kSize) {
+    PlacementRecord record;
+    std::copy_n(records.begin() + static_cast<std::ptrdiff_t>(at), PlacementRecord::kSize, record.Bytes().begin());
+    const CutFrame frame{96, 48, trim, 0.125};
+    const CutSequence cuts = CutSequenceOf(record, frame);
+    if (cuts.Cuttable() && !ReplayCuts(record, frame, cuts.Cuts).empty()) fuzz::Fail("a cut list the replay refuses");
+  }
+
   RecordingInteraction interaction;
   FixedClock clock(DateTime{});
   ProgramServices services{printer, messages, interaction, screen, clock};
@@ -102,6 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     terminal.PushExtended(77);  // Right: no trials to step through
     terminal.PushExtended(80);  // Down
     terminal.PushExtended(71);  // Home
+    terminal.PushKeys("cc");    // the cuts on the drawing, then their list
+    terminal.PushExtended(80);  // Down
     terminal.PushExtended(81);  // PgDn
     terminal.PushKeys("\x1b");
   }
