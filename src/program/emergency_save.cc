@@ -1,5 +1,6 @@
 #include "program/emergency_save.h"
 
+#include "records/details_file.h"
 #include "records/job_file.h"
 
 namespace pw {
@@ -22,7 +23,8 @@ bool HasUnsavedChanges(const Session& session) {
 int SaveEmergencyJob(const Session& session, std::string* written) {
   if (!HasUnsavedChanges(session)) return 0;
   const std::string name = EmergencyFileName(session.JobFileName);
-  const int code = WriteJobFile(name, session.customer, session.job, session.messages);
+  int code = WriteJobFile(name, session.customer, session.job, session.messages);
+  if (code == 0) code = SaveJobDetails(name, session.details);
   if (code == 0 && written != nullptr) *written = name;
   return code;
 }

@@ -12,7 +12,8 @@ namespace pw {
 // outside (the terminal hangs up, SIGTERM): beside the job file last
 // retrieved or saved, with ".SAV" before its extension (JOB1.usr gives
 // JOB1.SAV.usr), or this name in the current folder for a job that has
-// no file yet. Retrieve reads it like any job data file.
+// no file yet. Retrieve reads it like any job data file, its piece details
+// beside it (JOB1.SAV.dtl) too.
 inline constexpr std::string_view kEmergencyFileName = "PANELWISE.SAV.usr";
 
 std::string EmergencyFileName(std::string_view last_job_file);

@@ -2,6 +2,7 @@
 
 #include "platform/dos_error.h"
 #include "platform/file_system.h"
+#include "records/details_file.h"
 #include "records/job_file.h"
 #include "records/placement_file.h"
 #include "toolkit/display/commands.h"
@@ -43,6 +44,14 @@ std::string SaveFileName(const std::string& base) {
   return Upper_Case_Text(ExtensionOf(base)) == "USR" ? base : std::string();
 }
 
+// The details beside a job just read; a damaged or unreadable companion
+// is said and left out, and the job reads as one without details.
+void RetrieveDetails(Session& session, std::string_view job_file) {
+  const DetailsLoad load = LoadJobDetails(job_file, session.details);
+  if (load.outcome == DetailsOutcome::kDamaged) Display_Message(MessageKind::kErrorNotice, kDamagedDetailsNotice);
+  if (load.outcome == DetailsOutcome::kUnreadable) ShowIOError(load.code);
+}
+
 }  // namespace
 
 std::string CompanionLabelName(std::string_view job_file_name) {
@@ -69,6 +78,7 @@ void RetrieveJob(Session& session) {
     return;
   }
   session.JobFileName = name;
+  RetrieveDetails(session, name);
   const std::string companion = CompanionLabelName(name);
   if (!FileExists(companion)) return;
   if (const int copy_code = SafeCopyFile(companion, kPlacementFileName, PlacementRecord::kSize)) {
@@ -91,6 +101,11 @@ bool SaveJob(Session& session) {
     return false;
   }
   if (const int code = WriteJobFile(data_name, session.customer, session.job, session.messages)) {
+    ShowIOError(code);
+    return false;
+  }
+  // Details that did not reach the disk leave the job unsaved.
+  if (const int code = SaveJobDetails(data_name, session.details)) {
     ShowIOError(code);
     return false;
   }
@@ -120,6 +135,7 @@ void EraseJob(Session& /*session*/) {
     ShowIOError(code);
     return;
   }
+  if (const int code = EraseJobDetails(name)) ShowIOError(code);
   const std::string companion = CompanionLabelName(name);
   if (!FileExists(companion)) return;
   if (const int code = RemoveFile(companion)) ShowIOError(code);

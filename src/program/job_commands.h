@@ -12,16 +12,22 @@ namespace pw {
 // and reports what goes wrong in the message box; the job in memory is
 // never lost.
 
-// Reads NAME.usr into the job and, when NAME.lbl is beside it, copies that
-// into the placement file.
+// The notice for a details file that is not one or is damaged; the job
+// itself is read.
+inline constexpr char kDamagedDetailsNotice[] = "The piece details (grain, edges) are damaged: not read";
+
+// Reads NAME.usr into the job, with its piece details from NAME.dtl (none
+// without one), and, when NAME.lbl is beside it, copies that into the
+// placement file.
 void RetrieveJob(Session& session);
 
-// Writes the job as NAME.usr and the placement file beside it as NAME.LbL.
+// Writes the job as NAME.usr, its piece details as NAME.dtl (a job without
+// details removes an old one) and the placement file beside it as NAME.LbL.
 // True when the job file was written; only then are the change flags
 // cleared, so a cancelled or failed save still warns at exit.
 bool SaveJob(Session& session);
 
-// Removes NAME.usr and its NAME.lbl.
+// Removes NAME.usr, its NAME.dtl and its NAME.lbl.
 void EraseJob(Session& session);
 
 // The companion label file of a job data file: the name with ".lbl" in

@@ -46,7 +46,7 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
   item("File", "Help") = [&messages](Session&) { ShowFileHelp(messages); };
 
   item("Part Sizes", "Enter Part Sizes") = [](Session& s) {
-    s.PartSizesChanged = FromFirstField([&](std::int16_t& f) { return EditPartSizes(s.job, f); });
+    s.PartSizesChanged = FromFirstField([&](std::int16_t& f) { return EditPartSizes(s.job, f, &s.details); });
   };
   // Both table screens edit the job as the part sizes screen does.
   item("Part Sizes", "All Part Sizes") = [](Session& s) {

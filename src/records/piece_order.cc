@@ -20,7 +20,7 @@ void NormaliseSheets(JobData& job) {
   for (int k = 1; k <= JobData::kSheetSizes; ++k) LongerSideFirst(job, k);
 }
 
-void OrderPiecesByArea(JobData& job) {
+void OrderPiecesByArea(JobData& job, PieceDetails* details) {
   constexpr int kOrdered = JobData::kPieceSizes - 1;
   for (int s = 1; s <= kOrdered; ++s) {
     double best = 0;
@@ -32,7 +32,9 @@ void OrderPiecesByArea(JobData& job) {
         j = t;
       }
     }
-    if (j > 0) job.SwapPieces(s, j);
+    if (j == 0) continue;
+    job.SwapPieces(s, j);
+    if (details) details->SwapPieces(s, j);
   }
 }
 

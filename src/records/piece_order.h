@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/piece_details.h"
 #include "records/records.h"
 
 namespace pw {
@@ -15,7 +16,8 @@ void NormaliseSheets(JobData& job);
 
 // Orders piece sizes 1..48 by decreasing area with a selection sort: sizes
 // with no quantity or no area go behind, equal areas keep the order the scan
-// finds them in, size 49 stays where it is.
-void OrderPiecesByArea(JobData& job);
+// finds them in, size 49 stays where it is. The details of each size, when
+// given, go where the size goes.
+void OrderPiecesByArea(JobData& job, PieceDetails* details = nullptr);
 
 }  // namespace pw

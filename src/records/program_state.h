@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "records/piece_details.h"
 #include "records/records.h"
 #include "records/layout_search_choice.h"
 #include "records/program_settings.h"
@@ -15,6 +16,7 @@ struct Session {
   CustomerInfo customer;
   JobData job;
   MessageSet messages;
+  PieceDetails details;  // kept beside the job file; all zero when it has none
   OperationParameters operation;
   CompanyInfo company;
   LabelSetup label_setup;
@@ -37,6 +39,7 @@ struct Session {
     customer.Clear();
     job.Clear();
     messages.Clear();
+    details.Clear();
   }
 };
 

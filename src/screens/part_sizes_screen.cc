@@ -119,7 +119,7 @@ FieldPlace PartSizesFieldPlace(int field) {
   return {kFirstPieceLine - 1 + PieceOf(field), f.column, f.width};
 }
 
-bool EditPartSizes(JobData& job, std::int16_t& current_field) {
+bool EditPartSizes(JobData& job, std::int16_t& current_field, PieceDetails* details) {
   const EntryWindow window{.image_file = "PDSHEET.PIC",
                            .top = 2,
                            .left = 1,
@@ -133,7 +133,7 @@ bool EditPartSizes(JobData& job, std::int16_t& current_field) {
   PartSizesForm form(job);
   const bool changed = screen.Edit(form, current_field);
   NormaliseSheet(job);
-  OrderPiecesByArea(job);
+  OrderPiecesByArea(job, details);
   return changed;
 }
 

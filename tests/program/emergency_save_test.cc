@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "platform/dos_error.h"
+#include "records/details_file.h"
 #include "records/job_file.h"
 #include "support/file_faults.h"
 #include "support/temp_folder.h"
@@ -54,6 +55,18 @@ TEST_F(EmergencySaveFileTest, OnlyUnsavedChangesAreWrittenAndTheJobFileIsLeftAlo
     *flag = false;
   }
   EXPECT_EQ(test::ReadBytes("JOB1.usr"), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST_F(EmergencySaveFileTest, PieceDetailsAreSavedBesideTheEmergencyFile) {
+  session.JobFileName = "JOB1.usr";
+  session.PartSizesChanged = true;
+  session.details.SetKeepsDirection(2, true);
+  session.details.SetPartCode(2, "DOOR");
+  ASSERT_EQ(SaveEmergencyJob(session), 0);
+  EXPECT_EQ(test::ListFolder(folder.path()), (std::vector<std::string>{"JOB1.SAV.dtl", "JOB1.SAV.usr"}));
+  PieceDetails back;
+  EXPECT_EQ(LoadJobDetails("JOB1.SAV.usr", back).outcome, DetailsOutcome::kRead);
+  EXPECT_EQ(back, session.details);
 }
 
 TEST_F(EmergencySaveFileTest, AFailedWriteKeepsTheEarlierEmergencyFile) {

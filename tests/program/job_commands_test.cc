@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dos_error.h"
+#include "records/details_file.h"
 #include "records/job_file.h"
 #include "support/file_faults.h"
 #include "support/snapshot_terminal.h"
@@ -224,6 +225,47 @@ TEST_F(JobCommandsTest, EraseRemovesTheJobAndItsCompanion) {
   EraseJob(session);
   EXPECT_TRUE(terminal.Showed("File not Found"));
   ExpectSameJob(session, SampleJob());
+}
+
+TEST_F(JobCommandsTest, PieceDetailsGoWithTheJobAndADamagedFileIsRefused) {
+  session.details.SetKeepsDirection(1, true);
+  session.details.SetBand(1, PieceEdge::kWidth1, "PVC2");
+  session.details.SetPartCode(9, "SHELF-9");
+  const Session saved = session;
+  terminal.PushKeys("job1\r");
+  EXPECT_TRUE(SaveJob(session));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"JOB1.dtl", "JOB1.usr"}));
+  EXPECT_EQ(ReadBytes(At("JOB1.usr")).size(), 2603u);
+
+  session = Session{};
+  terminal.PushKeys("job1\rY");
+  RetrieveJob(session);
+  ExpectSameJob(session, saved);
+  EXPECT_EQ(session.details, saved.details);
+
+  // Bytes changed on disk: the job still comes, without its details.
+  std::vector<std::uint8_t> damaged = ReadBytes(At("JOB1.dtl"));
+  damaged[100] ^= 1;
+  WriteBytes(At("JOB1.dtl"), damaged);
+  terminal.screens.clear();
+  terminal.PushKeys("job1\rY");
+  terminal.PushKeys("\x1b");  // the notice
+  RetrieveJob(session);
+  EXPECT_TRUE(terminal.Showed(kDamagedDetailsNotice));
+  ExpectSameJob(session, saved);
+  EXPECT_FALSE(session.details.HasAny());
+  EXPECT_EQ(terminal.PendingEvents(), 0u);
+
+  // Saved again without details, the damaged file goes; erasing takes the rest.
+  terminal.PushKeys("job1\rY");
+  EXPECT_TRUE(SaveJob(session));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"JOB1.usr"}));
+  session.details = saved.details;
+  terminal.PushKeys("job1\rY");
+  EXPECT_TRUE(SaveJob(session));
+  terminal.PushKeys("job1\rY");
+  EraseJob(session);
+  EXPECT_TRUE(Files().empty());
 }
 
 TEST(CompanionLabelName, ReplacesTheExtension) {
