@@ -15,7 +15,7 @@ bool FitsTurned(const PieceEntry& p, double length, double height) {
 bool TakeIfFits(PieceEntry& p, double length, double height, bool fixed) {
   if (!TakesPart(p)) return false;
   if (FitsAsItLies(p, length, height)) return true;
-  if (!fixed && FitsTurned(p, length, height)) {
+  if (MayTurn(p, fixed) && FitsTurned(p, length, height)) {
     Turn(p);
     return true;
   }
@@ -50,7 +50,7 @@ int NextMember(PieceTable& Pieces, double h1, double length, const GroupRules& r
     PieceEntry& e = Pieces[p];
     if (!TakesPart(e)) continue;
     if (InBand(e.Height, h1, rules.Tolerance) && e.Length <= length) return p;
-    if (!rules.FixedOrientation && InBand(e.Length, h1, rules.Tolerance) && e.Height <= length) {
+    if (MayTurn(e, rules.FixedOrientation) && InBand(e.Length, h1, rules.Tolerance) && e.Height <= length) {
       Turn(e);
       return p;
     }

@@ -88,7 +88,8 @@ class Checker {
     if (!(l > 0 && h > 0)) Fault("sheet ", sheet, " slot ", n, " has no area");
     const bool as_given = Near(l, pl) && Near(h, ph);
     const bool turned = Near(l, ph) && Near(h, pl);
-    if (!as_given && !(turned && !run_.FixedOrientation))
+    const bool kept = run_.details != nullptr && run_.details->KeepsDirection(p);
+    if (!as_given && !(turned && !run_.FixedOrientation && !kept))
       Fault("sheet ", sheet, " slot ", n, " is ", l, " x ", h, " but piece ", p, " is ", pl, " x ", ph);
   }
 

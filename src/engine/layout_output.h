@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/piece_table.h"
+#include "records/piece_details.h"
 #include "records/records.h"
 
 namespace pw {
@@ -12,6 +13,7 @@ struct LayoutContext {
   const MessageSet& messages;  // notes for the layout pages
   const OperationParameters& params;  // OneLayoutPerPage, PrintSummary, ...
   double EdgeTrim = 0;  // taken off every edge of a stock sheet before its first cut
+  const PieceDetails* details = nullptr;  // grain, bands and part codes; none for a job without
 };
 
 // One cutting pattern of a run, as the sheet page prints it.

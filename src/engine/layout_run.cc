@@ -30,7 +30,7 @@ SearchSettings SearchSettingsFor(const JobData& job, const OperationParameters& 
 LayoutRun::LayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports)
     : in_(input),
       interaction_(ports.interaction),
-      emitter_(LayoutContext{input.job, input.messages, input.params, input.EdgeTrim}, ports),
+      emitter_(LayoutContext{input.job, input.messages, input.params, input.EdgeTrim, input.details}, ports),
       search_(SearchSettingsFor(input.job, input.params), ports.random),
       stop_(ports.stop) {
   search_.WatchTrials(ports.watcher);
@@ -41,7 +41,7 @@ void LayoutRun::RunLayout() {
   const JobData& job = in_.job;
   for (int i = 1; i <= kRunPieceSizes; ++i) {
     Pieces_[i] = PieceEntry{job.PieceLength(i), job.PieceHeight(i), job.PieceQuantity(i),
-                            static_cast<std::int16_t>(i)};
+                            static_cast<std::int16_t>(i), KeepsDirection(in_.details, i)};
     QtyBeforeSheet_[i] = job.PieceQuantity(i);
   }
   Pieces_[kPieceTableSize] = PieceEntry{};
@@ -126,7 +126,7 @@ bool LayoutRun::SheetUsable() const {
     const PieceEntry& p = Pieces_[i];
     if (!TakesPart(p)) continue;
     if (p.Length <= CurLength_ && p.Height <= CurHeight_) return true;
-    if (!fixed && p.Length <= CurHeight_ && p.Height <= CurLength_) return true;
+    if (MayTurn(p, fixed) && p.Length <= CurHeight_ && p.Height <= CurLength_) return true;
   }
   return false;
 }

@@ -7,6 +7,7 @@
 #include "engine/pattern_emitter.h"
 #include "engine/piece_table.h"
 #include "engine/sheet_search.h"
+#include "records/piece_details.h"
 #include "records/records.h"
 
 namespace pw {
@@ -24,7 +25,15 @@ struct LayoutRunInput {
   // Taken off every edge of a stock sheet before its first cut: the pieces
   // lie inside the trimmed sheet, at their places on the whole sheet.
   double EdgeTrim = 0;
+  // Which pieces keep their direction, and what the outputs show of each;
+  // none: every piece as FixedOrientation says.
+  const PieceDetails* details = nullptr;
 };
+
+// Whether piece size i keeps its direction by `details` (none: no).
+inline bool KeepsDirection(const PieceDetails* details, int i) {
+  return details != nullptr && i >= 1 && i <= PieceDetails::kPieces && details->KeepsDirection(i);
+}
 
 // The search settings a run uses for a set of operation parameters: a
 // SizeVariation outside 1..3 and Iterations outside 1..5 are taken as the

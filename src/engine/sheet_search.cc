@@ -67,7 +67,8 @@ void SheetSearch::LayOutSheet(PieceTable& Pieces, const SheetInSearch& sheet) {
 }
 
 void SheetSearch::TurnHalfThePieces() {
-  for (int i = RotationParityOdd_ ? 1 : 2; i <= kLastTurnedPiece; i += 2) Turn((*Pieces_)[i]);
+  for (int i = RotationParityOdd_ ? 1 : 2; i <= kLastTurnedPiece; i += 2)
+    if (!(*Pieces_)[i].KeepsDirection) Turn((*Pieces_)[i]);
   RotationParityOdd_ = !RotationParityOdd_;
 }
 

@@ -29,12 +29,13 @@ int PiecesOf(const StrongProblem& problem) {
 
 }  // namespace
 
-StrongProblem ProblemOf(const JobData& job, const OperationParameters& params, double edge_trim) {
+StrongProblem ProblemOf(const JobData& job, const OperationParameters& params, double edge_trim,
+                        const PieceDetails* details) {
   StrongProblem problem;
   for (int i = 1; i <= kRunPieceSizes; ++i) {
     const PieceEntry p{job.PieceLength(i), job.PieceHeight(i), job.PieceQuantity(i),
                        static_cast<std::int16_t>(i)};
-    if (TakesPart(p)) problem.pieces.push_back(StrongPiece{i, p.Length, p.Height, p.Qty});
+    if (TakesPart(p)) problem.pieces.push_back(StrongPiece{i, p.Length, p.Height, p.Qty, KeepsDirection(details, i)});
   }
   const double trimmed = 2 * edge_trim;
   for (int k = 1; k <= JobData::kSheetSizes; ++k) {
@@ -53,17 +54,17 @@ StrongLayoutRun::StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPor
     : in_(input),
       interaction_(ports.interaction),
       limits_(limits),
-      emitter_(LayoutContext{input.job, input.messages, input.params, input.EdgeTrim}, ports) {}
+      emitter_(LayoutContext{input.job, input.messages, input.params, input.EdgeTrim, input.details}, ports) {}
 
 void StrongLayoutRun::RunLayout() {
   const JobData& job = in_.job;
   for (int i = 1; i <= kRunPieceSizes; ++i)
     Pieces_[i] = PieceEntry{job.PieceLength(i), job.PieceHeight(i), job.PieceQuantity(i),
-                            static_cast<std::int16_t>(i)};
+                            static_cast<std::int16_t>(i), KeepsDirection(in_.details, i)};
   Pieces_[kPieceTableSize] = PieceEntry{};
   emitter_.Start();
 
-  const StrongProblem problem = ProblemOf(job, in_.params, in_.EdgeTrim);
+  const StrongProblem problem = ProblemOf(job, in_.params, in_.EdgeTrim, in_.details);
   StrongSolution solution = Search(problem);
   if (limits_.Finished) limits_.Finished();
   if (solution.sheets.empty()) {

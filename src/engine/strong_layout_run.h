@@ -8,9 +8,11 @@ namespace pw {
 
 // The problem a job poses: its piece sizes 1..48 that take part, its stock
 // sizes with sheets (as entered, less the edge trim on every edge: no piece
-// may reach past their edges), the kerf and whether pieces may be turned.
-// Its layouts start at the trimmed sheet's corner.
-StrongProblem ProblemOf(const JobData& job, const OperationParameters& params, double edge_trim = 0);
+// may reach past their edges), the kerf and whether pieces may be turned;
+// the pieces that keep their direction by `details` are never turned. Its
+// layouts start at the trimmed sheet's corner.
+StrongProblem ProblemOf(const JobData& job, const OperationParameters& params, double edge_trim = 0,
+                        const PieceDetails* details = nullptr);
 
 // A layout run whose patterns come from the strong optimizer instead of the
 // program's strip search. It takes sheets from stock, records one placement

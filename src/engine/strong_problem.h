@@ -14,6 +14,7 @@ struct StrongPiece {
   double Length = 0;  // along x as entered
   double Height = 0;
   int Qty = 0;
+  bool KeepsDirection = false;  // never turned, even where the problem may turn pieces
 };
 
 // A stock size as entered, which every piece laid on it lies inside, and
@@ -32,6 +33,9 @@ struct StrongProblem {
   bool MayTurn = false;
   int MaxPiecesPerSheet = 200;
 };
+
+// Whether a piece may be turned in a problem.
+inline bool MayTurn(const StrongProblem& problem, const StrongPiece& p) { return problem.MayTurn && !p.KeepsDirection; }
 
 struct PlacedPiece {
   int PieceNo = 0;

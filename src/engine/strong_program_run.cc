@@ -43,7 +43,11 @@ std::optional<StrongSolution> ProgramRunSolution(const JobData& job, const Opera
   KeptRecords placements;
   NoInteraction interaction;
   SeededRandom random(seed);
-  LayoutRun run(LayoutRunInput{copy, messages, params, edge_trim},
+  // The run keeps the direction of the pieces the problem keeps.
+  PieceDetails details;
+  for (const StrongPiece& p : problem.pieces)
+    if (p.KeepsDirection) details.SetKeepsDirection(p.PieceNo, true);
+  LayoutRun run(LayoutRunInput{copy, messages, params, edge_trim, &details},
                 LayoutRunPorts{output, placements, interaction, random, nullptr, stop});
   run.RunLayout();
   if (run.Stopped()) return std::nullopt;

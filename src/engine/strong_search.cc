@@ -50,10 +50,10 @@ constexpr double kTwoSheetSavingTimes = 50;
 // filled: their free room is where the pieces of the least filled go.
 constexpr std::size_t kPartnerChoice = 6;
 
-bool Fits(const StrongPiece& p, double length, double height, bool may_turn) {
+bool Fits(const StrongPiece& p, double length, double height, const StrongProblem& problem) {
   const double eps = Tolerance(std::max(length, height));
   if (p.Length <= length + eps && p.Height <= height + eps) return true;
-  return may_turn && p.Height <= length + eps && p.Length <= height + eps;
+  return MayTurn(problem, p) && p.Height <= length + eps && p.Length <= height + eps;
 }
 
 // Better solutions compare lower. Areas and fills that differ only by
@@ -149,8 +149,10 @@ class Search {
  public:
   Search(const StrongProblem& problem, const StrongLimits& limits, StrongClock& clock)
       : problem_(problem), limits_(limits), clock_(clock), random_(limits.Seed) {
+    all_may_turn_ = problem.MayTurn;
     for (const StrongPiece& p : problem.pieces) {
-      kinds_.push_back(PieceKind{p.PieceNo, p.Length, p.Height, p.Length * p.Height});
+      kinds_.push_back(PieceKind{p.PieceNo, p.Length, p.Height, p.Length * p.Height, p.KeepsDirection});
+      all_may_turn_ = all_may_turn_ && MayTurn(problem, p);
       area_.push_back(p.Length * p.Height);
     }
     price_.assign(kinds_.size(), 1.0);
@@ -291,9 +293,9 @@ class Search {
     if (!quick) rules.Stop = [this] { return AskedToStop(deadline_); };
     SheetPlan plan = BuildSheet(kinds_, left, rules);
     if (quick) return plan;
-    // On a square sheet with pieces free to turn, strips the other way are
-    // the same strips mirrored.
-    if (!problem_.MayTurn || st.Length != st.Height) {
+    // On a square sheet with every piece free to turn, strips the other way
+    // are the same strips mirrored.
+    if (!all_may_turn_ || st.Length != st.Height) {
       rules.Transposed = true;
       SheetPlan across = BuildSheet(kinds_, left, rules);
       if (across.Value > plan.Value) plan = std::move(across);
@@ -341,7 +343,7 @@ class Search {
       if (stock_left[i] <= 0) continue;
       const StrongStock& st = problem_.stock[i];
       for (std::size_t k = 0; k < left.size(); ++k)
-        if (left[k] > 0 && Fits(problem_.pieces[k], st.Length, st.Height, problem_.MayTurn))
+        if (left[k] > 0 && Fits(problem_.pieces[k], st.Length, st.Height, problem_))
           return static_cast<int>(i);
     }
     return -1;
@@ -497,6 +499,7 @@ class Search {
   StrongClock& clock_;
   std::mt19937 random_;
   std::vector<PieceKind> kinds_;
+  bool all_may_turn_ = true;  // no piece keeps its direction and the problem may turn them
   std::vector<double> area_;
   std::vector<double> price_;
   double start_ = 0, deadline_ = 0, last_report_ = 0;
@@ -533,7 +536,7 @@ std::optional<Boxes> BoxesOf(const StrongProblem& problem) {
   const double k = problem.SawKerf;
   Boxes b{first.Length + k, first.Height + k, {}};
   for (const StrongPiece& p : problem.pieces)
-    if (p.Qty > 0 && Fits(p, first.Length, first.Height, problem.MayTurn))
+    if (p.Qty > 0 && Fits(p, first.Length, first.Height, problem))
       b.items.push_back(Box{p.Length + k, p.Height + k, p.Qty});
   return b;
 }

@@ -48,7 +48,7 @@ class SheetFiller {
     const double a = rules_.Transposed ? p.Height : p.Length;
     const double b = rules_.Transposed ? p.Length : p.Height;
     if (a <= room_along + eps_ && b <= room_across + eps_) out.push_back(Option{k, a, b, rules_.Transposed});
-    if (rules_.MayTurn && a != b && b <= room_along + eps_ && a <= room_across + eps_)
+    if (rules_.MayTurn && !p.KeepsDirection && a != b && b <= room_along + eps_ && a <= room_across + eps_)
       out.push_back(Option{k, b, a, !rules_.Transposed});
   }
 

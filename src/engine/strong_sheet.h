@@ -13,6 +13,7 @@ struct PieceKind {
   double Length = 0;
   double Height = 0;
   double Value = 0;
+  bool KeepsDirection = false;  // never turned, whatever the rules allow
 };
 
 struct SheetRules {

@@ -196,7 +196,7 @@ class Packer {
 
   bool Place(const Gene& g, std::vector<SheetPlan>* plans) {
     const PieceKind& p = kinds_[g.kind];
-    const bool may_turn = rules_.MayTurn && p.Length != p.Height;
+    const bool may_turn = rules_.MayTurn && !p.KeepsDirection && p.Length != p.Height;
     // No room of less area than this holds the piece.
     const double least = std::max(0.0, p.Length - eps_) * std::max(0.0, p.Height - eps_);
     auto r = std::partition_point(rooms_.begin(), rooms_.end(),

@@ -36,7 +36,7 @@ SheetPlan BuildSplitSheet(const std::vector<PieceKind>& kinds, const std::vector
     double best_waste = 0;
     for (std::size_t r = 0; r < rooms.size(); ++r)
       for (bool turn : {false, true}) {
-        if (turn && (!rules.MayTurn || p.Length == p.Height)) continue;
+        if (turn && (!rules.MayTurn || p.KeepsDirection || p.Length == p.Height)) continue;
         const double l = turn ? p.Height : p.Length, h = turn ? p.Length : p.Height;
         if (l > rooms[r].length + eps || h > rooms[r].height + eps) continue;
         const double waste = rooms[r].length * rooms[r].height - l * h;
