@@ -39,7 +39,8 @@ void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messa
 
   PrintedLayoutOutput pages(printout.Out(), session.FractionalFormat, PrintCutSequence(session.settings));
   RunChosenLayout(ports.search,
-                  LayoutRunInput{session.job, session.messages, session.operation, EdgeTrim(session.settings)},
+                  LayoutRunInput{session.job, session.messages, session.operation, EdgeTrim(session.settings),
+                                 &session.details},
                   LayoutRunPorts{pages, ports.placements, ports.interaction, ports.random, ports.watcher});
   printout.Finish();
 }

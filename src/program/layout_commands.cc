@@ -28,9 +28,11 @@ void ReportPlacementFailure(const PlacementFileSink& placements) {
 
 // Once a run has ended the user pages through its sheets and its summary;
 // the menu redraws itself afterwards.
-void ShowRunSheets(const SheetViewRecorder& sheets, const JobData& job) {
+void ShowRunSheets(const SheetViewRecorder& sheets, const Session& session) {
   if (!sheets.RunHasEnded()) return;
-  ShowSheetView(sheets.Book(), job, sheets.Look());
+  SheetViewLook look = sheets.Look();
+  look.details = &session.details;
+  ShowSheetView(sheets.Book(), session.job, look);
   ClearScreen(Tk().text_attribute);
 }
 
@@ -55,11 +57,12 @@ void RunScreenLayout(Session& session, ProgramServices& services) {
   SheetViewRecorder sheets(session.job, session.operation, session.FractionalFormat);
   StrongSearchBox box;
   RunChosenLayout(SessionSearch(session, now, box),
-                  LayoutRunInput{session.job, session.messages, session.operation, EdgeTrim(session.settings)},
+                  LayoutRunInput{session.job, session.messages, session.operation, EdgeTrim(session.settings),
+                                 &session.details},
                   LayoutRunPorts{nothing_printed, placements, services.interaction, random, &sheets});
   ClearScreen(Tk().text_attribute);
   ReportPlacementFailure(placements);
-  ShowRunSheets(sheets, session.job);
+  ShowRunSheets(sheets, session);
 }
 
 void RunPrinterLayout(Session& session, ProgramServices& services) {
@@ -73,7 +76,7 @@ void RunPrinterLayout(Session& session, ProgramServices& services) {
                                    SessionSearch(session, now, box)});
   ClearScreen(Tk().text_attribute);
   ReportPlacementFailure(placements);
-  ShowRunSheets(sheets, session.job);
+  ShowRunSheets(sheets, session);
 }
 
 void ViewLayouts(Session& session, ProgramServices& services) {
@@ -89,9 +92,10 @@ void ViewLayouts(Session& session, ProgramServices& services) {
     services.messages.Display_Message(MessageKind::kErrorNotice, kNoSheetLayoutsNotice);
     return;
   }
+  SheetViewLook look = LookFor(session.operation, session.FractionalFormat);
+  look.details = &session.details;
   ShowSheetView(BookFromPlacements(records, session.job, session.FractionalFormat, EdgeTrim(session.settings)),
-                session.job,
-                LookFor(session.operation, session.FractionalFormat));
+                session.job, look);
 }
 
 }  // namespace pw

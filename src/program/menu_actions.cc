@@ -51,7 +51,7 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
   // Both table screens edit the job as the part sizes screen does.
   item("Part Sizes", "All Part Sizes") = [](Session& s) {
     s.PartSizesChanged =
-        FromFirstField([&](std::int16_t& f) { return EditAllPartSizes(s.job, f); });
+        FromFirstField([&](std::int16_t& f) { return EditAllPartSizes(s.job, f, &s.details); });
   };
   item("Part Sizes", "Stock Sheets") = [](Session& s) {
     s.PartSizesChanged = FromFirstField([&](std::int16_t& f) { return EditStockSheets(s.job, f); });

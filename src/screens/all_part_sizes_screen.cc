@@ -5,9 +5,12 @@
 #include "screens/entry_screen.h"
 #include "screens/field_values.h"
 #include "screens/help_pages.h"
+#include "platform/pc_keys.h"
 #include "screens/piece_cells.h"
+#include "screens/piece_details_screen.h"
 #include "screens/row_table_form.h"
 #include "records/piece_order.h"
+#include "toolkit/display/commands.h"
 #include "toolkit/display/toolkit_messages.h"
 
 namespace pw {
@@ -26,24 +29,61 @@ void ShowHelp() {
   ShowAllPartSizesHelp(messages);
 }
 
+// Shift-F5 opens Grain and Edges on the row being edited; the code is one
+// no toolkit command uses, bound while the screen is open.
+constexpr std::uint8_t kDetailsKey = pc_key::kShiftF1 + 4;
+constexpr std::uint8_t kDetailsCommand = 19;
+
 class AllPartSizesForm : public RowTableForm {
  public:
-  explicit AllPartSizesForm(JobData& job)
-      : RowTableForm(kAllPartSizesRows, Places(), 1, PieceSizeFieldDefaults(), ShowHelp), job_(job) {}
+  AllPartSizesForm(JobData& job, PieceDetails* details)
+      : RowTableForm(kAllPartSizesRows, Places(), 1, PieceSizeFieldDefaults(), ShowHelp),
+        job_(job),
+        details_(details) {
+    Toolkit& tk = Tk();
+    saved_details_key_ = tk.scan_code_table[kDetailsKey];
+    saved_details_hot_ = tk.hot_command_set.test(kDetailsCommand);
+    if (!details_) return;
+    tk.scan_code_table[kDetailsKey] = kDetailsCommand;
+    tk.hot_command_set.set(kDetailsCommand);
+  }
+  ~AllPartSizesForm() override {
+    Toolkit& tk = Tk();
+    tk.scan_code_table[kDetailsKey] = saved_details_key_;
+    tk.hot_command_set.set(kDetailsCommand, saved_details_hot_);
+  }
+
+  bool DetailsChanged() const { return details_changed_; }
 
  private:
   void RunCell(int i, int column) override {
     EditPieceCell(job_, i, column, kColumns[column].width, kMostPieces);
   }
 
+  void AfterEdit(int& field) override {
+    Toolkit& tk = Tk();
+    if (!(tk.current_command == cmd::kHotCommand && tk.hot_command == kDetailsCommand)) {
+      RowTableForm::AfterEdit(field);
+      return;
+    }
+    const int row = (field - 1) / static_cast<int>(std::size(kColumns)) + 1;
+    if (EditPieceDetails(job_, *details_, row)) details_changed_ = true;
+    // The loop edits the field it is left on.
+    tk.current_command = cmd::kNone;
+  }
+
   JobData& job_;
+  PieceDetails* details_;
+  bool details_changed_ = false;
+  std::uint8_t saved_details_key_ = 0;
+  bool saved_details_hot_ = false;
 };
 
 }  // namespace
 
 FieldPlace AllPartSizesFieldPlace(int field) { return TableFieldPlace(kColumns, 1, field); }
 
-bool EditAllPartSizes(JobData& job, std::int16_t& current_field) {
+bool EditAllPartSizes(JobData& job, std::int16_t& current_field, PieceDetails* details) {
   const EntryWindow window{.image_file = "PARTLIST.PIC",
                            .top = 5,
                            .left = 1,
@@ -57,10 +97,10 @@ bool EditAllPartSizes(JobData& job, std::int16_t& current_field) {
                            .backdrop = PaletteColour(pal::kFormBackdrop)};
   EntryScreen screen(window);
   if (!screen.Loaded()) return false;
-  AllPartSizesForm form(job);
+  AllPartSizesForm form(job, details);
   const bool changed = screen.Edit(form, current_field);
-  OrderPiecesByArea(job);
-  return changed;
+  OrderPiecesByArea(job, details);
+  return changed || form.DetailsChanged();
 }
 
 }  // namespace pw

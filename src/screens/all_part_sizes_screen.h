@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "screens/entry_form_loop.h"
+#include "records/piece_details.h"
 #include "records/records.h"
 
 namespace pw {
@@ -14,8 +15,10 @@ inline constexpr int kAllPartSizesFields = 4 * kAllPartSizesRows;
 // "PARTLIST.PIC" that scrolls: length, height, quantity 0..999 and
 // description of each. On leaving, however it is left, the pieces are
 // sorted by area as on the part sizes screen; a missing picture leaves the
-// job untouched. Returns whether a field changed.
-bool EditAllPartSizes(JobData& job, std::int16_t& current_field);
+// job untouched. With the job's piece details, Shift-F5 opens Grain and
+// Edges (EditPieceDetails) on the row being edited, and the details are
+// sorted with their sizes. Returns whether a field (or a detail) changed.
+bool EditAllPartSizes(JobData& job, std::int16_t& current_field, PieceDetails* details = nullptr);
 
 // Where field 1..192 lies: its body line in the scrolling table and column.
 FieldPlace AllPartSizesFieldPlace(int field);

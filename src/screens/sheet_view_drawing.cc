@@ -11,6 +11,9 @@ namespace pw {
 namespace {
 
 constexpr std::uint8_t kUpperHalf = 0xDF;
+constexpr std::uint8_t kLowerHalf = 0xDC;
+constexpr std::uint8_t kFullBlock = 0xDB;
+constexpr std::uint8_t kBandColour = 0x0E;  // yellow: bright, so only ever a foreground
 constexpr std::uint8_t kLightShade = 0xB0;
 constexpr std::uint8_t kMediumShade = 0xB1;
 constexpr std::uint8_t kBlack = 0;
@@ -32,7 +35,7 @@ std::uint8_t LabelForeground(std::uint8_t colour) {
   return (colour == 2 || colour == 3 || colour == 6) ? 0x0 : 0xF;
 }
 
-enum class Pixel : std::uint8_t { kOutside, kWaste, kFill, kEdge };
+enum class Pixel : std::uint8_t { kOutside, kWaste, kFill, kEdge, kBand };
 
 struct Canvas {
   int width = 0;
@@ -84,14 +87,48 @@ void PutCell(const CellBuffer& target, int row, int column, std::uint8_t ch, std
 
 std::uint8_t PixelColour(const Canvas& c, const PlacementRecord& layout, std::size_t at) {
   if (c.kind[at] == Pixel::kFill) return PieceColour(layout.PieceNo(c.slot[at]));
+  if (c.kind[at] == Pixel::kBand) return kBandColour;
   return kBlack;
+}
+
+// A cell of two drawing rows in colours `upper` and `lower`; a bright colour
+// can only be a foreground, so it takes the half block it fills.
+void PutHalves(const CellBuffer& target, int row, int column, std::uint8_t upper, std::uint8_t lower) {
+  const bool upper_bright = upper > 7, lower_bright = lower > 7;
+  if (upper == lower && upper_bright) {
+    PutCell(target, row, column, kFullBlock, upper);
+  } else if (upper == lower) {
+    PutCell(target, row, column, ' ', static_cast<std::uint8_t>(lower << 4));
+  } else if (lower_bright && !upper_bright) {
+    PutCell(target, row, column, kLowerHalf, static_cast<std::uint8_t>((upper << 4) | lower));
+  } else {
+    PutCell(target, row, column, kUpperHalf, static_cast<std::uint8_t>(((lower & 7) << 4) | upper));
+  }
+}
+
+// The banded edges of the piece in slot n as they lie on the sheet: the
+// length edges along the bottom and top as entered, along the left and
+// right when the piece was turned. Bottom, top, left, right.
+std::array<bool, 4> BandedSides(const PlacementRecord& layout, int n, const JobData& job,
+                                const PieceDetails* details) {
+  const int p = layout.PieceNo(n);
+  if (details == nullptr || p < 1 || p > PieceDetails::kPieces) return {};
+  const auto banded = [&](PieceEdge e) { return !details->Band(p, e).empty(); };
+  const double placed_length = layout.RightX(n) - layout.LeftX(n);
+  const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b)); };
+  const bool turned = !near(placed_length, job.PieceLength(p)) && near(placed_length, job.PieceHeight(p));
+  const bool l1 = banded(PieceEdge::kLength1), l2 = banded(PieceEdge::kLength2);
+  const bool w1 = banded(PieceEdge::kWidth1), w2 = banded(PieceEdge::kWidth2);
+  if (turned) return {w1, w2, l1, l2};
+  return {l1, l2, w1, w2};
 }
 
 // The labels of one piece: its number always, then its size and its
 // description where the rows and the width allow.
-std::vector<std::string> LabelLines(int rows, int width, int piece_no, const std::string& size,
-                                    const std::string& description) {
+std::vector<std::string> LabelLines(int rows, int width, int piece_no, bool keeps_direction,
+                                    const std::string& size, const std::string& description) {
   std::string number = std::to_string(piece_no);
+  if (keeps_direction) number += static_cast<char>(kGrainMark);
   if (static_cast<int>(number.size()) > width) number.resize(static_cast<std::size_t>(width));
   const bool size_fits = static_cast<int>(size.size()) <= width;
   std::vector<std::string> lines{number};
@@ -176,11 +213,14 @@ void DrawSheetView(const CellBuffer& target, int top, int rows, const PlacementR
     // keep some colour: that frames a piece against its neighbours.
     b.right_edge = b.x1 - b.x0 >= 3;
     b.top_edge = b.y1 - b.y0 >= 3;
+    const auto [bottom_band, top_band, left_band, right_band] = BandedSides(layout, n, job, look.details);
     for (int y = b.y0; y < b.y1; ++y) {
       for (int x = b.x0; x < b.x1; ++x) {
         const std::size_t at = canvas.At(x, y);
         const bool edge = (b.right_edge && x == b.x1 - 1) || (b.top_edge && y == b.y0);
-        canvas.kind[at] = edge ? Pixel::kEdge : Pixel::kFill;
+        const bool band = (bottom_band && y == b.y1 - 1) || (top_band && y == b.y0) ||
+                          (left_band && x == b.x0) || (right_band && x == b.x1 - 1);
+        canvas.kind[at] = band ? Pixel::kBand : edge ? Pixel::kEdge : Pixel::kFill;
         canvas.slot[at] = static_cast<std::int16_t>(n);
       }
     }
@@ -208,13 +248,7 @@ void DrawSheetView(const CellBuffer& target, int top, int rows, const PlacementR
         }
         continue;
       }
-      const std::uint8_t cu = PixelColour(canvas, layout, upper);
-      const std::uint8_t cl = PixelColour(canvas, layout, lower);
-      if (cu == cl) {
-        PutCell(target, row, column, ' ', static_cast<std::uint8_t>(cl << 4));
-      } else {
-        PutCell(target, row, column, kUpperHalf, static_cast<std::uint8_t>((cl << 4) | cu));
-      }
+      PutHalves(target, row, column, PixelColour(canvas, layout, upper), PixelColour(canvas, layout, lower));
     }
   }
 
@@ -227,10 +261,12 @@ void DrawSheetView(const CellBuffer& target, int top, int rows, const PlacementR
     const int label_width = (b.x1 - b.x0) - (b.right_edge ? 1 : 0);
     if (label_rows < 1 || label_width < 1) continue;
     const int piece_no = layout.PieceNo(n);
+    const bool keeps = look.details != nullptr && piece_no >= 1 && piece_no <= PieceDetails::kPieces &&
+                       look.details->KeepsDirection(piece_no);
     const std::string description =
         piece_no >= 1 && piece_no <= JobData::kPieceSizes ? Trimmed(job.PieceDescription(piece_no)) : "";
     const std::vector<std::string> lines = LabelLines(
-        label_rows, label_width, piece_no,
+        label_rows, label_width, piece_no, keeps,
         PlacedSizeText(layout.RightX(n) - layout.LeftX(n), layout.TopY(n) - layout.BottomY(n),
                        look.fractional),
         description);

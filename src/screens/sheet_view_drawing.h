@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "records/piece_details.h"
 #include "records/records.h"
 #include "toolkit/display/cells.h"
 
@@ -12,6 +13,9 @@ struct SheetViewLook {
   bool cross_hatch = false;  // pieces shaded rather than filled
   double square_adjust = 100;  // height against width, in percent; 100 = true proportions
   bool fractional = false;  // sizes in sixteenths, as the printed pages show them
+  // The job's piece details: a piece that keeps its direction shows the
+  // grain mark after its number, its banded edges a yellow line. None: no marks.
+  const PieceDetails* details = nullptr;
 };
 
 // The look the operation parameters ask for. A SquareAdjust never set (0,
@@ -45,6 +49,8 @@ std::string PlacedSizeText(double length, double height, bool fractional);
 // over one cell tall still shows as a framed area. Pieces take the colour
 // of their piece size; labels show the piece number and, where there is
 // room, the placed size and the description from `job`.
+// The grain mark that follows the number of a piece keeping its direction.
+inline constexpr std::uint8_t kGrainMark = 0xF0;  // '≡', grain lines along the piece
 void DrawSheetView(const CellBuffer& target, int top, int rows, const PlacementRecord& layout,
                    double length, double height, const JobData& job, const SheetViewLook& look);
 

@@ -19,6 +19,7 @@
 #include "screens/messages_screen.h"
 #include "screens/operation_screen.h"
 #include "screens/part_sizes_screen.h"
+#include "screens/piece_details_screen.h"
 #include "screens/stock_sheets_screen.h"
 #include "toolkit/display/screen_image_read.h"
 
@@ -109,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(EntryScreens, ScreenPictureTest,
                                                 PartSizesFieldPlace, true},
                                          Screen{"PARTLIST.PIC", 80, 3, 48, 4, 1,
                                                 kAllPartSizesFields, AllPartSizesFieldPlace, true},
+                                         Screen{"DETAILS.PIC", 80, 3, 48, 4, 1,
+                                                kPieceDetailsFields, PieceDetailsFieldPlace, true},
                                          Screen{"STOCK.PIC", 80, 0, 19, 0, 1, kStockSheetsFields,
                                                 StockSheetsFieldPlace, true},
                                          Screen{"Scustome.PIC", 50, 2, 16, 2, 16, kCustomerFields,

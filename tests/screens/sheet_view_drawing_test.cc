@@ -30,9 +30,10 @@ PlacementRecord Record(const std::vector<Placed>& pieces) {
   return r;
 }
 
-// A cell buffer read back two ways: its glyphs (half block ^, waste shade .,
-// hatch #, text as it stands) and the colour of each half cell, two
-// picture rows per cell row ("0" black, "1".."7" the CGA colours, "w" waste).
+// A cell buffer read back two ways: its glyphs (upper half block ^, lower
+// half block v, full block =, waste shade ., hatch #, text as it stands)
+// and the colour of each half cell, two picture rows per cell row ("0"
+// black, "1".."7" the CGA colours, "y" bright yellow, "w" waste).
 struct Drawn {
   std::vector<std::string> glyphs;
   std::vector<std::string> halves;
@@ -49,10 +50,12 @@ Drawn Draw(int width, int rows, const PlacementRecord& layout, double length, do
     for (int c = 1; c <= width; ++c) {
       const std::uint8_t ch = buffer.Cell(r, c)[0];
       const std::uint8_t attr = buffer.Cell(r, c)[1];
-      const char fg = static_cast<char>('0' + (attr & 7));
+      const char fg = (attr & 0x0F) == 0x0E ? 'y' : static_cast<char>('0' + (attr & 7));
       const char bg = static_cast<char>('0' + ((attr >> 4) & 7));
       switch (ch) {
         case 0xDF: glyph += '^'; upper += fg; lower += bg; break;
+        case 0xDC: glyph += 'v'; upper += bg; lower += fg; break;
+        case 0xDB: glyph += '='; upper += fg; lower += fg; break;
         case 0xB0: glyph += '.'; upper += 'w'; lower += 'w'; break;
         case 0xB1: glyph += '#'; upper += fg; lower += fg; break;
         default: glyph += static_cast<char>(ch); upper += bg; lower += bg; break;
@@ -177,6 +180,35 @@ TEST(SheetViewDrawing, ATurnedPieceKeepsItsColourAndShowsItsSizeAsPlaced) {
                "            Door                             ...............",
                "                                             ...............",
                "                                             ...............");
+}
+
+// A piece that keeps its direction has the grain mark after its number;
+// banded edges are yellow lines on the piece's own sides, the length edges
+// along the sides its length lies on, turned or not.
+TEST(SheetViewDrawing, GrainAndBandedEdgesAreMarked) {
+  const PlacementRecord layout = Record({{1, 0, 0, 30, 15}, {2, 30.125, 0, 45.125, 30}});
+  JobData job = DoorJob();
+  job.SetPieceLength(2, 30), job.SetPieceHeight(2, 15);  // lies turned
+  PieceDetails details;
+  details.SetKeepsDirection(1, true);
+  details.SetBand(1, PieceEdge::kLength1, "PVC");
+  details.SetBand(1, PieceEdge::kWidth2, "PVC");
+  details.SetBand(2, PieceEdge::kLength2, "ABS");
+  SheetViewLook look;
+  look.details = &details;
+  const Drawn d = Draw(60, 15, layout, 60, 30, look, job);
+  EXPECT_LINES(Slice(d.glyphs, 10, 5),
+               "             1\xF0              =              =...............",
+               "        30.00 x 15.00        =              =...............",
+               "            Door             =              =...............",
+               "                             =              =...............",
+               "vvvvvvvvvvvvvvvvvvvvvvvvvvvvv=              =...............");
+  EXPECT_LINES(Slice(d.halves, 28, 2),
+               "22222222222222222222222222222y33333333333333ywwwwwwwwwwwwwww",
+               "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyy33333333333333ywwwwwwwwwwwwwww");
+  // Without the details the same drawing has no mark at all.
+  const Drawn plain = Draw(60, 15, layout, 60, 30, SheetViewLook{}, job);
+  EXPECT_EQ(plain.glyphs[10].substr(14, 2), "1 ");
 }
 
 TEST(SheetViewDrawing, SquareAdjustScalesTheHeightAgainstTheWidth) {
