@@ -12,6 +12,11 @@ inline constexpr std::string_view kQuantityColumn = "Quantity";
 inline constexpr std::string_view kDescriptionColumn = "Description";
 inline constexpr std::string_view kKindColumn = "Kind";
 inline constexpr std::string_view kValueColumn = "Value";
+// Those of the pieces' details, written only for a job that has some.
+inline constexpr std::string_view kGrainColumn = "Grain";
+inline constexpr std::string_view kEdgeColumnNames[4] = {"Edge L1", "Edge L2", "Edge W1", "Edge W2"};
+inline constexpr std::string_view kPartCodeColumn = "Part Code";
+inline constexpr std::string_view kKeepsGrain = "yes";
 
 // The kinds of row.
 inline constexpr std::string_view kSheetKind = "sheet";

@@ -32,11 +32,41 @@ constexpr KnownName kKnownNames[] = {
     {"grain", Column::kGrain, 0},           {"graindirection", Column::kGrain, 0},
     {"canrotate", Column::kCanRotate, 0},   {"rotate", Column::kCanRotate, 0},
     {"allowrotation", Column::kCanRotate, 0},
+    {"edgel1", Column::kEdgeL1, 0},         {"edgel2", Column::kEdgeL2, 0},
+    {"edgew1", Column::kEdgeW1, 0},         {"edgew2", Column::kEdgeW2, 0},
+    {"l1", Column::kEdgeL1, 0},             {"l2", Column::kEdgeL2, 0},
+    {"w1", Column::kEdgeW1, 0},             {"w2", Column::kEdgeW2, 0},
+    {"bandl1", Column::kEdgeL1, 0},         {"bandl2", Column::kEdgeL2, 0},
+    {"bandw1", Column::kEdgeW1, 0},         {"bandw2", Column::kEdgeW2, 0},
+    {"edgelength1", Column::kEdgeL1, 0},    {"edgelength2", Column::kEdgeL2, 0},
+    {"edgewidth1", Column::kEdgeW1, 0},     {"edgewidth2", Column::kEdgeW2, 0},
+    {"edginglength1", Column::kEdgeL1, 0},  {"edginglength2", Column::kEdgeL2, 0},
+    {"edgingwidth1", Column::kEdgeW1, 0},   {"edgingwidth2", Column::kEdgeW2, 0},
+    {"edgebottom", Column::kEdgeL1, 0},     {"edgetop", Column::kEdgeL2, 0},
+    {"edgeleft", Column::kEdgeW1, 0},       {"edgeright", Column::kEdgeW2, 0},
+    {"bottomedge", Column::kEdgeL1, 0},     {"topedge", Column::kEdgeL2, 0},
+    {"leftedge", Column::kEdgeW1, 0},       {"rightedge", Column::kEdgeW2, 0},
+    {"bottomband", Column::kEdgeL1, 0},     {"topband", Column::kEdgeL2, 0},
+    {"leftband", Column::kEdgeW1, 0},       {"rightband", Column::kEdgeW2, 0},
+    {"banding", Column::kBanding, 0},       {"edgebanding", Column::kBanding, 0},
+    {"edging", Column::kBanding, 0},        {"edges", Column::kBanding, 0},
+    {"bandingcode", Column::kBanding, 0},   {"edgecode", Column::kBanding, 0},
+    {"band", Column::kBand, 0},             {"edgeband", Column::kBand, 0},
+    {"bandmaterial", Column::kBand, 0},     {"edgematerial", Column::kBand, 0},
+    {"edgebandmaterial", Column::kBand, 0}, {"bandingmaterial", Column::kBand, 0},
+    {"partcode", Column::kPartCode, 0},     {"code", Column::kPartCode, 0},
+    {"itemcode", Column::kPartCode, 0},
 };
+
+// Part numbers are the part code and, behind the better names, a
+// description too.
+bool IsPartNumber(std::string_view key) { return key == "part#" || key == "partno" || key == "partnumber"; }
 
 constexpr std::string_view kCanonical[kColumnKinds] = {
     "kind",  "length",   "width",     "quantity", "description", "value",
-    "material", "thickness", "enabled", "grain", "can rotate"};
+    "material", "thickness", "enabled", "grain", "can rotate",
+    "band of edge L1", "band of edge L2", "band of edge W1", "band of edge W2",
+    "banding code", "band", "part code"};
 
 bool IsSize(Column c) { return c == Column::kLength || c == Column::kWidth || c == Column::kThickness; }
 
@@ -92,6 +122,10 @@ std::optional<std::string> ReadHeader(const CsvRow& row, CutListHeader& header) 
       continue;
     }
     const int c = static_cast<int>(known->column);
+    if (IsPartNumber(key) && header.index[static_cast<int>(Column::kPartCode)] < 0) {
+      header.index[static_cast<int>(Column::kPartCode)] = static_cast<int>(i);
+      header.name[static_cast<int>(Column::kPartCode)] = std::string(name);
+    }
     if (known->column == Column::kDescription) {
       descriptions.push_back({known->rank, static_cast<int>(i)});
       continue;
@@ -119,6 +153,14 @@ std::optional<std::string> ReadHeader(const CsvRow& row, CutListHeader& header) 
     header.name[c] = std::string(name);
     for (std::size_t k = 1; k < descriptions.size(); ++k)
       header.other_descriptions.push_back(descriptions[k].field);
+  }
+  // A band column names the band of the edges that others mark; alone it
+  // says nothing of which edges.
+  const bool edges_given = std::any_of(std::begin(kEdgeColumns), std::end(kEdgeColumns),
+                                       [&](Column c) { return header.Has(c); }) || header.Has(Column::kBanding);
+  if (header.Has(Column::kBand) && !edges_given) {
+    header.not_read.push_back(header.name[static_cast<int>(Column::kBand)]);
+    header.index[static_cast<int>(Column::kBand)] = -1;
   }
   if (!header.Has(Column::kKind)) {
     if (!header.Has(Column::kLength))

@@ -23,8 +23,17 @@ enum class Column {
   kEnabled,
   kGrain,        // the piece keeps its direction when given
   kCanRotate,    // the piece keeps its direction when false
+  kEdgeL1,       // the band of one edge: L1 and L2 along the length, W1 and W2
+  kEdgeL2,       // along the width (bottom, top, left, right as entered)
+  kEdgeW1,
+  kEdgeW2,
+  kBanding,      // a banding code: "1L-2W", "L1 W2", ...
+  kBand,         // the band of a banding code or of an edge only marked
+  kPartCode,     // Part code, Part #, Part No: also a description when none other is filled
 };
-inline constexpr int kColumnKinds = 11;
+inline constexpr int kColumnKinds = 18;
+// The four per-edge columns in the order of PieceEdge: L1, L2, W1, W2.
+inline constexpr Column kEdgeColumns[4] = {Column::kEdgeL1, Column::kEdgeL2, Column::kEdgeW1, Column::kEdgeW2};
 
 // The columns a header row names. Names are matched without regard to case,
 // blanks, "_", "-" or "."; a unit in parentheses or brackets after a name

@@ -10,6 +10,7 @@
 #include "cutlist/csv_numbers.h"
 #include "cutlist/csv_text.h"
 #include "cutlist/cut_list_source.h"
+#include "cutlist/edge_banding.h"
 #include "cutlist/material_choice.h"
 #include "cutlist/row_lists.h"
 #include "records/format.h"
@@ -38,7 +39,6 @@ double Converted(double value, Unit from, Unit to) {
 struct ListPiece {
   PieceSize size;
   std::vector<int> rows;
-  bool keeps_direction = false;
 };
 
 class Importer {
@@ -96,7 +96,8 @@ class Importer {
     }
     MaterialPick pick = PickMaterial(source_, live, options_.material);
     for (Problem& p : pick.problems) result_.problems.push_back(std::move(p));
-    if (pick.chosen) material_notice_ = "only the rows of " + *pick.chosen + " were read";
+    if (pick.chosen)
+      material_notice_ = "only the rows of " + *pick.chosen + " were read; the list also holds " + pick.others;
     return pick.rows;
   }
 
@@ -270,25 +271,82 @@ class Importer {
       cut_notices_.push_back("row " + std::to_string(current_->number) + ": description cut to " + limit +
                              " characters: " + CodePageToUtf8(description.text));
     }
-    AddPiece(PieceSize{*length, *height, *quantity, std::move(description.text)});
+    PieceSize size{*length, *height, *quantity, std::move(description.text)};
+    if (!ReadDetails(size)) return;
+    AddPiece(size);
   }
 
-  // Rows of one size and description are one piece size. Sizes compare as
-  // the job stores them.
+  // Grain, bands and part code of the current row; false when refused.
+  bool ReadDetails(PieceSize& size) {
+    size.keeps_direction = KeepsDirection();
+    std::array<std::string, 4> written;
+    const std::string band_column = source_.Field(*current_, Column::kBand);
+    const std::string marked = band_column.empty() ? std::string(kDefaultBand) : band_column;
+    if (source_.header.Has(Column::kBanding)) {
+      const std::string& code = source_.Field(*current_, Column::kBanding);
+      const auto edges = ParseBandingCode(code);
+      if (!edges) {
+        Refuse("the " + Named(Column::kBanding) + " " + Quoted(code) +
+               " is no banding code (such as 1L-2W, 2L2W or L1 W2)");
+        return false;
+      }
+      for (std::size_t e = 0; e < 4; ++e)
+        if ((*edges)[e]) written[e] = marked;
+    }
+    for (std::size_t e = 0; e < 4; ++e) {
+      const std::string band = EdgeFieldBand(source_.Field(*current_, kEdgeColumns[e]), marked);
+      if (!band.empty()) written[e] = band;
+    }
+    for (std::size_t e = 0; e < 4; ++e) {
+      const auto band = KeptText(written[e], PieceDetails::kBandLength, "band");
+      if (!band) return false;
+      size.bands[e] = BandName(*band);
+    }
+    const auto code = KeptText(source_.Field(*current_, Column::kPartCode), PieceDetails::kPartCodeLength, "part code");
+    if (!code) return false;
+    size.part_code = *code;
+    return true;
+  }
+
+  // A band or part code in the code page, blanks at its ends dropped; one
+  // too long is cut, with a notice. nullopt (refused) for characters the
+  // code page cannot hold.
+  std::optional<std::string> KeptText(const std::string& text, std::size_t limit, std::string_view what) {
+    CodePageText converted = ToCodePage(text);
+    if (!converted.refused.empty()) {
+      Refuse("the " + std::string(what) + " holds " + converted.refused + ", which the PC code page cannot hold");
+      return std::nullopt;
+    }
+    std::string& kept = converted.text;
+    const std::size_t first = kept.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::string();
+    kept = kept.substr(first, kept.find_last_not_of(" \t") - first + 1);
+    if (kept.size() > limit) {
+      kept.resize(limit);
+      cut_notices_.push_back("row " + std::to_string(current_->number) + ": " + std::string(what) + " " +
+                             Quoted(text) + " cut to " + std::to_string(limit) + " characters: " +
+                             CodePageToUtf8(kept));
+    }
+    return kept;
+  }
+
+  // Rows of one size, description and details are one piece size. Sizes
+  // compare as the job stores them.
   static std::string SameSizeKey(const PieceSize& size) {
     std::string key;
     for (double side : {size.length, size.height}) {
       const Real48 stored = Real48::FromDouble(side);
       for (std::uint8_t b : stored.Bytes()) key += static_cast<char>(b);
     }
-    return key + size.description;
+    key += size.description + '\0' + (size.keeps_direction ? 'G' : '-');
+    for (const std::string& band : size.bands) key += band + '\0';
+    return key + size.part_code;
   }
 
   void AddPiece(const PieceSize& size) {
-    const bool keeps = KeepsDirection();
     const auto [at, added] = piece_of_key_.try_emplace(SameSizeKey(size), pieces_.size());
     if (added) {
-      pieces_.push_back(ListPiece{size, {current_->number}, keeps});
+      pieces_.push_back(ListPiece{size, {current_->number}});
       return;
     }
     ListPiece& same = pieces_[at->second];
@@ -298,7 +356,6 @@ class Importer {
                     std::to_string(total) + "; a job holds at most " + std::to_string(kLargestQuantity));
     same.size.quantity = total;
     same.rows.push_back(current_->number);
-    same.keeps_direction = same.keeps_direction || keeps;
   }
 
   void ReadSetting(const std::string& kind) {
@@ -355,22 +412,23 @@ class Importer {
     DirectionNotice();
   }
 
-  // A job has no grain of its own: only the one switch for every piece.
+  // Which pieces the layout will never turn.
   void DirectionNotice() {
-    std::vector<const ListPiece*> kept;
+    std::vector<int> rows;
+    std::size_t kept = 0;
     for (const ListPiece& p : pieces_)
-      if (p.keeps_direction) kept.push_back(&p);
-    if (kept.empty()) return;
-    const std::string where = "Fixed orientation (\"Fix part orientation\") on the Operation screen";
-    if (kept.size() == pieces_.size()) {
-      result_.notices.push_back("every piece keeps its grain direction: set " + where + " to Yes");
+      if (p.size.keeps_direction) {
+        ++kept;
+        rows.insert(rows.end(), p.rows.begin(), p.rows.end());
+      }
+    if (kept == 0) return;
+    if (kept == pieces_.size()) {
+      result_.notices.push_back("every piece keeps its grain direction: none is ever turned");
       return;
     }
-    std::vector<int> rows;
-    for (const ListPiece* p : kept) rows.insert(rows.end(), p->rows.begin(), p->rows.end());
     std::sort(rows.begin(), rows.end());
-    result_.notices.push_back("the pieces of " + RowList(rows) + " keep their grain direction and the others may turn; " +
-                              "a job has no grain per piece: " + where + " keeps every piece as it lies");
+    result_.notices.push_back("the pieces of " + RowList(rows) +
+                              " keep their grain direction and are never turned; the others may turn");
   }
 
   CutListSource source_;

@@ -1,10 +1,18 @@
 #include "cutlist/job_change.h"
 
+#include <algorithm>
+
 #include "records/piece_order.h"
 
 namespace pw::cutlist {
 
-void ApplyJobChange(const JobChange& change, JobData& job) {
+bool PieceSize::HasDetails() const {
+  return keeps_direction || !part_code.empty() ||
+         std::any_of(bands.begin(), bands.end(), [](const std::string& b) { return !b.empty(); });
+}
+
+void ApplyJobChange(const JobChange& change, JobData& job, PieceDetails* details) {
+  if (details) details->Clear();
   for (int i = 1; i <= JobData::kPieceSizes; ++i) {
     const bool given = static_cast<std::size_t>(i) <= change.pieces.size();
     const PieceSize piece = given ? change.pieces[i - 1] : PieceSize{};
@@ -14,6 +22,10 @@ void ApplyJobChange(const JobChange& change, JobData& job) {
     // No bytes of an earlier description stay behind the new one.
     job.SetPieceDescription(i, std::string(JobData::kDescriptionLength, '\0'));
     job.SetPieceDescription(i, piece.description);
+    if (!details || i > PieceDetails::kPieces) continue;
+    details->SetKeepsDirection(i, piece.keeps_direction);
+    for (PieceEdge e : kPieceEdges) details->SetBand(i, e, piece.bands[static_cast<std::size_t>(e)]);
+    details->SetPartCode(i, piece.part_code);
   }
   if (change.stock) {
     for (int k = 1; k <= JobData::kSheetSizes; ++k) {
@@ -28,7 +40,7 @@ void ApplyJobChange(const JobChange& change, JobData& job) {
   if (change.saw_kerf) job.SetSawKerf(*change.saw_kerf);
   if (change.material_cost) job.SetMaterialCost(*change.material_cost);
   if (change.cost_basis) job.SetCostBasis(static_cast<std::int16_t>(*change.cost_basis));
-  OrderPiecesByArea(job);
+  OrderPiecesByArea(job, details);
 }
 
 }  // namespace pw::cutlist

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "records/piece_details.h"
 #include "records/records.h"
 
 namespace pw::cutlist {
@@ -19,6 +21,12 @@ struct PieceSize {
   double height = 0;
   int quantity = 0;
   std::string description;  // PC code page, at most JobData::kDescriptionLength
+  // Its details, as PieceDetails keeps them.
+  bool keeps_direction = false;
+  std::array<std::string, 4> bands{};  // of edges L1, L2, W1, W2; "" for none
+  std::string part_code{};
+
+  bool HasDetails() const;
 };
 
 // What a cut list changes in a job. The pieces always replace the job's;
@@ -33,7 +41,7 @@ struct JobChange {
 
 // Makes the change in `job`, leaving its pieces ordered by decreasing area
 // and stock size 1 with its longer side first, as the part sizes screen
-// leaves them.
-void ApplyJobChange(const JobChange& change, JobData& job);
+// leaves them. The pieces' details, when given, become the list's.
+void ApplyJobChange(const JobChange& change, JobData& job, PieceDetails* details = nullptr);
 
 }  // namespace pw::cutlist

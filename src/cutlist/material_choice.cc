@@ -87,7 +87,13 @@ MaterialPick PickMaterial(const CutListSource& source, const std::vector<const C
     if (piece ? m.key == chosen.material.key : (m.plain.empty() || m.plain == chosen.material.plain))
       pick.rows.push_back(row);
   }
-  if (groups.size() > 1) pick.chosen = chosen.count.name;
+  if (groups.size() > 1) {
+    pick.chosen = chosen.count.name;
+    std::vector<const Group*> others;
+    for (const Group& g : groups)
+      if (&g != &chosen) others.push_back(&g);
+    pick.others = Listed(others);
+  }
   return pick;
 }
 

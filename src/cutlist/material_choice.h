@@ -18,6 +18,7 @@ std::vector<MaterialCount> CountMaterials(const CutListSource& source, const std
 struct MaterialPick {
   std::vector<const CsvRow*> rows;
   std::optional<std::string> chosen;  // its name, when a list of several was narrowed
+  std::string others;                 // then the other materials, with their pieces
   std::vector<Problem> problems;      // none, or why no one material can be read
 };
 MaterialPick PickMaterial(const CutListSource& source, const std::vector<const CsvRow*>& rows,

@@ -96,7 +96,7 @@ void ImportCutListFile(Session& session) {
     return;
   }
 
-  cutlist::ApplyJobChange(*imported.change, session.job);
+  cutlist::ApplyJobChange(*imported.change, session.job, &session.details);
   session.PartSizesChanged = true;
   if (!imported.notices.empty()) ShowLines("Cut List Notes", imported.notices, "");
 }
@@ -111,7 +111,7 @@ void ExportCutListFile(Session& session) {
   }
 
   std::string error;
-  const auto exported = cutlist::ExportCutList(session.job, ',', error);
+  const auto exported = cutlist::ExportCutList(session.job, ',', error, &session.details);
   if (!exported) {
     ShowLines("Cut List Not Written", {error}, "");
     return;

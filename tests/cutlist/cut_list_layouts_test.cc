@@ -255,33 +255,37 @@ TEST(CutListNoticesTest, TellWhatTheImportDidBesideThePieces) {
       Options(std::nullopt, std::string("birch")));
   ASSERT_TRUE(r.change.has_value()) << Messages(r).front();
   EXPECT_EQ(r.notices, (std::vector<std::string>{"columns not read: Notes", "rows 5, 6 switched off: left out",
-                                                 "only the rows of Birch were read",
+                                                 "only the rows of Birch were read; the list also holds MDF (1 piece)",
                                                  "rows 2, 4 are one piece size (720 x 560, Side): quantity 3"}));
   EXPECT_FALSE(r.change->stock.has_value());
   EXPECT_FALSE(r.change->saw_kerf.has_value());
 }
 
-TEST(CutListNoticesTest, GrainPointsToFixedOrientation) {
+TEST(CutListNoticesTest, GrainKeepsThePiecesDirectionAndSaysWhich) {
   struct Case {
     std::string text;
-    std::string notice;  // how the notice starts; "" for none
+    std::vector<bool> keeps;  // of the list's piece sizes, in its order
+    std::string notice;       // how the notice starts; "" for none
   };
   const Case cases[] = {
-      {"Length,Width,Can Rotate\n1,1,false\n2,2,no\n", "every piece keeps its grain direction: set Fixed"},
-      {"Length,Width,Grain\n1,1,L\n2,2,yes\n", "every piece keeps its grain direction: set Fixed"},
-      {"Length,Width,Can Rotate\n1,1,true\n2,2,yes\n3,3,1\n", ""},
-      {"Length,Width,Grain\n1,1,no\n2,2,\n3,3,none\n", ""},
-      {"Length,Width,Can Rotate\n1,1,true\n2,2,false\n3,3,yes\n4,4,0\n",
-       "the pieces of rows 3, 5 keep their grain direction and the others may turn"},
-      {"Length,Width,Grain\n1,1,W\n2,2,no\n", "the pieces of row 2 keep their grain direction"},
+      {"Length,Width,Can Rotate\n1,1,false\n2,2,no\n", {true, true}, "every piece keeps its grain direction"},
+      {"Length,Width,Grain\n1,1,L\n2,2,yes\n", {true, true}, "every piece keeps its grain direction"},
+      {"Length,Width,Can Rotate\n1,1,true\n2,2,yes\n3,3,1\n", {false, false, false}, ""},
+      {"Length,Width,Grain\n1,1,no\n2,2,\n3,3,none\n", {false, false, false}, ""},
+      {"Length,Width,Can Rotate\n1,1,true\n2,2,false\n3,3,yes\n4,4,0\n", {false, true, false, true},
+       "the pieces of rows 3, 5 keep their grain direction and are never turned; the others may turn"},
+      {"Length,Width,Grain\n1,1,W\n2,2,no\n", {true, false}, "the pieces of row 2 keep their grain direction"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const CutListImport r = ImportCutList(c.text, Options());
     ASSERT_TRUE(r.change.has_value()) << Messages(r).front();
+    std::vector<bool> keeps;
+    for (const PieceSize& p : r.change->pieces) keeps.push_back(p.keeps_direction);
+    EXPECT_EQ(keeps, c.keeps);
     std::string found;
     for (const std::string& n : r.notices)
-      if (n.find("Fixed orientation (\"Fix part orientation\") on the Operation screen") != std::string::npos) found = n;
+      if (n.find("grain direction") != std::string::npos) found = n;
     if (c.notice.empty()) EXPECT_EQ(found, "");
     else EXPECT_TRUE(found.starts_with(c.notice)) << found;
   }

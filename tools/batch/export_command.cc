@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch_commands.h"
+#include "job_details.h"
 #include "cutlist/cut_list_export.h"
 #include "platform/dos_error.h"
 #include "platform/file_system.h"
@@ -18,9 +19,10 @@ constexpr std::string_view kHelp =
     "\n"
     "Writes the job's stock sizes, saw kerf, material cost, cost basis and\n"
     "pieces as a cut list that 'panelwise-batch import' reads back to the same\n"
-    "job (see its --help for the columns), kept sizes of quantity 0 too. A\n"
-    "cell that begins with =, +, - or @ is written after an apostrophe, so\n"
-    "that a spreadsheet shows it as text, not as a formula; import reads it\n"
+    "job (see its --help for the columns), kept sizes of quantity 0 too, with\n"
+    "the grain, edge bands and part codes of JOB.dtl beside it when there is\n"
+    "one. A cell that begins with =, +, - or @ is written after an apostrophe,\n"
+    "so that a spreadsheet shows it as text, not as a formula; import reads it\n"
     "back without it. The file is UTF-8 with a byte order mark; - writes it\n"
     "to standard output.\n"
     "\n"
@@ -55,8 +57,10 @@ int RunExport(std::span<const std::string_view> args) {
   MessageSet messages;
   if (const int code = ReadJobFile(files[0], customer, job, messages))
     return Unusable("cannot read " + files[0] + ": " + DosErrorText(code));
+  PieceDetails details;
+  if (!LoadBatchDetails(files[0], details, "export")) return kExitUnusable;
   std::string error;
-  const auto exported = cutlist::ExportCutList(job, separator, error);
+  const auto exported = cutlist::ExportCutList(job, separator, error, &details);
   if (!exported) return Unusable(files[0] + ": " + error);
   for (const std::string& w : exported->warnings)
     std::fprintf(stderr, "panelwise-batch export: warning: %s\n", w.c_str());

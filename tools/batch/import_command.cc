@@ -5,18 +5,19 @@
 #include <vector>
 
 #include "batch_commands.h"
+#include "import_jobs.h"
 #include "cutlist/csv_numbers.h"
 #include "cutlist/cut_list_import.h"
 #include "platform/dos_error.h"
 #include "platform/file_system.h"
-#include "records/job_file.h"
 
 namespace pw::batch {
 namespace {
 
 constexpr std::string_view kHelp =
     "usage: panelwise-batch import CUTLIST.csv JOB.usr [--unit in|mm|cm]\n"
-    "                              [--material NAME] [--sheet LxH[xN]] [--cut]\n"
+    "                              [--material NAME | --each-material]\n"
+    "                              [--sheet LxH[xN]] [--cut]\n"
     "\n"
     "Reads a cut list (CSV, as a spreadsheet or another cutting program saves\n"
     "it) and writes the job data file JOB.usr. The header row names the\n"
@@ -33,7 +34,15 @@ constexpr std::string_view kHelp =
     "  Material, Material Name, Thick\n"
     "                               the material (and thickness) of a row\n"
     "  Enabled                      false, no or 0 leaves the row out\n"
-    "  Grain, Can Rotate            whether a piece keeps its direction\n"
+    "  Grain, Can Rotate            whether a piece keeps its direction: it\n"
+    "                               is then never turned\n"
+    "  Edge L1, Edge L2, Edge W1, Edge W2 (or L1 .. W2, Edge Length 1 ..,\n"
+    "  Edge Bottom, Top, Left, Right)\n"
+    "                               the band of each edge: its name, or yes\n"
+    "  Banding, Edging              a banding code: 1L-2W, 2L2W, L1 W2, all\n"
+    "  Band, Edge Material          the band of a code or of an edge marked yes\n"
+    "                               (default EDGE)\n"
+    "  Part Code, Part #, Part No   the part code, at most 12 characters\n"
     "  Kind, Value                  this tool's own rows (see below)\n"
     "\n"
     "Each row is a piece. In a list with a Kind column a row may instead be\n"
@@ -63,6 +72,9 @@ constexpr std::string_view kHelp =
     "  --material M    take only the rows of material M (any case; 'Birch\n"
     "                  3/4' names a thickness too); a list of several\n"
     "                  materials is refused without it, listing them\n"
+    "  --each-material one job per material instead of JOB.usr: JOB-BIRCH18.usr\n"
+    "                  and so on, named from JOB and the material's letters\n"
+    "                  and digits, each with its own details\n"
     "  --sheet LxH[xN] stock size 1 for a list without sheet rows: N sheets\n"
     "                  of L by H (N 1 to 999, default 999); without it such a\n"
     "                  list keeps the stock of an existing JOB.usr\n"
@@ -72,9 +84,8 @@ constexpr std::string_view kHelp =
     "Every refused row is named with its row number on standard error, and then\n"
     "nothing is written. When JOB.usr exists, its customer and notes are kept,\n"
     "its pieces replaced, and its stock and settings replaced by those the\n"
-    "list gives. A job has no grain per piece: when pieces must keep their\n"
-    "direction the import says so; set Fixed orientation on the Operation\n"
-    "screen.\n"
+    "list gives. The grain, bands and part codes go to JOB.dtl beside the job\n"
+    "(the program reads them with it; a list without any removes an old one).\n"
     "Exit status: 0 when written, 1 when rows were refused, 2 for unusable\n"
     "arguments or files.\n";
 
@@ -132,12 +143,15 @@ void PrintHints(std::string_view text, const cutlist::CutListOptions& options) {
 int RunImport(std::span<const std::string_view> args) {
   std::vector<std::string> files;
   cutlist::CutListOptions options;
+  bool each_material = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view a = args[i];
     const bool takes_value = a == "--unit" || a == "--material" || a == "--sheet";
     if (takes_value && i + 1 >= args.size()) return Unusable("option " + std::string(a) + " needs a value");
     if (a == "--cut") {
       options.cut_descriptions = true;
+    } else if (a == "--each-material") {
+      each_material = true;
     } else if (a == "--unit") {
       options.unit = UnitOption(args[++i]);
       if (!options.unit) return Unusable("--unit takes in, mm or cm");
@@ -155,6 +169,7 @@ int RunImport(std::span<const std::string_view> args) {
     }
   }
   if (files.size() != 2) return Unusable("give the cut list and the job file (try --help)");
+  if (each_material && options.material) return Unusable("give --material or --each-material, not both");
   const std::string& csv = files[0];
   const std::string& job_name = files[1];
 
@@ -163,16 +178,8 @@ int RunImport(std::span<const std::string_view> args) {
     return Unusable("cannot read " + csv + ": " + DosErrorText(code));
   if (bytes.size() > kLargestCutList) return Unusable(csv + " is too large for a cut list");
 
-  CustomerInfo customer;
-  JobData job;
-  MessageSet messages;
-  const bool keep_existing = FileExists(job_name);
-  if (keep_existing) {
-    if (const int code = ReadJobFile(job_name, customer, job, messages))
-      return Unusable("cannot read the existing job " + job_name + ": " + DosErrorText(code));
-  }
-
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (each_material) return ImportEachMaterial(csv, text, job_name, options);
   const cutlist::CutListImport imported = cutlist::ImportCutList(text, options);
   for (const cutlist::Problem& p : imported.problems)
     std::fprintf(stderr, "%s: %s\n", csv.c_str(), p.Message().c_str());
@@ -182,17 +189,7 @@ int RunImport(std::span<const std::string_view> args) {
                  imported.problems.size(), job_name.c_str());
     return kExitRefused;
   }
-  for (const std::string& n : imported.notices) std::fprintf(stderr, "%s: note: %s\n", csv.c_str(), n.c_str());
-  cutlist::ApplyJobChange(*imported.change, job);
-  if (const int code = WriteJobFile(job_name, customer, job, messages))
-    return Unusable("cannot write " + job_name + ": " + DosErrorText(code));
-  if (keep_existing)
-    std::fprintf(stderr, "panelwise-batch import: kept the customer%s of %s\n",
-                 imported.change->stock ? " and notes" : ", notes and stock", job_name.c_str());
-  else if (!imported.change->stock)
-    std::fprintf(stderr, "panelwise-batch import: warning: %s has no stock sheets (give --sheet LxH[xN])\n",
-                 job_name.c_str());
-  return kExitDone;
+  return WriteImportedJob(csv, job_name, imported);
 }
 
 }  // namespace
