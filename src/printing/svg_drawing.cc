@@ -1,12 +1,14 @@
 #include "printing/svg_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "printing/cut_list_text.h"
 #include "printing/print_fields.h"
 #include "printing/svg_markup.h"
 #include "records/format.h"
+#include "records/placed_edges.h"
 
 namespace pw {
 
@@ -31,10 +33,9 @@ std::string Attr(const char* name, const std::string& value) {
 // small to read.
 // description and dimensions are escaped; `characters` is the most
 // characters either shows.
-std::string PieceLabels(double x, double y, double w, double h, double scale, int piece_no,
+std::string PieceLabels(double x, double y, double w, double h, double scale, const std::string& number,
                         const std::string& description, const std::string& dimensions,
                         std::size_t characters) {
-  const std::string number = "#" + std::to_string(piece_no);
   const double cx = x + w / 2, cy = y + h / 2;
   const std::size_t widest = std::max(number.size(), characters);
   const double three = std::min({h / 4.2, w / (kGlyphWidth * static_cast<double>(widest + 1)), kLargestText / scale});
@@ -77,6 +78,41 @@ std::string CutLines(const CutSequence& cuts, double kerf, double height, double
   return out + "</g>\n";
 }
 
+constexpr std::string_view kDetailStyle =
+    ".piece .band{stroke:#1565c0;stroke-width:4px;vector-effect:non-scaling-stroke}"
+    ".piece .grain{fill:none;stroke:#6d4c1f;stroke-width:1.5px;vector-effect:non-scaling-stroke}";
+constexpr double kGrainArrowFrom = 0.2;  // of the piece's length, from each end
+constexpr double kGrainArrowAt = 0.85;   // of its height, from its top in the drawing
+
+// A double arrow along the piece, near its lower edge: the grain's direction.
+std::string GrainArrow(double x, double y, double w, double h) {
+  const double from = x + kGrainArrowFrom * w, to = x + (1 - kGrainArrowFrom) * w, at = y + kGrainArrowAt * h;
+  const double head = std::min(0.06 * h, 0.05 * w);
+  const auto n = [](double v) { return DrawnNumber(v); };
+  return "<path class=\"grain\" d=\"M" + n(from) + " " + n(at) + "H" + n(to) + "M" + n(from + head) + " " +
+         n(at - head) + "L" + n(from) + " " + n(at) + "L" + n(from + head) + " " + n(at + head) + "M" +
+         n(to - head) + " " + n(at - head) + "L" + n(to) + " " + n(at) + "L" + n(to - head) + " " +
+         n(at + head) + "\"/>";
+}
+
+// The piece's banded edges as lines on its sides, in drawing units.
+std::string BandLines(const PlacementRecord& r, int n, const JobData& job, const PieceDetails& details,
+                      double x, double y, double w, double h) {
+  const std::array<PieceEdge, 4> edges = EdgesOnSides(r, n, job);
+  // Bottom, top, left, right: from (x1, y1) to (x2, y2).
+  const double sides[4][4] = {{x, y + h, x + w, y + h}, {x, y, x + w, y}, {x, y, x, y + h}, {x + w, y, x + w, y + h}};
+  std::string out;
+  for (std::size_t side = 0; side < 4; ++side) {
+    const std::string band = details.Band(r.PieceNo(n), edges[side]);
+    if (band.empty()) continue;
+    out += "<line class=\"band\"" + Attr("data-edge", std::string(EdgeName(edges[side]))) +
+           Attr("data-band", XmlFromCodePage(band)) + Attr("x1", DrawnNumber(sides[side][0])) +
+           Attr("y1", DrawnNumber(sides[side][1])) + Attr("x2", DrawnNumber(sides[side][2])) +
+           Attr("y2", DrawnNumber(sides[side][3])) + "/>";
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string PatternFileName(const DrawnPattern& pattern) {
@@ -91,7 +127,8 @@ std::string PatternSheetsText(const DrawnPattern& pattern) {
          std::to_string(pattern.SheetNo + pattern.ExtraSheets);
 }
 
-std::string PatternSvg(const DrawnPattern& p, const JobData& job, bool fractional) {
+std::string PatternSvg(const DrawnPattern& p, const JobData& job, bool fractional, const PieceDetails* job_details) {
+  const PieceDetails* details = job_details != nullptr && job_details->HasAny() ? job_details : nullptr;
   const double length = p.CurLength > 0 ? p.CurLength : 1;
   const double height = p.CurHeight > 0 ? p.CurHeight : 1;
   const double scale = std::min(kDrawingWidth / length, kTallestDrawing / height);
@@ -111,7 +148,8 @@ std::string PatternSvg(const DrawnPattern& p, const JobData& job, bool fractiona
       "dominant-baseline:central}.piece .no{font-weight:bold}.head{font-size:15px}"
       ".head .title{font-size:18px;font-weight:bold}.cut line{stroke:#c00000;stroke-width:1.5px;"
       "vector-effect:non-scaling-stroke}.cut text{fill:#c00000;font-weight:bold;text-anchor:middle;"
-      "dominant-baseline:central;paint-order:stroke;stroke:#fff}</style>\n";
+      "dominant-baseline:central;paint-order:stroke;stroke:#fff}" + std::string(details ? kDetailStyle : "") +
+      "</style>\n";
 
   const std::string sheets = PatternSheetsText(p);
   const std::string repeat =
@@ -145,13 +183,21 @@ std::string PatternSvg(const DrawnPattern& p, const JobData& job, bool fractiona
     const std::string raw_dimensions =
         ReportMeasure(w, fractional, 2) + " x " + ReportMeasure(h, fractional, 2);
     const std::string dimensions = XmlEscaped(raw_dimensions);
+    const bool detailed = details != nullptr && piece_no >= 1 && piece_no <= PieceDetails::kPieces;
+    const bool keeps = detailed && details->KeepsDirection(piece_no);
+    const std::string code = detailed ? XmlFromCodePage(details->PartCode(piece_no)) : "";
+    const std::string number = "#" + std::to_string(piece_no) + (code.empty() ? "" : " " + code);
+    std::string marks;
+    if (keeps) marks += GrainArrow(x, y, w, h);
+    if (detailed) marks += BandLines(r, n, job, *details, x, y, w, h);
     svg += "<g class=\"piece\"" + Attr("data-slot", std::to_string(n)) +
            Attr("data-piece", std::to_string(piece_no)) + Attr("data-left", ExactNumber(r.LeftX(n))) +
            Attr("data-right", ExactNumber(r.RightX(n))) + Attr("data-bottom", ExactNumber(r.BottomY(n))) +
-           Attr("data-top", ExactNumber(r.TopY(n))) + "><title>#" + std::to_string(piece_no) + " " +
-           description + " " + dimensions + "</title><rect" + Attr("x", DrawnNumber(x)) +
-           Attr("y", DrawnNumber(y)) + Attr("width", DrawnNumber(w)) + Attr("height", DrawnNumber(h)) +
-           "/>" + PieceLabels(x, y, w, h, scale, piece_no, description, dimensions,
+           Attr("data-top", ExactNumber(r.TopY(n))) + (keeps ? Attr("data-keeps-direction", "yes") : "") +
+           (code.empty() ? "" : Attr("data-part-code", code)) + "><title>" + number + " " + description + " " +
+           dimensions + "</title><rect" + Attr("x", DrawnNumber(x)) + Attr("y", DrawnNumber(y)) +
+           Attr("width", DrawnNumber(w)) + Attr("height", DrawnNumber(h)) + "/>" + marks +
+           PieceLabels(x, y, w, h, scale, number, description, dimensions,
                        std::max(raw_description.size(), raw_dimensions.size())) + "</g>\n";
   }
   svg += CutLines(p.Cuts, std::max(0.0, job.SawKerf()), height, scale);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "printing/svg_pattern_recorder.h"
+#include "records/piece_details.h"
 #include "records/records.h"
 
 namespace pw {
@@ -23,7 +24,12 @@ std::string PatternSheetsText(const DrawnPattern& pattern);
 // edges exactly (data-slot, data-piece, data-left, data-right, data-bottom,
 // data-top), every cut's its number, stage and line (data-cut, data-stage,
 // data-axis, data-at, data-from, data-to). fractional: measurements in
-// sixteenths as the report writes them. A standalone SVG document.
-std::string PatternSvg(const DrawnPattern& pattern, const JobData& job, bool fractional);
+// sixteenths as the report writes them. With the job's piece details, a
+// piece that keeps its direction has a grain arrow along its length (and
+// data-keeps-direction), each banded edge a blue line (class band, with
+// data-edge and data-band), and its part code follows its number
+// (data-part-code). A standalone SVG document.
+std::string PatternSvg(const DrawnPattern& pattern, const JobData& job, bool fractional,
+                       const PieceDetails* details = nullptr);
 
 }  // namespace pw

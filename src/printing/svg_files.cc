@@ -58,7 +58,7 @@ class DrawingFolder {
 
 int WriteLayoutDrawings(std::string_view folder, const std::vector<DrawnPattern>& patterns,
                         const RunSummary& summary, const JobData& job, std::string_view job_name,
-                        bool fractional, std::string& failed) {
+                        bool fractional, std::string& failed, const PieceDetails* details) {
   const std::filesystem::path dir{std::string(folder)};
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) {
@@ -71,12 +71,12 @@ int WriteLayoutDrawings(std::string_view folder, const std::vector<DrawnPattern>
   DrawingFolder files(failed);
   for (const DrawnPattern& p : patterns) {
     if (const int code =
-            files.Add((dir / PatternFileName(p)).string(), PatternSvg(p, job, fractional)))
+            files.Add((dir / PatternFileName(p)).string(), PatternSvg(p, job, fractional, details)))
       return code;
   }
   // The index last, so that it never shows a drawing not yet in place.
   if (const int code = files.Add((dir / "index.html").string(),
-                                 LayoutIndexHtml(patterns, summary, job, job_name, fractional))) {
+                                 LayoutIndexHtml(patterns, summary, job, job_name, fractional, details))) {
     return code;
   }
   return files.PutInPlace();

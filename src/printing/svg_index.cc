@@ -9,6 +9,7 @@
 #include "printing/svg_drawing.h"
 #include "printing/print_fields.h"
 #include "printing/svg_markup.h"
+#include "records/banding_totals.h"
 #include "records/format.h"
 
 namespace pw {
@@ -61,10 +62,26 @@ std::string CutTable(const CutSequence& cuts, bool fractional) {
          "</td></tr>\n</table>\n";
 }
 
+// Band by band, the banding of every piece the patterns cut.
+std::string BandingTable(const std::vector<DrawnPattern>& patterns, const JobData& job,
+                         const PieceDetails& details, bool fractional) {
+  BandingCount count;
+  for (const DrawnPattern& p : patterns) count.AddPattern(p.Layout, p.ExtraSheets + 1);
+  const std::vector<BandTotal> totals = count.Totals(job, details);
+  if (totals.empty()) return {};
+  std::string html = "<h2>Edge banding</h2>\n<table class=\"banding\">\n<tr><th>Band</th><th>Edges</th>"
+                     "<th>Length</th></tr>\n";
+  for (const BandTotal& t : totals)
+    html += "<tr><td>" + XmlFromCodePage(t.band) + "</td><td class=\"n\">" + std::to_string(t.edges) +
+            "</td><td class=\"n\">" + XmlEscaped(ReportMeasure(t.length, fractional, 1)) + "</td></tr>\n";
+  return html + "</table>\n";
+}
+
 }  // namespace
 
 std::string LayoutIndexHtml(const std::vector<DrawnPattern>& patterns, const RunSummary& summary,
-                            const JobData& job, std::string_view job_name, bool fractional) {
+                            const JobData& job, std::string_view job_name, bool fractional,
+                            const PieceDetails* details) {
   const std::string title = job_name.empty() ? "Cutting patterns" : "Cutting patterns: " + XmlFromCodePage(job_name);
   std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
                      "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n<h1>" + title +
@@ -98,9 +115,10 @@ std::string LayoutIndexHtml(const std::vector<DrawnPattern>& patterns, const Run
     at = end + 1;
   }
   html += "</pre>\n<p class=\"cut-totals\">" + XmlEscaped(JobCutTotalsLine(job_cuts, fractional)) + "</p>\n";
+  if (details) html += BandingTable(patterns, job, *details, fractional);
   for (const DrawnPattern& p : patterns) {
-    html += "<section class=\"drawing\" id=\"" + PatternFileName(p) + "\">\n" + PatternSvg(p, job, fractional) +
-            CutTable(p.Cuts, fractional) + "</section>\n";
+    html += "<section class=\"drawing\" id=\"" + PatternFileName(p) + "\">\n" +
+            PatternSvg(p, job, fractional, details) + CutTable(p.Cuts, fractional) + "</section>\n";
   }
   html += "</body>\n</html>\n";
   return html;

@@ -11,6 +11,7 @@
 #include "screens/placement_book.h"
 #include "screens/sheet_view.h"
 #include "screens/sheet_view_recorder.h"
+#include "screens/sheet_view_summary.h"
 #include "screens/strong_search_box.h"
 #include "toolkit/display/io_error.h"
 #include "toolkit/display/screen_text.h"
@@ -32,7 +33,9 @@ void ShowRunSheets(const SheetViewRecorder& sheets, const Session& session) {
   if (!sheets.RunHasEnded()) return;
   SheetViewLook look = sheets.Look();
   look.details = &session.details;
-  ShowSheetView(sheets.Book(), session.job, look);
+  SheetViewBook book = sheets.Book();
+  AddBandingToSummary(book, session.job, session.details, session.FractionalFormat);
+  ShowSheetView(book, session.job, look);
   ClearScreen(Tk().text_attribute);
 }
 
@@ -94,8 +97,10 @@ void ViewLayouts(Session& session, ProgramServices& services) {
   }
   SheetViewLook look = LookFor(session.operation, session.FractionalFormat);
   look.details = &session.details;
-  ShowSheetView(BookFromPlacements(records, session.job, session.FractionalFormat, EdgeTrim(session.settings)),
-                session.job, look);
+  SheetViewBook book =
+      BookFromPlacements(records, session.job, session.FractionalFormat, EdgeTrim(session.settings));
+  AddBandingToSummary(book, session.job, session.details, session.FractionalFormat);
+  ShowSheetView(book, session.job, look);
 }
 
 }  // namespace pw

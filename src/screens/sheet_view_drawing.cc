@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/format.h"
+#include "records/placed_edges.h"
 
 namespace pw {
 namespace {
@@ -106,25 +107,20 @@ void PutHalves(const CellBuffer& target, int row, int column, std::uint8_t upper
   }
 }
 
-// The banded edges of the piece in slot n as they lie on the sheet: the
-// length edges along the bottom and top as entered, along the left and
-// right when the piece was turned. Bottom, top, left, right.
+// Whether each side of the piece in slot n (bottom, top, left, right) is banded.
 std::array<bool, 4> BandedSides(const PlacementRecord& layout, int n, const JobData& job,
                                 const PieceDetails* details) {
   const int p = layout.PieceNo(n);
   if (details == nullptr || p < 1 || p > PieceDetails::kPieces) return {};
-  const auto banded = [&](PieceEdge e) { return !details->Band(p, e).empty(); };
-  const double placed_length = layout.RightX(n) - layout.LeftX(n);
-  const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b)); };
-  const bool turned = !near(placed_length, job.PieceLength(p)) && near(placed_length, job.PieceHeight(p));
-  const bool l1 = banded(PieceEdge::kLength1), l2 = banded(PieceEdge::kLength2);
-  const bool w1 = banded(PieceEdge::kWidth1), w2 = banded(PieceEdge::kWidth2);
-  if (turned) return {w1, w2, l1, l2};
-  return {l1, l2, w1, w2};
+  const std::array<PieceEdge, 4> edges = EdgesOnSides(layout, n, job);
+  std::array<bool, 4> banded{};
+  for (std::size_t side = 0; side < 4; ++side) banded[side] = !details->Band(p, edges[side]).empty();
+  return banded;
 }
 
-// The labels of one piece: its number always, then its size and its
-// description where the rows and the width allow.
+// The labels of one piece: its number always (with the grain mark when it
+// keeps its direction), then its size and its description where the rows
+// and the width allow.
 std::vector<std::string> LabelLines(int rows, int width, int piece_no, bool keeps_direction,
                                     const std::string& size, const std::string& description) {
   std::string number = std::to_string(piece_no);

@@ -4,6 +4,7 @@
 
 #include "printing/print_fields.h"
 #include "printing/summary_page.h"
+#include "records/banding_totals.h"
 #include "records/format.h"
 
 namespace pw {
@@ -71,6 +72,22 @@ std::vector<std::string> SummaryViewLines(const RunSummary& summary, const JobDa
   }
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
+}
+
+void AddBandingToSummary(SheetViewBook& book, const JobData& job, const PieceDetails& details, bool fractional) {
+  BandingCount count;
+  for (const ViewedSheet& sheet : book.sheets) count.AddPattern(sheet.layout, sheet.ExtraSheets + 1);
+  const std::vector<BandTotal> totals = count.Totals(job, details);
+  if (totals.empty()) return;
+  book.summary_lines.push_back("");
+  book.summary_lines.push_back(" Edge banding          Edges          Length");
+  for (const BandTotal& t : totals) {
+    std::string band = t.band;
+    band.resize(PieceDetails::kBandLength, ' ');
+    const std::string length = fractional ? FormatFraction(t.length) : FormatFixed(t.length, 14, 2);
+    book.summary_lines.push_back("  " + band + "  " + IntField(static_cast<int>(t.edges), 12) + "  " +
+                                 Blanks(std::max<int>(0, 14 - static_cast<int>(length.size()))) + length);
+  }
 }
 
 }  // namespace pw

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/layout_output.h"
+#include "records/piece_details.h"
 #include "records/records.h"
+#include "screens/sheet_view_book.h"
 
 namespace pw {
 
@@ -13,5 +15,9 @@ namespace pw {
 // not placed listed with their numbers and descriptions.
 std::vector<std::string> SummaryViewLines(const RunSummary& summary, const JobData& job,
                                           bool fractional);
+
+// Adds the banding of the book's sheets to its summary, band by band (the
+// edges and their length); nothing for a job without bands.
+void AddBandingToSummary(SheetViewBook& book, const JobData& job, const PieceDetails& details, bool fractional);
 
 }  // namespace pw

@@ -54,13 +54,15 @@ struct DrawnRun {
   RunSummary summary{};
   PieceTable pieces{};
 
-  DrawnRun(const JobData& j, const std::string& placements, double edge_trim = 0) : job(j) {
+  DrawnRun(const JobData& j, const std::string& placements, double edge_trim = 0,
+           const PieceDetails* details = nullptr)
+      : job(j) {
     params.SetSizeVariation(2);
     params.SetIterations(3);
     params.SetEfficiencyTarget(90);
     params.SetPrintSummary(true);
     PlacementFileSink sink(placements);
-    LayoutRun run(LayoutRunInput{job, messages, params, edge_trim},
+    LayoutRun run(LayoutRunInput{job, messages, params, edge_trim, details},
                   LayoutRunPorts{recorder, sink, interaction, random});
     run.RunLayout();
     summary = run.Summary();

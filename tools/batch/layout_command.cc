@@ -8,6 +8,7 @@
 
 #include "batch_commands.h"
 #include "job_arguments.h"
+#include "job_details.h"
 #include "engine/chosen_layout_run.h"
 #include "records/placement_file_sink.h"
 #include "engine/seeded_random.h"
@@ -41,7 +42,8 @@ constexpr std::string_view kHelp =
     "\n"
     "Lays out the job as the menu item \"Printer & Screen Output\" does once the\n"
     "printer is ready: checks the sheet and piece sizes, then lays out one stock\n"
-    "sheet after another.\n"
+    "sheet after another. The pieces that keep their direction by JOB.dtl beside\n"
+    "the job are never turned.\n"
     "\n"
     "  --op FILE          operation parameters (default: Op.set of the current\n"
     "                     folder; all zero when it is missing)\n"
@@ -52,10 +54,12 @@ constexpr std::string_view kHelp =
     "  --co FILE          company record for the cover (default: Co.set)\n"
     "  --now TIME         date and time on the cover (default: the clock)\n"
     "  --job-out FILE     the job file after the run, with the stock it used taken\n"
-    "                     off the sheet quantities\n"
+    "                     off the sheet quantities (its details beside it)\n"
     "  --svg FOLDER       a drawing to scale of every cutting pattern\n"
     "                     (sheet-NNN.svg, by its first sheet) and index.html\n"
-    "                     showing them all with the summary figures\n"
+    "                     showing them all with the summary figures; grain,\n"
+    "                     banded edges and part codes are drawn, and the\n"
+    "                     banding each band takes is added up\n"
     "  --seed N           seed of the random choices (default: the time of day);\n"
     "                     a run with Iterations 1 makes no random choice\n"
     "  --optimizer NAME   the layout search: standard (the program's strip\n"
@@ -210,6 +214,8 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   MessageSet messages;
   if (const int code = ReadJobFile(args.job, customer, job, messages))
     return Unusable(FileError("cannot read job", args.job, code));
+  PieceDetails details;
+  if (!LoadBatchDetails(args.job, details, "layout")) return kExitUnusable;
   OperationParameters params;
   if (args.op) {
     if (const auto reason = CheckOperationFile(*args.op)) return Unusable(*reason);
@@ -240,7 +246,7 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   // One seed for whichever search runs, so --seed repeats a run exactly.
   const std::uint32_t seed = args.seed.value_or(TimeOfDaySeed(SystemClock().Now()));
   SeededRandom random(seed);
-  const LayoutRunInput input{job, messages, params, args.trim.value_or(EdgeTrim(settings))};
+  const LayoutRunInput input{job, messages, params, args.trim.value_or(EdgeTrim(settings)), &details};
   chosen.strong.Seed = seed;
   const RunSummary summary =
       RunChosenLayout(chosen, input, LayoutRunPorts{output, placements, interaction, random});
@@ -257,12 +263,14 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   if (args.svg) {
     std::string failed;
     if (const int code = WriteLayoutDrawings(*args.svg, output.Patterns(), summary, job,
-                                             customer.JobName(), fractional, failed))
+                                             customer.JobName(), fractional, failed, &details))
       status = Unusable(FileError("cannot write drawing", failed, code));
   }
   if (args.job_out) {
     if (const int code = WriteJobFile(*args.job_out, customer, job, messages))
       status = Unusable(FileError("cannot write job", *args.job_out, code));
+    else if (!SaveBatchDetails(*args.job_out, details, "layout"))
+      status = kExitUnusable;
   }
   return status;
 }
