@@ -183,9 +183,9 @@ std::vector<PlacementRecord> ReadPlacements(std::string_view name) {
 }
 
 void CheckBooks(const JobData& before, const JobData& after, const std::vector<PlacementRecord>& sheets,
-                const PieceTable& left, bool fixed_orientation) {
+                const PieceTable& left, bool fixed_orientation, const PieceDetails* details) {
   const std::vector<std::string> faults =
-      CheckLayoutBooks(FinishedRun{before, after, sheets, left, fixed_orientation});
+      CheckLayoutBooks(FinishedRun{before, after, sheets, left, fixed_orientation, details});
   if (faults.empty()) return;
   std::string all;
   for (const std::string& fault : faults) all += "\n  " + fault;

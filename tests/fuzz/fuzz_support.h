@@ -108,8 +108,9 @@ void CheckSaveRetrieve(const Session& session);
 // The placement records of a file, in order.
 std::vector<PlacementRecord> ReadPlacements(std::string_view name);
 
-// Every piece placed or left, placements inside the sheet and apart.
+// Every piece placed or left, placements inside the sheet and apart, and
+// none that keeps its direction by `details` turned.
 void CheckBooks(const JobData& before, const JobData& after, const std::vector<PlacementRecord>& sheets,
-                const PieceTable& left, bool fixed_orientation);
+                const PieceTable& left, bool fixed_orientation, const PieceDetails* details = nullptr);
 
 }  // namespace pw::fuzz

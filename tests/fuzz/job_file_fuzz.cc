@@ -2,12 +2,15 @@
 // retrieved, checked and laid out with the sheet pages on a printer, then
 // their labels are printed. The first 2603 bytes are the file; what follows
 // is taken as the operation parameters (27 bytes) and a few choices, so the
-// settings a run depends on are fuzzed with the job.
+// settings a run depends on are fuzzed with the job, then as the pieces that
+// keep their direction (6 bytes, a bit each) and the rest as NAME.dtl.
 //
 // Checked on every run: a file that cannot be read leaves the job as it
 // was; the job survives a save and a retrieve; every piece is placed or
 // left, never lost or doubled, and placements stay apart inside the
-// sheet; nothing is written outside the scratch folder.
+// sheet; no piece that keeps its direction is turned; a details file is
+// read only whole and undamaged, and reads back as it was written; nothing
+// is written outside the scratch folder.
 
 #include <algorithm>
 #include <cstddef>
@@ -19,6 +22,7 @@
 #include "printing/printed_layout_output.h"
 #include "printouts/label_printing.h"
 #include "printouts/report_printing.h"
+#include "records/details_file.h"
 #include "records/job_checks.h"
 #include "records/job_file.h"
 #include "support/layout_fakes.h"
@@ -55,6 +59,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::uint8_t choices = input.Byte();
   session.FractionalFormat = (choices & 1) != 0;
+  const std::span<const std::uint8_t> kept = input.Take(6);
+  for (std::size_t i = 0; i < PieceDetails::kPieces && i / 8 < kept.size(); ++i)
+    session.details.SetKeepsDirection(static_cast<int>(i) + 1, (kept[i / 8] >> (i % 8) & 1) != 0);
+  const std::span<const std::uint8_t> companion = input.Rest();
+  fuzz::WriteFile("JOB.dtl", companion);
+  PieceDetails read;
+  if (LoadJobDetails("JOB.usr", read).outcome == DetailsOutcome::kRead) {
+    const std::vector<std::uint8_t> written = DetailsFileBytes(read);
+    if (!std::equal(companion.begin(), companion.end(), written.begin(), written.end()))
+      fuzz::Fail("a details file read back otherwise than it was");
+  } else if (read.HasAny()) {
+    fuzz::Fail("a details file not read left details");
+  }
+  if (SaveJobDetails("JOB2.usr", session.details) != 0 || LoadJobDetails("JOB2.usr", read).outcome ==
+      DetailsOutcome::kDamaged || read != session.details)
+    fuzz::Fail("the details did not survive a save and a read");
 
   test::RecordingMessages messages;
   if (!CheckJobInput(session.job, messages)) return 0;
@@ -72,14 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PlacementFileSink placements;
   RecordingInteraction interaction;
   CountingRandom random(choices);
-  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation},
+  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation, &session.details},
                 LayoutRunPorts{pages, placements, interaction, random});
   run.RunLayout();
   out.Flush();
   if (placements.FirstError() != 0) fuzz::Fail("placement file not written");
 
   const std::vector<PlacementRecord> sheets = fuzz::ReadPlacements(kPlacementFileName);
-  fuzz::CheckBooks(job_before, session.job, sheets, run.Pieces(), session.operation.FixedOrientation());
+  fuzz::CheckBooks(job_before, session.job, sheets, run.Pieces(), session.operation.FixedOrientation(),
+                   &session.details);
   fuzz::CheckSaveRetrieve(session);
 
   session.label_setup.SetCurrent(LabelFormat{2, 2, 3, 1, 6, 24});
