@@ -79,15 +79,18 @@ void AddBandingToSummary(SheetViewBook& book, const JobData& job, const PieceDet
   for (const ViewedSheet& sheet : book.sheets) count.AddPattern(sheet.layout, sheet.ExtraSheets + 1);
   const std::vector<BandTotal> totals = count.Totals(job, details);
   if (totals.empty()) return;
-  book.summary_lines.push_back("");
-  book.summary_lines.push_back(" Edge banding          Edges          Length");
-  for (const BandTotal& t : totals) {
-    std::string band = t.band;
+  // Band, edges and length in columns of 8, 12 and 14.
+  const auto line = [](std::string band, const std::string& edges, const std::string& length) {
     band.resize(PieceDetails::kBandLength, ' ');
-    const std::string length = fractional ? FormatFraction(t.length) : FormatFixed(t.length, 14, 2);
-    book.summary_lines.push_back("  " + band + "  " + IntField(static_cast<int>(t.edges), 12) + "  " +
-                                 Blanks(std::max<int>(0, 14 - static_cast<int>(length.size()))) + length);
-  }
+    return "  " + band + "  " + Blanks(std::max<int>(0, 12 - static_cast<int>(edges.size()))) + edges + "  " +
+           Blanks(std::max<int>(0, 14 - static_cast<int>(length.size()))) + length;
+  };
+  book.summary_lines.push_back("");
+  book.summary_lines.push_back("  Edge banding");
+  book.summary_lines.push_back(line("Band", "Edges", "Length"));
+  for (const BandTotal& t : totals)
+    book.summary_lines.push_back(line(t.band, std::to_string(t.edges),
+                                      fractional ? FormatFraction(t.length) : FormatFixed(t.length, 0, 2)));
 }
 
 }  // namespace pw
