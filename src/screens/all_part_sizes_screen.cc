@@ -83,19 +83,22 @@ class AllPartSizesForm : public RowTableForm {
 
 FieldPlace AllPartSizesFieldPlace(int field) { return TableFieldPlace(kColumns, 1, field); }
 
+EntryWindow PieceTableWindow(std::string_view image_file) {
+  return EntryWindow{.image_file = image_file,
+                     .top = 5,
+                     .left = 1,
+                     .width = 80,
+                     .height = kVisibleRows,
+                     .header_lines = 3,
+                     .footer_lines = 4,
+                     .page_indicator = true,
+                     .status_normal = PaletteColour(pal::kStatusNormal),
+                     .status_highlight = PaletteColour(pal::kFieldEdit),
+                     .backdrop = PaletteColour(pal::kFormBackdrop)};
+}
+
 bool EditAllPartSizes(JobData& job, std::int16_t& current_field, PieceDetails* details) {
-  const EntryWindow window{.image_file = "PARTLIST.PIC",
-                           .top = 5,
-                           .left = 1,
-                           .width = 80,
-                           .height = kVisibleRows,
-                           .header_lines = 3,
-                           .footer_lines = 4,
-                           .page_indicator = true,
-                           .status_normal = PaletteColour(pal::kStatusNormal),
-                           .status_highlight = PaletteColour(pal::kFieldEdit),
-                           .backdrop = PaletteColour(pal::kFormBackdrop)};
-  EntryScreen screen(window);
+  EntryScreen screen(PieceTableWindow("PARTLIST.PIC"));
   if (!screen.Loaded()) return false;
   AllPartSizesForm form(job, details);
   const bool changed = screen.Edit(form, current_field);

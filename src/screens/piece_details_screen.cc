@@ -4,6 +4,7 @@
 #include <string>
 
 #include "numbers/real48_text.h"
+#include "screens/all_part_sizes_screen.h"
 #include "screens/entry_screen.h"
 #include "screens/field_values.h"
 #include "screens/help_pages.h"
@@ -15,7 +16,6 @@
 namespace pw {
 namespace {
 
-constexpr int kVisibleRows = 16;
 constexpr int kSizeColumn = 8;
 constexpr int kSizeWidth = 16;
 // The picture's colour of the row numbers, in which the sizes are shown too.
@@ -100,18 +100,7 @@ FieldPlace PieceDetailsFieldPlace(int field) {
 }
 
 bool EditPieceDetails(const JobData& job, PieceDetails& details, int first_row) {
-  const EntryWindow window{.image_file = "DETAILS.PIC",
-                           .top = 5,
-                           .left = 1,
-                           .width = 80,
-                           .height = kVisibleRows,
-                           .header_lines = 3,
-                           .footer_lines = 4,
-                           .page_indicator = true,
-                           .status_normal = PaletteColour(pal::kStatusNormal),
-                           .status_highlight = PaletteColour(pal::kFieldEdit),
-                           .backdrop = PaletteColour(pal::kFormBackdrop)};
-  EntryScreen screen(window);
+  EntryScreen screen(PieceTableWindow("DETAILS.PIC"));
   if (!screen.Loaded()) return false;
   PieceDetailsForm form(job, details);
   std::int16_t field = static_cast<std::int16_t>((std::clamp(first_row, 1, PieceDetails::kPieces) - 1) *

@@ -11,10 +11,6 @@ set -u
 program=$(realpath "$1")
 cd "$E2E_DIR" || exit 1
 
-type_field() {  # TEXT: types into the current field and goes on with Enter
-  e2e_text "$1"
-  e2e_keys Enter
-}
 enter_times() { local i; for ((i = 0; i < $1; i++)); do e2e_keys Enter; done; }
 # A settings screen: Esc twice (a choice field's list first), then the question.
 leave_settings() {  # ANSWER
@@ -33,11 +29,11 @@ e2e_wait_for "Square adjustment, 50 to 150 ...............   0"
 e2e_wait_for "Efficiency target, 80 to 98 .................  0 %"
 e2e_text yyy          # one layout per page, cover pages, summary page
 enter_times 4         # printer mode, number format, cross hatch, intermediate layouts
-type_field 100        # square adjustment
+pw_type_field 100        # square adjustment
 enter_times 2         # pause, fixed orientation
-type_field 1          # size variation
-type_field 1          # trials per sheet
-type_field 90         # efficiency target
+pw_type_field 1          # size variation
+pw_type_field 1          # trials per sheet
+pw_type_field 90         # efficiency target
 e2e_wait_for "│ Strong   │"  # the search's list opens by itself over the target
 e2e_keys Escape
 e2e_wait_for "Efficiency target, 80 to 98 ................. 90 %"
@@ -48,8 +44,8 @@ pw_wait_file_size OP.set 27
 # The company.
 pw_menu cc
 e2e_wait_for "Enter the Name/Address of Your Company"
-type_field "Birch Joinery"
-type_field "Unit 4, Mill Lane"
+pw_type_field "Birch Joinery"
+pw_type_field "Unit 4, Mill Lane"
 leave_settings y
 pw_wait_file_size CO.set 150
 
@@ -60,7 +56,7 @@ e2e_keys Enter        # setup 1
 e2e_wait_for "Answering"
 e2e_keys Enter        # no sample
 e2e_wait_for "Enter the number of spaces to the first label"
-type_field 0; type_field 2; type_field 2; type_field 1; type_field 6; type_field 30
+pw_type_field 0; pw_type_field 2; pw_type_field 2; pw_type_field 1; pw_type_field 6; pw_type_field 30
 e2e_wait_for "Save and/or select label formats"
 leave_settings y
 pw_wait_file_size Labl.set 65
@@ -86,31 +82,31 @@ pw_wait_menu
 # The job: a sheet and three pieces, the customer, a note for both pages.
 pw_menu ppe
 e2e_wait_for "Enter the length of the Raw Material Sheet"
-type_field 48          # entered the short way round: the longer side goes first
-type_field 96
-type_field 10
-type_field 0.25        # kerf
-type_field 0.01        # cost per unit area
+pw_type_field 48          # entered the short way round: the longer side goes first
+pw_type_field 96
+pw_type_field 10
+pw_type_field 0.25        # kerf
+pw_type_field 0.01        # cost per unit area
 e2e_keys Enter         # cost basis: actual area
 e2e_wait_for "Enter the length of piece required"
-type_field 30; type_field 20; type_field 4; type_field Door
-type_field 20; type_field 10; type_field 3; type_field Shelf
-type_field 48; type_field 24; type_field 2; type_field "Side panel"
+pw_type_field 30; pw_type_field 20; pw_type_field 4; pw_type_field Door
+pw_type_field 20; pw_type_field 10; pw_type_field 3; pw_type_field Shelf
+pw_type_field 48; pw_type_field 24; pw_type_field 2; pw_type_field "Side panel"
 pw_esc
 pw_wait_menu "Enter raw material sheet size"
 
 pw_menu pc
 e2e_wait_for "Enter the Name/Address of your customer's company"
-type_field "Alder Kitchens"
+pw_type_field "Alder Kitchens"
 enter_times 6
 e2e_wait_for "Enter a descriptive name for this job"
-type_field "Base units"
+pw_type_field "Base units"
 pw_esc
 pw_wait_menu "Enter Customer information"
 
 pw_menu pm
 e2e_wait_for "Manufacturing Messages"
-type_field "Edge band the fronts"
+pw_type_field "Edge band the fronts"
 e2e_keys Down Down Enter  # printed on both the cover and the layout pages
 e2e_wait_for "Both"
 pw_esc                    # from the second note
@@ -156,7 +152,7 @@ e2e_stop
 pw_start "$program"
 pw_menu pc
 e2e_wait_for "Enter the Name/Address of your customer's company"
-type_field "Someone Else"
+pw_type_field "Someone Else"
 pw_esc
 pw_wait_menu "Enter Customer information"
 pw_exit

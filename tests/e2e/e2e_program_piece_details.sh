@@ -11,25 +11,16 @@ set -u
 program=$(realpath "$1")
 cd "$E2E_DIR" || exit 1
 
-type_field() {  # TEXT: types into the current field and goes on with Enter
-  e2e_text "$1"
-  e2e_keys Enter
-}
 door_details='│  1.│ 715 x 596      │ Yes │PVC2    │        │        │ABS1    │DOOR-01     │'
 
 all_part_sizes() {
-  pw_menu pp
-  e2e_wait_for "│ All Part Sizes   │"
-  e2e_keys Down
-  pw_wait_menu "Enter all 48 part sizes in a table that scrolls"
-  e2e_keys Enter
-  e2e_wait_for " All Part Sizes "
+  pw_all_part_sizes
   e2e_wait_for "Shift-F5 grain/edges"
 }
 
 pw_start "$program"
 all_part_sizes
-type_field 715; type_field 596; type_field 6; type_field Door
+pw_type_field 715; pw_type_field 596; pw_type_field 6; pw_type_field Door
 e2e_wait_for "│  1. │  715.00 │  596.00 │   6 │ Door"
 # Back to the door's row, then its details.
 e2e_keys Up
@@ -39,7 +30,7 @@ e2e_wait_for "Yes: the piece keeps its direction"
 e2e_wait_for "│  1.│ 715 x 596      │ No  │"
 e2e_text Y
 e2e_wait_for "The band on the first edge along the length (L1)"
-type_field pvc2; e2e_keys Enter; e2e_keys Enter; type_field abs1; e2e_text DOOR-01
+pw_type_field pvc2; e2e_keys Enter; e2e_keys Enter; pw_type_field abs1; e2e_text DOOR-01
 e2e_wait_for "$door_details"
 # Esc leaves a text field with what it holds.
 pw_esc

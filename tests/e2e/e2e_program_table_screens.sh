@@ -11,10 +11,6 @@ set -u
 program=$(realpath "$1")
 cd "$E2E_DIR" || exit 1
 
-type_field() {  # TEXT: types into the current field and goes on with Enter
-  e2e_text "$1"
-  e2e_keys Enter
-}
 row_shows() {  # ROW TEXT...: waits for the table row that starts "ROW. │"
   local row=$1
   shift
@@ -23,12 +19,7 @@ row_shows() {  # ROW TEXT...: waits for the table row that starts "ROW. │"
 
 pw_start "$program"
 
-pw_menu pp
-e2e_wait_for "│ All Part Sizes   │"
-e2e_keys Down
-pw_wait_menu "Enter all 48 part sizes in a table that scrolls"
-e2e_keys Enter
-e2e_wait_for " All Part Sizes "
+pw_all_part_sizes
 e2e_wait_for "Enter the length of piece required"
 e2e_wait_for " PgDn "
 row_shows 16 "   0.00"
@@ -36,7 +27,7 @@ row_shows 16 "   0.00"
 e2e_keys PageDown PageDown
 row_shows 48 "   0.00"
 e2e_keys Up Up Up Up Up Up Up Up Up Up Up Up
-type_field 40; type_field 25; type_field 120; type_field "Row thirty"
+pw_type_field 40; pw_type_field 25; pw_type_field 120; pw_type_field "Row thirty"
 row_shows 30 "  40.00 │   25.00 │ 120 │ Row thirty"
 e2e_wait_for " PgUp/PgDn "
 
@@ -68,8 +59,8 @@ pw_menu pps
 e2e_wait_for " Stock Sheets "
 e2e_wait_for "Sheet sizes are taken 1 to 6 in turn"
 e2e_wait_for "Enter the length of the Raw Material Sheet"
-type_field 48; type_field 96; type_field 10
-type_field 120; type_field 60; type_field 3
+pw_type_field 48; pw_type_field 96; pw_type_field 10
+pw_type_field 120; pw_type_field 60; pw_type_field 3
 e2e_wait_for "│  2.  │    120.0 │     60.0 │         3       │"
 pw_esc
 pw_wait_menu "Enter the six raw material sheet sizes"

@@ -68,6 +68,22 @@ pw_support_menu() {
 
 pw_exit() { pw_menu ee; }
 
+# pw_all_part_sizes: opens Part Sizes, All Part Sizes from the menu.
+pw_all_part_sizes() {
+  pw_menu pp
+  e2e_wait_for "│ All Part Sizes   │"
+  e2e_keys Down
+  pw_wait_menu "Enter all 48 part sizes in a table that scrolls"
+  e2e_keys Enter
+  e2e_wait_for " All Part Sizes "
+}
+
+# pw_type_field TEXT: types into the current field and goes on with Enter.
+pw_type_field() {
+  e2e_text "$1"
+  e2e_keys Enter
+}
+
 # pw_answer KEY TEXT: waits for the question TEXT and answers it.
 pw_answer() {
   e2e_wait_for "$2"

@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PlacementFileSink placements;
   RecordingInteraction interaction;
   CountingRandom random(choices);
-  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation, &session.details},
+  LayoutRun run(LayoutRunInput{session.job, session.messages, session.operation, 0, &session.details},
                 LayoutRunPorts{pages, placements, interaction, random});
   run.RunLayout();
   out.Flush();
