@@ -166,6 +166,18 @@ TEST_F(NumberEditTest, RealFieldWithDecimals) {
   }
 }
 
+// A length field of the piece table: a refused key is no first key, so the
+// 7 after it replaces the field as a first key does.
+TEST_F(NumberEditTest, ARefusedKeyLeavesTheNextOneTypingOver) {
+  NumberField(7, 1, 0, 999999.99, 2);
+  double value = 125;
+  Type({"x7\r"});
+  Edit_Real(value);
+  EXPECT_TRUE(terminal.Noticed(" Illegal Character !"));
+  EXPECT_DOUBLE_EQ(value, 7);
+  EXPECT_EQ(Cells(5, 10, 7), "   7.00");
+}
+
 // Values as the job's 6-byte reals hold them.
 double Stored(double x) { return Real48::FromDouble(x).ToDouble(); }
 
