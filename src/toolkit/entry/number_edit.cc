@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "numbers/decimal_text.h"
+#include "toolkit/display/commands.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/field_context.h"
@@ -123,14 +124,19 @@ void Edit_The_Real(double& value, int type, int text_width, bool confirm_abort) 
         continue;
       }
       std::string reason;
+      bool refused = false;
       if (typed) {
-        if (!Read_Typed(text, value, reason)) {
-          Display_Message(MessageKind::kTimedNotice, reason);
-          continue;
-        }
-        value_typed = true;
+        refused = !Read_Typed(text, value, reason);
+        if (!refused) value_typed = true;
       }
-      if (value_typed && !Typed_Value_Fits(value, text_width, reason)) {
+      if (!refused && value_typed) refused = !Typed_Value_Fits(value, text_width, reason);
+      if (refused && command == cmd::kExit) {
+        // Esc leaves what may not stay and takes the old value with it, so a
+        // value from a file beyond the bounds never traps the user.
+        value = remembered;
+        refused = false;
+      }
+      if (refused) {
         Display_Message(MessageKind::kTimedNotice, reason);
       } else {
         Tk().Field_Mode = 1;  // one more pass draws the value in Show_Color
