@@ -15,12 +15,8 @@ std::string EmergencyFileName(std::string_view last_job_file) {
   return std::string(last_job_file.substr(0, point)) + ".SAV" + std::string(last_job_file.substr(point));
 }
 
-bool HasUnsavedChanges(const Session& session) {
-  return session.CustomerChanged || session.PartSizesChanged || session.MessagesChanged;
-}
-
 int SaveEmergencyJob(const Session& session, std::string* written) {
-  if (!HasUnsavedChanges(session)) return 0;
+  if (!session.HasUnsavedChanges()) return 0;
   const std::string name = EmergencyFileName(session.JobFileName);
   const int code = WriteJobFile(name, session.customer, session.job, session.messages);
   if (code == 0 && written != nullptr) *written = name;

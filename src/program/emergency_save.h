@@ -17,10 +17,6 @@ inline constexpr std::string_view kEmergencyFileName = "PANELWISE.SAV.usr";
 
 std::string EmergencyFileName(std::string_view last_job_file);
 
-// True when the customer, part sizes or messages changed since the last
-// save or retrieve.
-bool HasUnsavedChanges(const Session& session);
-
 // Writes the job to its emergency file when it has unsaved changes (never
 // over the job file itself, and never half: a failure leaves any earlier
 // emergency file as it was). Returns 0, also when there was nothing to

@@ -94,9 +94,7 @@ bool SaveJob(Session& session) {
     ShowIOError(code);
     return false;
   }
-  session.CustomerChanged = false;
-  session.PartSizesChanged = false;
-  session.MessagesChanged = false;
+  session.ClearChangeFlags();
   session.JobFileName = data_name;
   if (FileExists(kPlacementFileName)) {
     const std::string companion = WithoutExtension(data_name) + ".LbL";

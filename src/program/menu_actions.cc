@@ -29,6 +29,15 @@ bool FromFirstField(Screen&& edit) {
   return edit(field);
 }
 
+// A visit to the part sizes screen of menu item `screen`: one without
+// changes clears what an earlier visit to the same screen changed, never a
+// change this screen did not see made (another screen's, an import's).
+void NotePartSizesVisit(Session& s, int screen, bool changed) {
+  if (s.PartSizesChanged && s.PartSizesScreen != screen) s.PartSizesChangedElsewhere = true;
+  s.PartSizesChanged = changed;
+  s.PartSizesScreen = screen;
+}
+
 }  // namespace
 
 MenuDispatch BuildMenuDispatch(ProgramServices& services) {
@@ -45,17 +54,17 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
   item("File", "Export Cut List") = [](Session& s) { ExportCutListFile(s); };
   item("File", "Help") = [&messages](Session&) { ShowFileHelp(messages); };
 
-  item("Part Sizes", "Enter Part Sizes") = [](Session& s) {
-    s.PartSizesChanged = FromFirstField([&](std::int16_t& f) { return EditPartSizes(s.job, f); });
-  };
   // Both table screens edit the job as the part sizes screen does.
-  item("Part Sizes", "All Part Sizes") = [](Session& s) {
-    s.PartSizesChanged =
-        FromFirstField([&](std::int16_t& f) { return EditAllPartSizes(s.job, f); });
+  const auto part_sizes_screen = [&item](std::string_view caption, auto edit) {
+    const int screen = MainMenuItemNumber("Part Sizes", caption);
+    item("Part Sizes", caption) = [screen, edit](Session& s) {
+      const bool changed = FromFirstField([&](std::int16_t& f) { return edit(s.job, f); });
+      NotePartSizesVisit(s, screen, changed);
+    };
   };
-  item("Part Sizes", "Stock Sheets") = [](Session& s) {
-    s.PartSizesChanged = FromFirstField([&](std::int16_t& f) { return EditStockSheets(s.job, f); });
-  };
+  part_sizes_screen("Enter Part Sizes", EditPartSizes);
+  part_sizes_screen("All Part Sizes", EditAllPartSizes);
+  part_sizes_screen("Stock Sheets", EditStockSheets);
   item("Part Sizes", "Help") = [&messages](Session&) { ShowPartSizesHelp(messages); };
   item("PANELWISE", "Customer Info") = [](Session& s) {
     s.CustomerChanged =

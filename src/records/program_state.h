@@ -26,12 +26,26 @@ struct Session {
   bool CustomerChanged = false;
   bool PartSizesChanged = false;
   bool MessagesChanged = false;
+  // A change of the part sizes that no visit to a screen may clear, since
+  // the screen did not make it: an import, or what another part sizes
+  // screen changed. Only a save clears it.
+  bool PartSizesChangedElsewhere = false;
+  // The main menu item of the part sizes screen whose visit PartSizesChanged
+  // tells of; 0 before the first.
+  int PartSizesScreen = 0;
   bool PrintToPrinter = false;
   bool FractionalFormat = false;
   std::int16_t LabelFirstSheet = 1;
   std::int16_t LabelLastSheet = 1;
   // The job data file last retrieved or saved; empty for a job never saved.
   std::string JobFileName;
+
+  bool PartSizesUnsaved() const { return PartSizesChanged || PartSizesChangedElsewhere; }
+  bool HasUnsavedChanges() const { return CustomerChanged || PartSizesUnsaved() || MessagesChanged; }
+  // After a save: nothing of the job is unsaved.
+  void ClearChangeFlags() {
+    CustomerChanged = PartSizesChanged = MessagesChanged = PartSizesChangedElsewhere = false;
+  }
 
   void ClearJob() {
     customer.Clear();

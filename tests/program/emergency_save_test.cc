@@ -43,7 +43,8 @@ TEST_F(EmergencySaveFileTest, OnlyUnsavedChangesAreWrittenAndTheJobFileIsLeftAlo
   EXPECT_TRUE(written.empty());
   EXPECT_EQ(test::ListFolder(folder.path()), std::vector<std::string>{"JOB1.usr"});
 
-  for (bool* flag : {&session.CustomerChanged, &session.PartSizesChanged, &session.MessagesChanged}) {
+  for (bool* flag : {&session.CustomerChanged, &session.PartSizesChanged, &session.MessagesChanged,
+                     &session.PartSizesChangedElsewhere}) {
     *flag = true;
     session.customer.SetName1("Changed");
     EXPECT_EQ(SaveEmergencyJob(session, &written), 0);

@@ -196,7 +196,7 @@ TEST_F(MenuActionsTest, FileItemsImportAndExportCutLists) {
   EXPECT_EQ(session.job.PieceLength(1), 720);
   EXPECT_EQ(session.job.PieceQuantity(1), 1);
   EXPECT_EQ(session.job.PieceQuantity(2), 0) << "the four door sizes are replaced";
-  EXPECT_TRUE(session.PartSizesChanged);
+  EXPECT_TRUE(session.PartSizesUnsaved());
   EXPECT_TRUE(std::filesystem::exists("OUT.CSV"));
 }
 
