@@ -1,6 +1,6 @@
 #include "program/emergency_save.h"
 
-#include "records/job_file.h"
+#include "program/job_commands.h"
 
 namespace pw {
 
@@ -18,7 +18,7 @@ std::string EmergencyFileName(std::string_view last_job_file) {
 int SaveEmergencyJob(const Session& session, std::string* written) {
   if (!session.HasUnsavedChanges()) return 0;
   const std::string name = EmergencyFileName(session.JobFileName);
-  const int code = WriteJobFile(name, session.customer, session.job, session.messages);
+  const int code = WriteJobWithItsLabels(name, session);
   if (code == 0 && written != nullptr) *written = name;
   return code;
 }

@@ -6,6 +6,7 @@
 #include "engine/seeded_random.h"
 #include "records/cut_settings.h"
 #include "printouts/report_printing.h"
+#include "program/job_placements.h"
 #include "records/job_checks.h"
 #include "records/placement_file.h"
 #include "screens/placement_book.h"
@@ -24,6 +25,16 @@ namespace {
 // say so once the run is over.
 void ReportPlacementFailure(const PlacementFileSink& placements) {
   if (placements.FirstError() != 0) ShowIOError(placements.FirstError());
+}
+
+// The placements a run wrote whole are this job's; a run that began the
+// file and did not finish it leaves none that are.
+void NoteRunPlacements(Session& session, const PlacementFileSink& placements) {
+  if (placements.WrittenWhole()) {
+    session.PlacementsLaidOutFor = session.job;
+  } else if (placements.Begun()) {
+    session.PlacementsLaidOutFor.reset();
+  }
 }
 
 // Once a run has ended the user pages through its sheets and its summary;
@@ -58,6 +69,7 @@ void RunScreenLayout(Session& session, ProgramServices& services) {
                   LayoutRunInput{session.job, session.messages, session.operation, EdgeTrim(session.settings)},
                   LayoutRunPorts{nothing_printed, placements, services.interaction, random, &sheets});
   ClearScreen(Tk().text_attribute);
+  NoteRunPlacements(session, placements);
   ReportPlacementFailure(placements);
   ShowRunSheets(sheets, session.job);
 }
@@ -72,11 +84,13 @@ void RunPrinterLayout(Session& session, ProgramServices& services) {
                    PrintedRunPorts{placements, services.interaction, random, services.clock, &sheets,
                                    SessionSearch(session, now, box)});
   ClearScreen(Tk().text_attribute);
+  NoteRunPlacements(session, placements);
   ReportPlacementFailure(placements);
   ShowRunSheets(sheets, session.job);
 }
 
 void ViewLayouts(Session& session, ProgramServices& services) {
+  if (PlacementsOfOtherPartSizes(session, services.messages)) return;
   int error = 0;
   const int count = CountPlacementRecords(kPlacementFileName, &error);
   std::vector<PlacementRecord> records;

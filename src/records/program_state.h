@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "records/records.h"
 #include "records/layout_search_choice.h"
+#include "records/placement_owner.h"
 #include "records/program_settings.h"
+#include "records/records.h"
 
 namespace pw {
 
@@ -39,6 +41,21 @@ struct Session {
   std::int16_t LabelLastSheet = 1;
   // The job data file last retrieved or saved; empty for a job never saved.
   std::string JobFileName;
+  // The job as it stood when the placement file got the placements it
+  // holds, from a layout run or a retrieved job's label file; empty while
+  // the file holds none of this session's making (at start-up, after a run
+  // that did not write it whole).
+  std::optional<JobData> PlacementsLaidOutFor;
+
+  // Labels, the sheet view and a save take the placements on file as this
+  // job's only when they were made for a job that lays out alike. Before
+  // there is any job (nothing typed, imported or retrieved since start-up)
+  // they are the last job's, as an earlier run of the program left them.
+  bool PlacementsAreThisJobs() const {
+    if (PlacementsLaidOutFor.has_value()) return LaysOutAlike(*PlacementsLaidOutFor, job);
+    return NoJobYet();
+  }
+  bool NoJobYet() const { return customer.IsClear() && job.IsClear() && messages.IsClear(); }
 
   bool PartSizesUnsaved() const { return PartSizesChanged || PartSizesChangedElsewhere; }
   bool HasUnsavedChanges() const { return CustomerChanged || PartSizesUnsaved() || MessagesChanged; }

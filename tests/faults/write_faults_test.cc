@@ -202,6 +202,7 @@ TEST_F(PrinterFaultsTest, LabelsStopWhenThePrinterGoesAwayAndThePlacementsStay) 
     for (int n = 0; n < 4; ++n) ASSERT_EQ(writer.Append(record), 0);
     ASSERT_EQ(writer.Close(), 0);
   }
+  session.PlacementsLaidOutFor = session.job;  // as a run leaves them
   const std::vector<std::uint8_t> placements = ReadBytes(std::string(kPlacementFileName));
   printer.accept_limit = 200;
   terminal.PushKeys("pla");  // Label Printing, All Labels
