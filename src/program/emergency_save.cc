@@ -1,6 +1,7 @@
 #include "program/emergency_save.h"
 
 #include "program/job_commands.h"
+#include "toolkit/entry/open_edits.h"
 
 namespace pw {
 
@@ -23,10 +24,13 @@ int SaveEmergencyJob(const Session& session, std::string* written) {
   return code;
 }
 
-void SaveJobOnTermination(TtyTerminal& terminal, const Session& session) {
+void SaveJobOnTermination(TtyTerminal& terminal, Session& session) {
   // Nothing can be shown any more; a failure leaves the job as unsaved as
-  // the user left it.
-  terminal.OnTermination([&session](int) { SaveEmergencyJob(session); });
+  // the user left it. An entry screen that is open gives what it holds.
+  terminal.OnTermination([&session](int) {
+    FinishOpenEditsAsEntered();
+    SaveEmergencyJob(session);
+  });
 }
 
 }  // namespace pw

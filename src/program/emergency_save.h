@@ -26,7 +26,9 @@ std::string EmergencyFileName(std::string_view last_job_file);
 int SaveEmergencyJob(const Session& session, std::string* written = nullptr);
 
 // Has the terminal save the session's job this way when the program is
-// ended from outside. The session must outlive the terminal.
-void SaveJobOnTermination(TtyTerminal& terminal, const Session& session);
+// ended from outside, with what an entry screen still open holds (the value
+// being typed as Enter would leave it). The session must outlive the
+// terminal.
+void SaveJobOnTermination(TtyTerminal& terminal, Session& session);
 
 }  // namespace pw

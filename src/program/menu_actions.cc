@@ -18,6 +18,7 @@
 #include "program/label_commands.h"
 #include "program/layout_commands.h"
 #include "program/main_menu.h"
+#include "toolkit/entry/open_edits.h"
 
 namespace pw {
 namespace {
@@ -27,6 +28,19 @@ template <typename Screen>
 bool FromFirstField(Screen&& edit) {
   std::int16_t field = 1;
   return edit(field);
+}
+
+// A job screen's visit to `record`. Should the program be ended from outside
+// while it is open, the save takes what the screen holds: the visit has
+// changed the job when the record (the field being typed in it, as Enter
+// would leave it) differs from the one it began with.
+template <typename Record, typename Screen, typename Changed>
+bool VisitJobScreen(Record& record, Screen&& edit, Changed mark_changed) {
+  const Record before = record;
+  const OpenEdit open([&] {
+    if (!(record == before)) mark_changed();
+  });
+  return FromFirstField([&](std::int16_t& f) { return edit(record, f); });
 }
 
 // A visit to the part sizes screen of menu item `screen`: one without
@@ -58,7 +72,7 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
   const auto part_sizes_screen = [&item](std::string_view caption, auto edit) {
     const int screen = MainMenuItemNumber("Part Sizes", caption);
     item("Part Sizes", caption) = [screen, edit](Session& s) {
-      const bool changed = FromFirstField([&](std::int16_t& f) { return edit(s.job, f); });
+      const bool changed = VisitJobScreen(s.job, edit, [&] { NotePartSizesVisit(s, screen, true); });
       NotePartSizesVisit(s, screen, changed);
     };
   };
@@ -67,11 +81,12 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
   part_sizes_screen("Stock Sheets", EditStockSheets);
   item("Part Sizes", "Help") = [&messages](Session&) { ShowPartSizesHelp(messages); };
   item("PANELWISE", "Customer Info") = [](Session& s) {
-    s.CustomerChanged =
-        FromFirstField([&](std::int16_t& f) { return EditCustomerInfo(s.customer, f); });
+    s.CustomerChanged = VisitJobScreen(
+        s.customer, [](CustomerInfo& c, std::int16_t& f) { return EditCustomerInfo(c, f); },
+        [&] { s.CustomerChanged = true; });
   };
   item("PANELWISE", "Mfg Messages") = [](Session& s) {
-    s.MessagesChanged = FromFirstField([&](std::int16_t& f) { return EditMessages(s.messages, f); });
+    s.MessagesChanged = VisitJobScreen(s.messages, EditMessages, [&] { s.MessagesChanged = true; });
   };
 
   item("Sheet Layout", "Screen Output") = [&services](Session& s) { RunScreenLayout(s, services); };
