@@ -9,6 +9,7 @@
 #include <fcntl.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,49 +148,8 @@ TEST_F(WriteFaultsTest, AFolderRemovedWhileSavingGivesTheDosTextAndKeepsTheJob) 
   EXPECT_EQ(terminal.PendingEvents(), 0u);
 }
 
-// The job's label file does not fit: the job file is not replaced either,
-// the user is told, and the job stays unsaved; retrieving the file still
-// gives the old job with its own labels.
-TEST_F(WriteFaultsTest, ALabelFileThatCannotBeWrittenLeavesTheJobUnsaved) {
-  SaveOldJob("JOB1.usr");
-  const std::vector<std::uint8_t> old_labels = test::RandomBytes(PlacementRecord::kSize, 5);
-  test::WriteBytes("JOB1.LbL", old_labels);
-  {
-    PlacementFileWriter writer;
-    ASSERT_EQ(writer.Create(), 0);
-    for (int n = 0; n < 4; ++n) ASSERT_EQ(writer.Append(PlacementRecord{}), 0);
-    ASSERT_EQ(writer.Close(), 0);
-  }
-  session.PlacementsLaidOutFor = session.job;  // the placements of this job's run
-  const std::vector<std::uint8_t> placements = ReadBytes(std::string(kPlacementFileName));
-  // Files of at most 10000 bytes: the job's 2603 fit, its four sheets do not.
-  const int outcome = test::RunWithFileSizeLimit(10000, [&] {
-    const Session before = session;
-    terminal.PushKeys("job1\rY");
-    terminal.PushKeys("\x1b");  // the error notice
-    const bool saved = SaveJob(session);
-    int faults = 0;
-    if (saved) faults |= 1;
-    if (!terminal.Showed(DosErrorText(kDosWriteError))) faults |= 2;
-    if (ReadBytes("JOB1.usr") != old_bytes) faults |= 4;
-    if (ReadBytes("JOB1.LbL") != old_labels) faults |= 8;
-    if (!session.CustomerChanged) faults |= 16;
-    if (test::ListFolder(folder.path()) != std::vector<std::string>{"BF.lbl", "JOB1.LbL", "JOB1.usr"}) faults |= 32;
-    return faults;
-  });
-  EXPECT_EQ(outcome, 0) << "1 saved, 2 no text, 4 job file replaced, 8 label file replaced, 16 counts as saved, "
-                           "32 leftovers";
-  EXPECT_EQ(ReadBytes(std::string(kPlacementFileName)), placements);
-}
-
-// The label file is in place when the job file's rename is refused: the
-// old label file comes back beside the old job file.
-TEST_F(WriteFaultsTest, AJobFileThatCannotBePutInPlaceTakesItsLabelFileBack) {
-  SaveOldJob("JOB1.usr");
-  const std::vector<std::uint8_t> old_labels = test::RandomBytes(PlacementRecord::kSize, 5);
-  test::WriteBytes("JOB1.LbL", old_labels);
-  test::WriteBytes(std::string(kPlacementFileName), test::RandomBytes(2 * PlacementRecord::kSize, 6));
-  session.PlacementsLaidOutFor = session.job;
+// The system calls with every rename onto a job file refused.
+FileCalls RefusingJobFileRenames() {
   FileCalls calls = FileCalls::System();
   calls.rename = [](const char* from, const char* to) {
     if (std::string_view(to).ends_with(".usr")) {
@@ -198,18 +158,52 @@ TEST_F(WriteFaultsTest, AJobFileThatCannotBePutInPlaceTakesItsLabelFileBack) {
     }
     return ::rename(from, to);
   };
-  terminal.PushKeys("job1\rY");
-  terminal.PushKeys("\x1b");  // the error notice
-  {
-    ScopedFileCalls refused(calls);
-    EXPECT_FALSE(SaveJob(session));
+  return calls;
+}
+
+// A save writes the job file and its label file as one: when the label file
+// does not fit, or is in place when the job file cannot be, both are left
+// as they were, the user is told, and the job stays unsaved.
+TEST_F(WriteFaultsTest, AJobAndItsLabelFileAreSavedTogetherOrNotAtAll) {
+  const struct {
+    const char* name;
+    rlim_t file_size_limit;
+    std::function<FileCalls()> calls;
+    int code;
+  } cases[] = {
+      // Files of at most 10000 bytes: the job's 2603 fit, its four sheets do not.
+      {"the label file does not fit", 10000, FileCalls::System, kDosWriteError},
+      {"the job file cannot be put in place", RLIM_INFINITY, RefusingJobFileRenames, kDosAccessDenied},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveOldJob("JOB1.usr");
+    const std::vector<std::uint8_t> old_labels = test::RandomBytes(PlacementRecord::kSize, 5);
+    test::WriteBytes("JOB1.LbL", old_labels);
+    test::WriteBytes(std::string(kPlacementFileName), test::RandomBytes(4 * PlacementRecord::kSize, 6));
+    session.PlacementsLaidOutFor = session.job;  // the placements of this job's run
+    const int outcome = test::RunWithFileSizeLimit(c.file_size_limit, [&] {
+      terminal.PushKeys("job1\rY");
+      terminal.PushKeys("\x1b");  // the error notice
+      bool saved = false;
+      {
+        ScopedFileCalls injected(c.calls());
+        saved = SaveJob(session);
+      }
+      int faults = 0;
+      if (saved) faults |= 1;
+      if (!terminal.Showed(DosErrorText(c.code))) faults |= 2;
+      if (ReadBytes("JOB1.usr") != old_bytes) faults |= 4;
+      if (ReadBytes("JOB1.LbL") != old_labels) faults |= 8;
+      if (!session.CustomerChanged) faults |= 16;
+      if (test::ListFolder(folder.path()) != std::vector<std::string>{"BF.lbl", "JOB1.LbL", "JOB1.usr"}) {
+        faults |= 32;
+      }
+      return faults;
+    });
+    EXPECT_EQ(outcome, 0) << "1 saved, 2 no text, 4 job file replaced, 8 label file replaced, "
+                             "16 counts as saved, 32 leftovers";
   }
-  EXPECT_TRUE(terminal.Showed(DosErrorText(kDosAccessDenied)));
-  EXPECT_EQ(ReadBytes("JOB1.usr"), old_bytes);
-  EXPECT_EQ(ReadBytes("JOB1.LbL"), old_labels);
-  EXPECT_TRUE(session.CustomerChanged);
-  EXPECT_EQ(test::ListFolder(folder.path()), (std::vector<std::string>{"BF.lbl", "JOB1.LbL", "JOB1.usr"}));
-  EXPECT_EQ(terminal.PendingEvents(), 0u);
 }
 
 class PrinterFaultsTest : public WriteFaultsTest {

@@ -16,10 +16,7 @@
 #include "records/job_file.h"
 #include "records/placement_file.h"
 #include "support/door_sheets_job.h"
-#include "support/fake_printer.h"
-#include "support/layout_fakes.h"
-#include "support/null_label_screen.h"
-#include "support/recording_messages.h"
+#include "support/fake_program_services.h"
 #include "support/temp_folder.h"
 #include "toolkit/display/display_fixture.h"
 #include "toolkit/entry/field_context.h"
@@ -93,12 +90,10 @@ class JobPlacementsTest : public DisplayTest {
 
   test::TempFolder folder;
   Session session;
-  FakePrinter printer;
-  test::RecordingMessages messages;
-  RecordingInteraction interaction;
-  test::NullLabelScreen progress;
-  FixedClock clock{DateTime{2026, 12, 22, 2, 9, 30, 0, 0}};
-  ProgramServices services{printer, messages, interaction, progress, clock};
+  test::FakeProgramServices fakes;
+  ProgramServices& services = fakes.services;
+  FakePrinter& printer = fakes.printer;
+  test::RecordingMessages& messages = fakes.messages;
 };
 
 // The kitchen job imported where BF.lbl holds an earlier job's doors: no

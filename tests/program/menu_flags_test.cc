@@ -7,10 +7,7 @@
 #include <string>
 
 #include "program/menu_actions.h"
-#include "support/fake_printer.h"
-#include "support/layout_fakes.h"
-#include "support/null_label_screen.h"
-#include "support/recording_messages.h"
+#include "support/fake_program_services.h"
 #include "support/temp_folder.h"
 #include "toolkit/display/display_fixture.h"
 #include "toolkit/display/screen_image_directory.h"
@@ -59,12 +56,8 @@ class MenuFlagsTest : public DisplayTest {
 
   test::TempFolder folder;
   Session session;
-  FakePrinter printer;
-  test::RecordingMessages messages;
-  RecordingInteraction interaction;
-  test::NullLabelScreen progress;
-  FixedClock clock{DateTime{}};
-  ProgramServices services{printer, messages, interaction, progress, clock};
+  test::FakeProgramServices fakes;
+  ProgramServices& services = fakes.services;
 };
 
 TEST_F(MenuFlagsTest, EachJobScreenSetsItsOwnFlag) {
