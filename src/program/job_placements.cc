@@ -4,9 +4,9 @@
 
 namespace pw {
 
-bool PlacementsOfOtherPartSizes(const Session& session, MessageSink& messages) {
+bool JobNotLaidOut(const Session& session, MessageSink& messages) {
   if (session.PlacementsAreThisJobs() || CountPlacementRecords(kPlacementFileName) <= 0) return false;
-  messages.Display_Message(MessageKind::kErrorNotice, kPlacementsOfOtherPartSizesNotice);
+  messages.Display_Message(MessageKind::kErrorNotice, kJobNotLaidOutNotice);
   return true;
 }
 

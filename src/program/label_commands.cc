@@ -21,21 +21,21 @@ void AskStartingPage(Session& session) {
 }  // namespace
 
 void PrintAllLabels(Session& session, ProgramServices& services) {
-  if (PlacementsOfOtherPartSizes(session, services.messages)) return;
+  if (JobNotLaidOut(session, services.messages)) return;
   session.LabelFirstSheet = 1;
   session.LabelLastSheet = kToTheEnd;
   Print(session, services);
 }
 
 void PrintLabelsForOneSheet(Session& session, ProgramServices& services) {
-  if (PlacementsOfOtherPartSizes(session, services.messages)) return;
+  if (JobNotLaidOut(session, services.messages)) return;
   AskStartingPage(session);
   session.LabelLastSheet = session.LabelFirstSheet;
   Print(session, services);
 }
 
 void PrintLabelsFromSheetToEnd(Session& session, ProgramServices& services) {
-  if (PlacementsOfOtherPartSizes(session, services.messages)) return;
+  if (JobNotLaidOut(session, services.messages)) return;
   AskStartingPage(session);
   session.LabelLastSheet = kToTheEnd;
   Print(session, services);

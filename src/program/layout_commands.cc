@@ -90,7 +90,7 @@ void RunPrinterLayout(Session& session, ProgramServices& services) {
 }
 
 void ViewLayouts(Session& session, ProgramServices& services) {
-  if (PlacementsOfOtherPartSizes(session, services.messages)) return;
+  if (JobNotLaidOut(session, services.messages)) return;
   int error = 0;
   const int count = CountPlacementRecords(kPlacementFileName, &error);
   std::vector<PlacementRecord> records;

@@ -79,7 +79,7 @@ class JobPlacementsTest : public DisplayTest {
 
   int Refusals() const {
     int n = 0;
-    for (const auto& m : messages.shown) n += m.text == kPlacementsOfOtherPartSizesNotice;
+    for (const auto& m : messages.shown) n += m.text == kJobNotLaidOutNotice;
     return n;
   }
   int LabelsPrinted() const {
