@@ -52,8 +52,8 @@ std::string CompanionLabelName(std::string_view job_file_name) {
 int WriteJobWithItsLabels(std::string_view job_file_name, const Session& session) {
   const bool labelled = session.PlacementsAreThisJobs() && FileExists(kPlacementFileName);
   return WriteJobFileWithLabels(job_file_name, WithoutExtension(job_file_name) + ".LbL",
-                                labelled ? kPlacementFileName : std::string_view(), session.customer,
-                                session.job, session.messages);
+                                labelled ? kPlacementFileName : std::string_view(),
+                                session.customer, session.job, session.messages);
 }
 
 void RetrieveJob(Session& session) {

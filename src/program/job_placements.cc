@@ -5,7 +5,9 @@
 namespace pw {
 
 bool JobNotLaidOut(const Session& session, MessageSink& messages) {
-  if (session.PlacementsAreThisJobs() || CountPlacementRecords(kPlacementFileName) <= 0) return false;
+  if (session.PlacementsAreThisJobs() || CountPlacementRecords(kPlacementFileName) <= 0) {
+    return false;
+  }
   messages.Display_Message(MessageKind::kErrorNotice, kJobNotLaidOutNotice);
   return true;
 }

@@ -5,7 +5,8 @@
 
 namespace pw {
 
-inline constexpr char kJobNotLaidOutNotice[] = "This job has no sheet layouts yet. Run a sheet layout first.";
+inline constexpr char kJobNotLaidOutNotice[] =
+    "This job has no sheet layouts yet. Run a sheet layout first.";
 
 // True, after saying so, when the placement file holds sheet layouts that
 // were not made for the job as it stands (another job's, or this one's

@@ -72,7 +72,8 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
   const auto part_sizes_screen = [&item](std::string_view caption, auto edit) {
     const int screen = MainMenuItemNumber("Part Sizes", caption);
     item("Part Sizes", caption) = [screen, edit](Session& s) {
-      const bool changed = VisitJobScreen(s.job, edit, [&] { NotePartSizesVisit(s, screen, true); });
+      const bool changed =
+          VisitJobScreen(s.job, edit, [&] { NotePartSizesVisit(s, screen, true); });
       NotePartSizesVisit(s, screen, changed);
     };
   };

@@ -45,8 +45,8 @@ int WriteJobFile(std::string_view name, const CustomerInfo& customer, const JobD
 int WriteJobFileWithLabels(std::string_view name, std::string_view labels_name,
                            std::string_view placements, const CustomerInfo& customer,
                            const JobData& job, const MessageSet& messages) {
-  return SafeWriteWithCompanion(name, JobFileBytes(customer, job, messages), labels_name, placements,
-                                PlacementRecord::kSize);
+  return SafeWriteWithCompanion(name, JobFileBytes(customer, job, messages), labels_name,
+                                placements, PlacementRecord::kSize);
 }
 
 }  // namespace pw

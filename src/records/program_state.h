@@ -58,7 +58,9 @@ struct Session {
   bool NoJobYet() const { return customer.IsClear() && job.IsClear() && messages.IsClear(); }
 
   bool PartSizesUnsaved() const { return PartSizesChanged || PartSizesChangedElsewhere; }
-  bool HasUnsavedChanges() const { return CustomerChanged || PartSizesUnsaved() || MessagesChanged; }
+  bool HasUnsavedChanges() const {
+    return CustomerChanged || PartSizesUnsaved() || MessagesChanged;
+  }
   // After a save: nothing of the job is unsaved.
   void ClearChangeFlags() {
     CustomerChanged = PartSizesChanged = MessagesChanged = PartSizesChangedElsewhere = false;

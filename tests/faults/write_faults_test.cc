@@ -173,14 +173,16 @@ TEST_F(WriteFaultsTest, AJobAndItsLabelFileAreSavedTogetherOrNotAtAll) {
   } cases[] = {
       // Files of at most 10000 bytes: the job's 2603 fit, its four sheets do not.
       {"the label file does not fit", 10000, FileCalls::System, kDosWriteError},
-      {"the job file cannot be put in place", RLIM_INFINITY, RefusingJobFileRenames, kDosAccessDenied},
+      {"the job file cannot be put in place", RLIM_INFINITY, RefusingJobFileRenames,
+       kDosAccessDenied},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SaveOldJob("JOB1.usr");
     const std::vector<std::uint8_t> old_labels = test::RandomBytes(PlacementRecord::kSize, 5);
     test::WriteBytes("JOB1.LbL", old_labels);
-    test::WriteBytes(std::string(kPlacementFileName), test::RandomBytes(4 * PlacementRecord::kSize, 6));
+    test::WriteBytes(std::string(kPlacementFileName),
+                     test::RandomBytes(4 * PlacementRecord::kSize, 6));
     session.PlacementsLaidOutFor = session.job;  // the placements of this job's run
     const int outcome = test::RunWithFileSizeLimit(c.file_size_limit, [&] {
       terminal.PushKeys("job1\rY");
@@ -196,7 +198,8 @@ TEST_F(WriteFaultsTest, AJobAndItsLabelFileAreSavedTogetherOrNotAtAll) {
       if (ReadBytes("JOB1.usr") != old_bytes) faults |= 4;
       if (ReadBytes("JOB1.LbL") != old_labels) faults |= 8;
       if (!session.CustomerChanged) faults |= 16;
-      if (test::ListFolder(folder.path()) != std::vector<std::string>{"BF.lbl", "JOB1.LbL", "JOB1.usr"}) {
+      if (test::ListFolder(folder.path()) !=
+          std::vector<std::string>{"BF.lbl", "JOB1.LbL", "JOB1.usr"}) {
         faults |= 32;
       }
       return faults;

@@ -61,7 +61,9 @@ class JobPlacementsTest : public DisplayTest {
                                           ",20,10,3,Rail,\n"));
   }
 
-  static std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+  static std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+  }
 
   // Runs the menu item `caption` of the pull-down `parent` as the menu
   // does, with `keys` typed and `answers` given to its questions.
@@ -84,7 +86,11 @@ class JobPlacementsTest : public DisplayTest {
   }
   int LabelsPrinted() const {
     int n = 0;
-    for (std::size_t at = 0; (at = printer.received.find("Sheet Number", at)) != std::string::npos; ++at) ++n;
+    std::size_t at = 0;
+    while ((at = printer.received.find("Sheet Number", at)) != std::string::npos) {
+      ++n;
+      ++at;
+    }
     return n;
   }
 

@@ -95,8 +95,8 @@ TEST_F(MenuFlagsTest, AVisitWithoutChangesClearsTheFlagSoExitAsksNothing) {
 // changed, never what it did not see made: a change on another part sizes
 // screen, or an import, stays unsaved until a save.
 TEST_F(MenuFlagsTest, AVisitClearsOnlyWhatItsOwnScreenChanged) {
-  test::WriteBytes("parts.csv", {'L', 'e', 'n', 'g', 't', 'h', ',', 'W', 'i', 'd', 't', 'h', '\n',
-                                 '7', '2', '0', ',', '5', '6', '0', '\n'});
+  const std::string csv = "Length,Width\n720,560\n";
+  test::WriteBytes("parts.csv", {csv.begin(), csv.end()});
   const struct {
     const char* name;
     const char* change_letters;
@@ -122,7 +122,8 @@ TEST_F(MenuFlagsTest, AVisitClearsOnlyWhatItsOwnScreenChanged) {
     Visit(c.visit, "");
     RunUntilExit('N');
     EXPECT_EQ(WarningShown(), c.warned);
-    EXPECT_EQ(term.PendingEvents(), c.warned ? 0u : 1u) << "the answer is left when nothing is asked";
+    EXPECT_EQ(term.PendingEvents(), c.warned ? 0u : 1u)
+        << "the answer is left when nothing is asked";
   }
 }
 

@@ -295,7 +295,9 @@ TEST(SheetViewDrawing, EveryPieceACellTallShowsItsNumber) {
       at = end == std::string::npos ? end : line.find_first_of("0123456789", end);
     }
   }
-  for (int n = 1; n <= 2 * kRails; ++n) EXPECT_TRUE(shown.count(n)) << "rail " << n << "\n" << Dump(d.glyphs);
+  for (int n = 1; n <= 2 * kRails; ++n) {
+    EXPECT_TRUE(shown.count(n)) << "rail " << n << "\n" << Dump(d.glyphs);
+  }
 }
 
 TEST(SheetViewDrawing, NothingOutsideItsRowsIsTouchedWhateverTheRecordHolds) {

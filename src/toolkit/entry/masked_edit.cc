@@ -164,10 +164,13 @@ class MaskedEditor {
   std::string PartText(const Mask_Part& part) const { return PartText(value_, part); }
   std::string PartText(const std::string& value, const Mask_Part& part) const {
     if (!MultiPart()) return value;
-    return value.substr(static_cast<std::size_t>(part.start - 1), static_cast<std::size_t>(part.length));
+    return value.substr(static_cast<std::size_t>(part.start - 1),
+                        static_cast<std::size_t>(part.length));
   }
 
-  void StorePart(const Mask_Part& part, std::string text) { StorePart(value_, part, std::move(text)); }
+  void StorePart(const Mask_Part& part, std::string text) {
+    StorePart(value_, part, std::move(text));
+  }
   void StorePart(std::string& value, const Mask_Part& part, std::string text) const {
     Justify_Text(text, Entry().Field_Context.Pad_Char, part.length, Entry().Field_Context.Justify);
     if (!MultiPart()) {
@@ -175,7 +178,8 @@ class MaskedEditor {
       return;
     }
     text.resize(static_cast<std::size_t>(part.length), ' ');
-    value.replace(static_cast<std::size_t>(part.start - 1), static_cast<std::size_t>(part.length), text);
+    value.replace(static_cast<std::size_t>(part.start - 1), static_cast<std::size_t>(part.length),
+                  text);
   }
 
   // Whether `value` may leave the field; its parts are stored again, justified.
@@ -183,8 +187,10 @@ class MaskedEditor {
     if (value <= blank_) return Entry().Field_Context.Empty_Allowed;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
       StorePart(value, parts_[i], PartText(value, parts_[i]));
-      if (!Part_Complete(PartText(value, parts_[i]), parts_[i].code, Entry().Blank_Part_Allowed[i + 1]))
+      if (!Part_Complete(PartText(value, parts_[i]), parts_[i].code,
+                         Entry().Blank_Part_Allowed[i + 1])) {
         return false;
+      }
     }
     return true;
   }
