@@ -20,9 +20,8 @@ std::string EmergencyFileName(std::string_view last_job_file);
 // Writes the job to its emergency file when it has unsaved changes, with
 // its label file as a save writes them (JOB1.SAV.LbL), never over the job
 // file itself, and never half: a failure leaves any earlier emergency file
-// as it was. Returns 0, also when there was nothing to
-// save, or the DOS error code; `written` receives the name when a file was
-// written.
+// as it was. Returns 0, also when there was nothing to save, or the DOS
+// error code; `written` receives the name when a file was written.
 int SaveEmergencyJob(const Session& session, std::string* written = nullptr);
 
 // Has the terminal save the session's job this way when the program is
