@@ -27,14 +27,10 @@ void ReportPlacementFailure(const PlacementFileSink& placements) {
   if (placements.FirstError() != 0) ShowIOError(placements.FirstError());
 }
 
-// The placements a run wrote whole are this job's; a run that began the
-// file and did not finish it leaves none that are.
+// The placements a run wrote whole are this job's; a run that did not
+// leaves the file, and whose placements it holds, as they were.
 void NoteRunPlacements(Session& session, const PlacementFileSink& placements) {
-  if (placements.WrittenWhole()) {
-    session.PlacementsLaidOutFor = session.job;
-  } else if (placements.Begun()) {
-    session.PlacementsLaidOutFor.reset();
-  }
+  if (placements.WrittenWhole()) session.PlacementsLaidOutFor = session.job;
 }
 
 // Once a run has ended the user pages through its sheets and its summary;

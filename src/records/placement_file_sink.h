@@ -15,10 +15,7 @@ class PlacementFileSink final : public PlacementSink {
  public:
   explicit PlacementFileSink(std::string_view name = kPlacementFileName) : name_(name) {}
 
-  int Create() override {
-    begun_ = true;
-    return Keep(writer_.Create(name_));
-  }
+  int Create() override { return Keep(writer_.Create(name_)); }
   int Append(const PlacementRecord& record) override { return Keep(writer_.Append(record)); }
   int Close() override {
     const int code = Keep(writer_.Close());
@@ -28,8 +25,7 @@ class PlacementFileSink final : public PlacementSink {
 
   // 0, or the DOS error code of the first operation that failed.
   int FirstError() const { return first_error_; }
-  // Whether a run began the file, and whether it then wrote it whole.
-  bool Begun() const { return begun_; }
+  // Whether the run's placements took the file's place, whole.
   bool WrittenWhole() const { return closed_ && first_error_ == 0; }
 
  private:
@@ -41,7 +37,6 @@ class PlacementFileSink final : public PlacementSink {
   std::string name_;
   PlacementFileWriter writer_;
   int first_error_ = 0;
-  bool begun_ = false;
   bool closed_ = false;
 };
 

@@ -43,8 +43,7 @@ struct Session {
   std::string JobFileName;
   // The job as it stood when the placement file got the placements it
   // holds, from a layout run or a retrieved job's label file; empty while
-  // the file holds none of this session's making (at start-up, after a run
-  // that did not write it whole).
+  // the file holds none of this session's making (since start-up).
   std::optional<JobData> PlacementsLaidOutFor;
 
   // Labels, the sheet view and a save take the placements on file as this

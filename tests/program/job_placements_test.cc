@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -13,10 +14,12 @@
 
 #include "program/main_menu.h"
 #include "program/menu_actions.h"
+#include "platform/file_calls.h"
 #include "records/job_file.h"
 #include "records/placement_file.h"
 #include "support/door_sheets_job.h"
 #include "support/fake_program_services.h"
+#include "support/file_faults.h"
 #include "support/temp_folder.h"
 #include "toolkit/display/display_fixture.h"
 #include "toolkit/entry/field_context.h"
@@ -160,6 +163,25 @@ TEST_F(JobPlacementsTest, AChangeOfThePiecesAfterARunNeedsANewRun) {
     EXPECT_EQ(Refusals(), c.refused ? 1 : 0);
     EXPECT_EQ(LabelsPrinted(), c.refused ? 0 : 5);
   }
+}
+
+// A run whose placements cannot take the file's place leaves the file as it
+// was, and so whose placements it holds: those of the run before, made for
+// the quantities before.
+TEST_F(JobPlacementsTest, ARunThatCannotWriteItsPlacementsLeavesThemWhoseTheyWere) {
+  Import();
+  LayOut();
+  session.job.SetPieceQuantity(1, 1);
+  {
+    ScopedFileCalls refused(test::WithFailingRename(EACCES));
+    Do("Sheet Layout", "Screen Output", "\x1b\x1b");  // the sheets, the notice
+  }
+  AllLabels();
+  EXPECT_EQ(Refusals(), 1);
+  EXPECT_EQ(LabelsPrinted(), 0);
+  session.job.SetPieceQuantity(1, 2);  // back to the quantities laid out
+  AllLabels();
+  EXPECT_EQ(LabelsPrinted(), 5);
 }
 
 // A retrieved job with its label file prints its labels; one without prints
