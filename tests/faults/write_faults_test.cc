@@ -148,19 +148,6 @@ TEST_F(WriteFaultsTest, AFolderRemovedWhileSavingGivesTheDosTextAndKeepsTheJob) 
   EXPECT_EQ(terminal.PendingEvents(), 0u);
 }
 
-// The system calls with every rename onto a job file refused.
-FileCalls RefusingJobFileRenames() {
-  FileCalls calls = FileCalls::System();
-  calls.rename = [](const char* from, const char* to) {
-    if (std::string_view(to).ends_with(".usr")) {
-      errno = EACCES;
-      return -1;
-    }
-    return ::rename(from, to);
-  };
-  return calls;
-}
-
 // A save writes the job file and its label file as one: when the label file
 // does not fit, or is in place when the job file cannot be, both are left
 // as they were, the user is told, and the job stays unsaved.
@@ -173,8 +160,8 @@ TEST_F(WriteFaultsTest, AJobAndItsLabelFileAreSavedTogetherOrNotAtAll) {
   } cases[] = {
       // Files of at most 10000 bytes: the job's 2603 fit, its four sheets do not.
       {"the label file does not fit", 10000, FileCalls::System, kDosWriteError},
-      {"the job file cannot be put in place", RLIM_INFINITY, RefusingJobFileRenames,
-       kDosAccessDenied},
+      {"the job file cannot be put in place", RLIM_INFINITY,
+       [] { return test::WithFailingRenameOnto(".usr", EACCES); }, kDosAccessDenied},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <memory>
-#include <string_view>
 
 #include "platform/file_system.h"
 #include "support/file_faults.h"
@@ -126,22 +124,6 @@ TEST_F(SafeWriteTest, FailedCopyLeavesTheTarget) {
   EXPECT_EQ(ListFolder("."), (std::vector<std::string>{"BF.lbl", "job1.lbl"}));
 }
 
-// The system calls with the first rename onto a target whose name ends in
-// `suffix` refused.
-FileCalls WithRenameRefusedOnto(std::string suffix) {
-  FileCalls calls = FileCalls::System();
-  auto refused = std::make_shared<bool>(false);
-  calls.rename = [suffix, refused](const char* from, const char* to) {
-    if (!*refused && std::string_view(to).ends_with(suffix)) {
-      *refused = true;
-      errno = EACCES;
-      return -1;
-    }
-    return ::rename(from, to);
-  };
-  return calls;
-}
-
 TEST_F(SafeWriteTest, AFileAndItsCompanionAreSavedTogether) {
   WriteBytes("BF.lbl", new_bytes_);
   WriteBytes("job1.lbl", old_bytes_);
@@ -167,8 +149,8 @@ TEST_F(SafeWriteTest, AnyFailingStepLeavesTheFileAndItsCompanionAsTheyWere) {
         {"disk full in the companion", test::WithFailingWrite(ENOSPC, 2603 + 1000), 101},
         {"flush fails", test::WithFailingFsync(EIO), 101},
         {"every rename refused", test::WithFailingRename(EACCES), 5},
-        {"the companion's rename refused", WithRenameRefusedOnto(".LbL"), 5},
-        {"the file's rename refused, after the companion's", WithRenameRefusedOnto(".usr"), 5},
+        {"the companion's rename refused", test::WithFailingRenameOnto(".LbL", EACCES, test::Failing::kOnce), 5},
+        {"the file's rename refused, after the companion's", test::WithFailingRenameOnto(".usr", EACCES), 5},
         {"read-only disk", test::WithFailingOpen(EROFS), 150},
     };
   };
