@@ -20,4 +20,14 @@ int SafeWriteFile(std::string_view name, std::span<const std::uint8_t> bytes,
 // records are copied and a trailing partial record is left out.
 int SafeCopyFile(std::string_view from, std::string_view to, std::size_t record_size = 0);
 
+// Saves `bytes` as `name` and, as one with it, its companion file: a copy
+// of `companion_from` (as SafeCopyFile), or, when that is empty, none at
+// all (an old companion is removed). Both new files are on the device before
+// either is put in place, and the file goes last: any failure leaves the
+// file and its companion as they were. (A kill between the two renames can
+// leave the new companion beside the old file.)
+int SafeWriteWithCompanion(std::string_view name, std::span<const std::uint8_t> bytes,
+                           std::string_view companion, std::string_view companion_from,
+                           std::size_t record_size = 0);
+
 }  // namespace pw

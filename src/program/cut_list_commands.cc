@@ -91,13 +91,14 @@ void ImportCutListFile(Session& session) {
     ShowLines("Cut List Not Read", Messages(imported.problems), "Nothing was changed.");
     return;
   }
-  if (session.PartSizesChanged &&
+  if (session.PartSizesUnsaved() &&
       Display_Message(MessageKind::kYesNo, "Replace Current Part Sizes") != 'Y') {
     return;
   }
 
   cutlist::ApplyJobChange(*imported.change, session.job, &session.details);
-  session.PartSizesChanged = true;
+  // No visit to a screen saw this change made, so none may clear it.
+  session.PartSizesChangedElsewhere = true;
   if (!imported.notices.empty()) ShowLines("Cut List Notes", imported.notices, "");
 }
 

@@ -2,6 +2,8 @@
 
 #include "records/details_file.h"
 #include "records/job_file.h"
+#include "program/job_commands.h"
+#include "toolkit/entry/open_edits.h"
 
 namespace pw {
 
@@ -16,23 +18,22 @@ std::string EmergencyFileName(std::string_view last_job_file) {
   return std::string(last_job_file.substr(0, point)) + ".SAV" + std::string(last_job_file.substr(point));
 }
 
-bool HasUnsavedChanges(const Session& session) {
-  return session.CustomerChanged || session.PartSizesChanged || session.MessagesChanged;
-}
-
 int SaveEmergencyJob(const Session& session, std::string* written) {
-  if (!HasUnsavedChanges(session)) return 0;
+  if (!session.HasUnsavedChanges()) return 0;
   const std::string name = EmergencyFileName(session.JobFileName);
-  int code = WriteJobFile(name, session.customer, session.job, session.messages);
+  int code = WriteJobWithItsLabels(name, session);
   if (code == 0) code = SaveJobDetails(name, session.details);
   if (code == 0 && written != nullptr) *written = name;
   return code;
 }
 
-void SaveJobOnTermination(TtyTerminal& terminal, const Session& session) {
+void SaveJobOnTermination(TtyTerminal& terminal, Session& session) {
   // Nothing can be shown any more; a failure leaves the job as unsaved as
-  // the user left it.
-  terminal.OnTermination([&session](int) { SaveEmergencyJob(session); });
+  // the user left it. An entry screen that is open gives what it holds.
+  terminal.OnTermination([&session](int) {
+    FinishOpenEditsAsEntered();
+    SaveEmergencyJob(session);
+  });
 }
 
 }  // namespace pw

@@ -18,19 +18,17 @@ inline constexpr std::string_view kEmergencyFileName = "PANELWISE.SAV.usr";
 
 std::string EmergencyFileName(std::string_view last_job_file);
 
-// True when the customer, part sizes or messages changed since the last
-// save or retrieve.
-bool HasUnsavedChanges(const Session& session);
-
-// Writes the job to its emergency file when it has unsaved changes (never
-// over the job file itself, and never half: a failure leaves any earlier
-// emergency file as it was). Returns 0, also when there was nothing to
-// save, or the DOS error code; `written` receives the name when a file was
-// written.
+// Writes the job to its emergency file when it has unsaved changes, with
+// its label file as a save writes them (JOB1.SAV.LbL), never over the job
+// file itself, and never half: a failure leaves any earlier emergency file
+// as it was. Returns 0, also when there was nothing to save, or the DOS
+// error code; `written` receives the name when a file was written.
 int SaveEmergencyJob(const Session& session, std::string* written = nullptr);
 
 // Has the terminal save the session's job this way when the program is
-// ended from outside. The session must outlive the terminal.
-void SaveJobOnTermination(TtyTerminal& terminal, const Session& session);
+// ended from outside, with what an entry screen still open holds (the value
+// being typed as Enter would leave it). The session must outlive the
+// terminal.
+void SaveJobOnTermination(TtyTerminal& terminal, Session& session);
 
 }  // namespace pw

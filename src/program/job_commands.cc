@@ -58,6 +58,13 @@ std::string CompanionLabelName(std::string_view job_file_name) {
   return WithoutExtension(job_file_name) + ".lbl";
 }
 
+int WriteJobWithItsLabels(std::string_view job_file_name, const Session& session) {
+  const bool labelled = session.PlacementsAreThisJobs() && FileExists(kPlacementFileName);
+  return WriteJobFileWithLabels(job_file_name, WithoutExtension(job_file_name) + ".LbL",
+                                labelled ? kPlacementFileName : std::string_view(),
+                                session.customer, session.job, session.messages);
+}
+
 void RetrieveJob(Session& session) {
   std::string name = "*.usr";
   bool existed = false;
@@ -79,11 +86,15 @@ void RetrieveJob(Session& session) {
   }
   session.JobFileName = name;
   RetrieveDetails(session, name);
+  // Without its label file the job leaves the placement file as it was; the
+  // placements there are this job's only if they were made for its pieces.
   const std::string companion = CompanionLabelName(name);
   if (!FileExists(companion)) return;
   if (const int copy_code = SafeCopyFile(companion, kPlacementFileName, PlacementRecord::kSize)) {
     ShowIOError(copy_code);
+    return;
   }
+  session.PlacementsLaidOutFor = session.job;
 }
 
 bool SaveJob(Session& session) {
@@ -100,7 +111,7 @@ bool SaveJob(Session& session) {
       Display_Message(MessageKind::kYesNo, "File Exists.  Over write existing file?") != 'Y') {
     return false;
   }
-  if (const int code = WriteJobFile(data_name, session.customer, session.job, session.messages)) {
+  if (const int code = WriteJobWithItsLabels(data_name, session)) {
     ShowIOError(code);
     return false;
   }
@@ -109,16 +120,8 @@ bool SaveJob(Session& session) {
     ShowIOError(code);
     return false;
   }
-  session.CustomerChanged = false;
-  session.PartSizesChanged = false;
-  session.MessagesChanged = false;
+  session.ClearChangeFlags();
   session.JobFileName = data_name;
-  if (FileExists(kPlacementFileName)) {
-    const std::string companion = WithoutExtension(data_name) + ".LbL";
-    if (const int code = SafeCopyFile(kPlacementFileName, companion, PlacementRecord::kSize)) {
-      ShowIOError(code);
-    }
-  }
   return true;
 }
 

@@ -22,9 +22,10 @@ inline constexpr char kDamagedDetailsNotice[] = "The piece details (grain, edges
 void RetrieveJob(Session& session);
 
 // Writes the job as NAME.usr, its piece details as NAME.dtl (a job without
-// details removes an old one) and the placement file beside it as NAME.LbL.
-// True when the job file was written; only then are the change flags
-// cleared, so a cancelled or failed save still warns at exit.
+// details removes an old one) and, when the placement file holds this job's
+// placements, a copy of it beside it as NAME.LbL (else no NAME.LbL: an
+// older one is removed). True when all were written; only then are the
+// change flags cleared, so a cancelled or failed save still warns at exit.
 bool SaveJob(Session& session);
 
 // Removes NAME.usr, its NAME.dtl and its NAME.lbl.
@@ -33,5 +34,10 @@ void EraseJob(Session& session);
 // The companion label file of a job data file: the name with ".lbl" in
 // place of its extension (JOB1.USR gives JOB1.lbl).
 std::string CompanionLabelName(std::string_view job_file_name);
+
+// Saves the session's job as the job data file `job_file_name` with its
+// label file, as one (see WriteJobFileWithLabels): the placement file's
+// copy when its placements are this job's, or else none. 0 or the DOS code.
+int WriteJobWithItsLabels(std::string_view job_file_name, const Session& session);
 
 }  // namespace pw

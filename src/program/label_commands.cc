@@ -1,5 +1,6 @@
 #include "program/label_commands.h"
 
+#include "program/job_placements.h"
 #include "toolkit/entry/ask_number.h"
 
 namespace pw {
@@ -20,18 +21,21 @@ void AskStartingPage(Session& session) {
 }  // namespace
 
 void PrintAllLabels(Session& session, ProgramServices& services) {
+  if (JobNotLaidOut(session, services.messages)) return;
   session.LabelFirstSheet = 1;
   session.LabelLastSheet = kToTheEnd;
   Print(session, services);
 }
 
 void PrintLabelsForOneSheet(Session& session, ProgramServices& services) {
+  if (JobNotLaidOut(session, services.messages)) return;
   AskStartingPage(session);
   session.LabelLastSheet = session.LabelFirstSheet;
   Print(session, services);
 }
 
 void PrintLabelsFromSheetToEnd(Session& session, ProgramServices& services) {
+  if (JobNotLaidOut(session, services.messages)) return;
   AskStartingPage(session);
   session.LabelLastSheet = kToTheEnd;
   Print(session, services);

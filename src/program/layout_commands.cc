@@ -6,6 +6,7 @@
 #include "engine/seeded_random.h"
 #include "records/cut_settings.h"
 #include "printouts/report_printing.h"
+#include "program/job_placements.h"
 #include "records/job_checks.h"
 #include "records/placement_file.h"
 #include "screens/placement_book.h"
@@ -25,6 +26,12 @@ namespace {
 // say so once the run is over.
 void ReportPlacementFailure(const PlacementFileSink& placements) {
   if (placements.FirstError() != 0) ShowIOError(placements.FirstError());
+}
+
+// The placements a run wrote whole are this job's; a run that did not
+// leaves the file, and whose placements it holds, as they were.
+void NoteRunPlacements(Session& session, const PlacementFileSink& placements) {
+  if (placements.WrittenWhole()) session.PlacementsLaidOutFor = session.job;
 }
 
 // Once a run has ended the user pages through its sheets and its summary;
@@ -64,6 +71,7 @@ void RunScreenLayout(Session& session, ProgramServices& services) {
                                  &session.details},
                   LayoutRunPorts{nothing_printed, placements, services.interaction, random, &sheets});
   ClearScreen(Tk().text_attribute);
+  NoteRunPlacements(session, placements);
   ReportPlacementFailure(placements);
   ShowRunSheets(sheets, session);
 }
@@ -78,11 +86,13 @@ void RunPrinterLayout(Session& session, ProgramServices& services) {
                    PrintedRunPorts{placements, services.interaction, random, services.clock, &sheets,
                                    SessionSearch(session, now, box)});
   ClearScreen(Tk().text_attribute);
+  NoteRunPlacements(session, placements);
   ReportPlacementFailure(placements);
   ShowRunSheets(sheets, session);
 }
 
 void ViewLayouts(Session& session, ProgramServices& services) {
+  if (JobNotLaidOut(session, services.messages)) return;
   int error = 0;
   const int count = CountPlacementRecords(kPlacementFileName, &error);
   std::vector<PlacementRecord> records;

@@ -18,6 +18,7 @@
 #include "program/label_commands.h"
 #include "program/layout_commands.h"
 #include "program/main_menu.h"
+#include "toolkit/entry/open_edits.h"
 
 namespace pw {
 namespace {
@@ -27,6 +28,28 @@ template <typename Screen>
 bool FromFirstField(Screen&& edit) {
   std::int16_t field = 1;
   return edit(field);
+}
+
+// A job screen's visit to `record`. Should the program be ended from outside
+// while it is open, the save takes what the screen holds: the visit has
+// changed the job when the record (the field being typed in it, as Enter
+// would leave it) differs from the one it began with.
+template <typename Record, typename Screen, typename Changed>
+bool VisitJobScreen(Record& record, Screen&& edit, Changed mark_changed) {
+  const Record before = record;
+  const OpenEdit open([&] {
+    if (!(record == before)) mark_changed();
+  });
+  return FromFirstField([&](std::int16_t& f) { return edit(record, f); });
+}
+
+// A visit to the part sizes screen of menu item `screen`: one without
+// changes clears what an earlier visit to the same screen changed, never a
+// change this screen did not see made (another screen's, an import's).
+void NotePartSizesVisit(Session& s, int screen, bool changed) {
+  if (s.PartSizesChanged && s.PartSizesScreen != screen) s.PartSizesChangedElsewhere = true;
+  s.PartSizesChanged = changed;
+  s.PartSizesScreen = screen;
 }
 
 }  // namespace
@@ -45,24 +68,32 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
   item("File", "Export Cut List") = [](Session& s) { ExportCutListFile(s); };
   item("File", "Help") = [&messages](Session&) { ShowFileHelp(messages); };
 
-  item("Part Sizes", "Enter Part Sizes") = [](Session& s) {
-    s.PartSizesChanged = FromFirstField([&](std::int16_t& f) { return EditPartSizes(s.job, f, &s.details); });
-  };
   // Both table screens edit the job as the part sizes screen does.
-  item("Part Sizes", "All Part Sizes") = [](Session& s) {
-    s.PartSizesChanged =
-        FromFirstField([&](std::int16_t& f) { return EditAllPartSizes(s.job, f, &s.details); });
+  const auto part_sizes_screen = [&item](std::string_view caption, auto edit) {
+    const int screen = MainMenuItemNumber("Part Sizes", caption);
+    item("Part Sizes", caption) = [screen, edit](Session& s) {
+      const bool changed = VisitJobScreen(
+          s.job, [&](JobData& job, std::int16_t& f) { return edit(s, job, f); },
+          [&] { NotePartSizesVisit(s, screen, true); });
+      NotePartSizesVisit(s, screen, changed);
+    };
   };
-  item("Part Sizes", "Stock Sheets") = [](Session& s) {
-    s.PartSizesChanged = FromFirstField([&](std::int16_t& f) { return EditStockSheets(s.job, f); });
-  };
+  part_sizes_screen("Enter Part Sizes", [](Session& s, JobData& job, std::int16_t& f) {
+    return EditPartSizes(job, f, &s.details);
+  });
+  part_sizes_screen("All Part Sizes", [](Session& s, JobData& job, std::int16_t& f) {
+    return EditAllPartSizes(job, f, &s.details);
+  });
+  part_sizes_screen("Stock Sheets",
+                    [](Session&, JobData& job, std::int16_t& f) { return EditStockSheets(job, f); });
   item("Part Sizes", "Help") = [&messages](Session&) { ShowPartSizesHelp(messages); };
   item("PANELWISE", "Customer Info") = [](Session& s) {
-    s.CustomerChanged =
-        FromFirstField([&](std::int16_t& f) { return EditCustomerInfo(s.customer, f); });
+    s.CustomerChanged = VisitJobScreen(
+        s.customer, [](CustomerInfo& c, std::int16_t& f) { return EditCustomerInfo(c, f); },
+        [&] { s.CustomerChanged = true; });
   };
   item("PANELWISE", "Mfg Messages") = [](Session& s) {
-    s.MessagesChanged = FromFirstField([&](std::int16_t& f) { return EditMessages(s.messages, f); });
+    s.MessagesChanged = VisitJobScreen(s.messages, EditMessages, [&] { s.MessagesChanged = true; });
   };
 
   item("Sheet Layout", "Screen Output") = [&services](Session& s) { RunScreenLayout(s, services); };

@@ -1,6 +1,5 @@
 #include "program/menu_loop.h"
 
-#include "program/emergency_save.h"
 #include "toolkit/display/cells.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/screen_text.h"
@@ -8,7 +7,7 @@
 namespace pw {
 
 bool ExitCheck(Session& session) {
-  if (!HasUnsavedChanges(session)) return true;
+  if (!session.HasUnsavedChanges()) return true;
   if (Display_Message(MessageKind::kYesNo,
                       "Warning - Data and/or Label Changes are NOT Saved. Save them?") != 'Y') {
     return true;

@@ -34,9 +34,7 @@ void WriteAt(int row, int column, std::uint8_t attribute, const char* text) {
 void StartProgram(Session& session, MessageSink& messages) {
   session.LabelLastSheet = 1;
   session.LabelFirstSheet = 1;
-  session.CustomerChanged = false;
-  session.PartSizesChanged = false;
-  session.MessagesChanged = false;
+  session.ClearChangeFlags();
 
   LoadCompanyInfo(session.company);
   LoadOperationParameters(session.operation);

@@ -21,6 +21,7 @@ class ByteImage {
   std::array<std::uint8_t, N>& Bytes() { return bytes_; }
   const std::array<std::uint8_t, N>& Bytes() const { return bytes_; }
   void Clear() { bytes_.fill(0); }
+  bool IsClear() const { return bytes_ == std::array<std::uint8_t, N>{}; }
 
   friend bool operator==(const ByteImage&, const ByteImage&) = default;
 

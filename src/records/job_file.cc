@@ -23,14 +23,30 @@ int ReadJobFile(std::string_view name, CustomerInfo& customer, JobData& job, Mes
   return 0;
 }
 
-int WriteJobFile(std::string_view name, const CustomerInfo& customer, const JobData& job,
-                 const MessageSet& messages) {
+namespace {
+
+std::vector<std::uint8_t> JobFileBytes(const CustomerInfo& customer, const JobData& job,
+                                       const MessageSet& messages) {
   std::vector<std::uint8_t> bytes;
   bytes.reserve(kJobFileRecordSize);
   bytes.insert(bytes.end(), customer.Bytes().begin(), customer.Bytes().end());
   bytes.insert(bytes.end(), job.Bytes().begin(), job.Bytes().end());
   bytes.insert(bytes.end(), messages.Bytes().begin(), messages.Bytes().end());
-  return SafeWriteFile(name, bytes);
+  return bytes;
+}
+
+}  // namespace
+
+int WriteJobFile(std::string_view name, const CustomerInfo& customer, const JobData& job,
+                 const MessageSet& messages) {
+  return SafeWriteFile(name, JobFileBytes(customer, job, messages));
+}
+
+int WriteJobFileWithLabels(std::string_view name, std::string_view labels_name,
+                           std::string_view placements, const CustomerInfo& customer,
+                           const JobData& job, const MessageSet& messages) {
+  return SafeWriteWithCompanion(name, JobFileBytes(customer, job, messages), labels_name,
+                                placements, PlacementRecord::kSize);
 }
 
 }  // namespace pw

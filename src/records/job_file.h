@@ -21,4 +21,12 @@ int ReadJobFile(std::string_view name, CustomerInfo& customer, JobData& job, Mes
 int WriteJobFile(std::string_view name, const CustomerInfo& customer, const JobData& job,
                  const MessageSet& messages);
 
+// Saves the job as above together with its label file `labels_name`: a
+// copy of the placement file `placements`, or, when that is empty, no label
+// file at all (one left from an earlier save holds another layout). Either
+// both are saved or, after a failure, both are as they were.
+int WriteJobFileWithLabels(std::string_view name, std::string_view labels_name,
+                           std::string_view placements, const CustomerInfo& customer,
+                           const JobData& job, const MessageSet& messages);
+
 }  // namespace pw

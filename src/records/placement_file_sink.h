@@ -17,10 +17,16 @@ class PlacementFileSink final : public PlacementSink {
 
   int Create() override { return Keep(writer_.Create(name_)); }
   int Append(const PlacementRecord& record) override { return Keep(writer_.Append(record)); }
-  int Close() override { return Keep(writer_.Close()); }
+  int Close() override {
+    const int code = Keep(writer_.Close());
+    closed_ = true;
+    return code;
+  }
 
   // 0, or the DOS error code of the first operation that failed.
   int FirstError() const { return first_error_; }
+  // Whether the run's placements took the file's place, whole.
+  bool WrittenWhole() const { return closed_ && first_error_ == 0; }
 
  private:
   int Keep(int code) {
@@ -31,6 +37,7 @@ class PlacementFileSink final : public PlacementSink {
   std::string name_;
   PlacementFileWriter writer_;
   int first_error_ = 0;
+  bool closed_ = false;
 };
 
 }  // namespace pw

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "records/piece_details.h"
-#include "records/records.h"
 #include "records/layout_search_choice.h"
+#include "records/placement_owner.h"
 #include "records/program_settings.h"
+#include "records/records.h"
 
 namespace pw {
 
@@ -28,12 +30,42 @@ struct Session {
   bool CustomerChanged = false;
   bool PartSizesChanged = false;
   bool MessagesChanged = false;
+  // A change of the part sizes that no visit to a screen may clear, since
+  // the screen did not make it: an import, or what another part sizes
+  // screen changed. Only a save clears it.
+  bool PartSizesChangedElsewhere = false;
+  // The main menu item of the part sizes screen whose visit PartSizesChanged
+  // tells of; 0 before the first.
+  int PartSizesScreen = 0;
   bool PrintToPrinter = false;
   bool FractionalFormat = false;
   std::int16_t LabelFirstSheet = 1;
   std::int16_t LabelLastSheet = 1;
   // The job data file last retrieved or saved; empty for a job never saved.
   std::string JobFileName;
+  // The job as it stood when the placement file got the placements it
+  // holds, from a layout run or a retrieved job's label file; empty while
+  // the file holds none of this session's making (since start-up).
+  std::optional<JobData> PlacementsLaidOutFor;
+
+  // Labels, the sheet view and a save take the placements on file as this
+  // job's only when they were made for a job that lays out alike. Before
+  // there is any job (nothing typed, imported or retrieved since start-up)
+  // they are the last job's, as an earlier run of the program left them.
+  bool PlacementsAreThisJobs() const {
+    if (PlacementsLaidOutFor.has_value()) return LaysOutAlike(*PlacementsLaidOutFor, job);
+    return NoJobYet();
+  }
+  bool NoJobYet() const { return customer.IsClear() && job.IsClear() && messages.IsClear(); }
+
+  bool PartSizesUnsaved() const { return PartSizesChanged || PartSizesChangedElsewhere; }
+  bool HasUnsavedChanges() const {
+    return CustomerChanged || PartSizesUnsaved() || MessagesChanged;
+  }
+  // After a save: nothing of the job is unsaved.
+  void ClearChangeFlags() {
+    CustomerChanged = PartSizesChanged = MessagesChanged = PartSizesChangedElsewhere = false;
+  }
 
   void ClearJob() {
     customer.Clear();

@@ -7,6 +7,7 @@
 #include "toolkit/entry/field_context.h"
 #include "toolkit/entry/masked_edit.h"
 #include "toolkit/entry/number_edit.h"
+#include "toolkit/entry/open_edits.h"
 
 namespace pw {
 
@@ -19,9 +20,17 @@ inline bool FieldEdited() { return Tk().Field_Mode == 0 && Entry().Field_Changed
 inline std::string AnyTextMask(int width) { return {char{31}, static_cast<char>(width), char{0}}; }
 
 // Runs a field's editor on a copy of a record's value and writes an edited
-// value back through set.
+// value back through set; at a hang-up, the value Enter would leave.
 template <class Value, class Editor, class Set>
 void EditFieldValue(Value value, Editor edit, Set set) {
+  if (Tk().Field_Mode != 0) {
+    edit(value);
+    return;
+  }
+  const Value given = value;
+  const OpenEdit open([&] {
+    if (!(value == given)) set(value);
+  });
   edit(value);
   if (FieldEdited()) set(value);
 }

@@ -250,9 +250,12 @@ void DrawSheetView(const CellBuffer& target, int top, int rows, const PlacementR
 
   for (int n = 1; n <= used; ++n) {
     const PixelBox& b = boxes[static_cast<std::size_t>(n)];
-    // Label rows: cells whose two drawing rows both lie in the piece.
-    const int first_cell = (b.y0 + 1) / 2;
-    const int last_cell = b.y1 / 2 - 1;
+    // Label rows: cells whose two drawing rows both lie in the piece. A
+    // piece a cell tall that lies across two cells has none; it takes the
+    // cell of its top row (its neighbour above never labels that one).
+    int first_cell = (b.y0 + 1) / 2;
+    int last_cell = b.y1 / 2 - 1;
+    if (last_cell < first_cell && b.y1 - b.y0 >= 2) first_cell = last_cell = b.y0 / 2;
     const int label_rows = last_cell - first_cell + 1;
     const int label_width = (b.x1 - b.x0) - (b.right_edge ? 1 : 0);
     if (label_rows < 1 || label_width < 1) continue;

@@ -86,8 +86,10 @@ e2e_wait_for "│ 30. │  200.00 │  150.00 │   2 │ Panel 1 "
 pw_esc
 pw_wait_menu "Enter all 48 part sizes"
 
-# That visit changed nothing, which clears the flag: the program ends at once.
+# That visit changed nothing, but the import it did not see stays unsaved:
+# the exit warns again, and N ends the program.
 pw_exit
+pw_answer n "Warning - Data and/or Label Changes are NOT Saved. Save them?"
 e2e_wait_exit 0
 e2e_expect_clean_modes
 e2e_stop

@@ -9,7 +9,9 @@
 #include <fcntl.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
@@ -146,6 +148,54 @@ TEST_F(WriteFaultsTest, AFolderRemovedWhileSavingGivesTheDosTextAndKeepsTheJob) 
   EXPECT_EQ(terminal.PendingEvents(), 0u);
 }
 
+// A save writes the job file and its label file as one: when the label file
+// does not fit, or is in place when the job file cannot be, both are left
+// as they were, the user is told, and the job stays unsaved.
+TEST_F(WriteFaultsTest, AJobAndItsLabelFileAreSavedTogetherOrNotAtAll) {
+  const struct {
+    const char* name;
+    rlim_t file_size_limit;
+    std::function<FileCalls()> calls;
+    int code;
+  } cases[] = {
+      // Files of at most 10000 bytes: the job's 2603 fit, its four sheets do not.
+      {"the label file does not fit", 10000, FileCalls::System, kDosWriteError},
+      {"the job file cannot be put in place", RLIM_INFINITY,
+       [] { return test::WithFailingRenameOnto(".usr", EACCES); }, kDosAccessDenied},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveOldJob("JOB1.usr");
+    const std::vector<std::uint8_t> old_labels = test::RandomBytes(PlacementRecord::kSize, 5);
+    test::WriteBytes("JOB1.LbL", old_labels);
+    test::WriteBytes(std::string(kPlacementFileName),
+                     test::RandomBytes(4 * PlacementRecord::kSize, 6));
+    session.PlacementsLaidOutFor = session.job;  // the placements of this job's run
+    const int outcome = test::RunWithFileSizeLimit(c.file_size_limit, [&] {
+      terminal.PushKeys("job1\rY");
+      terminal.PushKeys("\x1b");  // the error notice
+      bool saved = false;
+      {
+        ScopedFileCalls injected(c.calls());
+        saved = SaveJob(session);
+      }
+      int faults = 0;
+      if (saved) faults |= 1;
+      if (!terminal.Showed(DosErrorText(c.code))) faults |= 2;
+      if (ReadBytes("JOB1.usr") != old_bytes) faults |= 4;
+      if (ReadBytes("JOB1.LbL") != old_labels) faults |= 8;
+      if (!session.CustomerChanged) faults |= 16;
+      if (test::ListFolder(folder.path()) !=
+          std::vector<std::string>{"BF.lbl", "JOB1.LbL", "JOB1.usr"}) {
+        faults |= 32;
+      }
+      return faults;
+    });
+    EXPECT_EQ(outcome, 0) << "1 saved, 2 no text, 4 job file replaced, 8 label file replaced, "
+                             "16 counts as saved, 32 leftovers";
+  }
+}
+
 class PrinterFaultsTest : public WriteFaultsTest {
  protected:
   void SetUp() override {
@@ -202,6 +252,7 @@ TEST_F(PrinterFaultsTest, LabelsStopWhenThePrinterGoesAwayAndThePlacementsStay) 
     for (int n = 0; n < 4; ++n) ASSERT_EQ(writer.Append(record), 0);
     ASSERT_EQ(writer.Close(), 0);
   }
+  session.PlacementsLaidOutFor = session.job;  // as a run leaves them
   const std::vector<std::uint8_t> placements = ReadBytes(std::string(kPlacementFileName));
   printer.accept_limit = 200;
   terminal.PushKeys("pla");  // Label Printing, All Labels

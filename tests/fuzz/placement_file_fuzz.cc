@@ -67,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Session session;
   SampleJob(session);
+  session.PlacementsLaidOutFor = session.job;  // the file stands for this job's last run
   session.LabelFirstSheet = static_cast<std::int16_t>(1 + first % 100);  // as "Starting Page" takes it
   session.LabelLastSheet = last == 0xFF ? 999 : last;
   session.FractionalFormat = (first & 0x80) != 0;

@@ -124,5 +124,71 @@ TEST_F(SafeWriteTest, FailedCopyLeavesTheTarget) {
   EXPECT_EQ(ListFolder("."), (std::vector<std::string>{"BF.lbl", "job1.lbl"}));
 }
 
+TEST_F(SafeWriteTest, AFileAndItsCompanionAreSavedTogether) {
+  WriteBytes("BF.lbl", new_bytes_);
+  WriteBytes("job1.lbl", old_bytes_);
+  ASSERT_EQ(SafeWriteWithCompanion("JOB1.usr", old_bytes_, "JOB1.LbL", "BF.lbl", 2000), 0);
+  EXPECT_EQ(ReadBytes("JOB1.usr"), old_bytes_);
+  EXPECT_EQ(ReadBytes("job1.lbl"),
+            std::vector<std::uint8_t>(new_bytes_.begin(), new_bytes_.begin() + 4000));
+  // Without a source the companion goes: it belonged to the file replaced.
+  ASSERT_EQ(SafeWriteWithCompanion("JOB1.usr", new_bytes_, "JOB1.LbL", ""), 0);
+  EXPECT_EQ(ReadBytes("JOB1.usr"), new_bytes_);
+  EXPECT_EQ(ListFolder("."), (std::vector<std::string>{"BF.lbl", "JOB1.usr"}));
+  ASSERT_EQ(SafeWriteWithCompanion("JOB2.usr", new_bytes_, "JOB2.LbL", ""), 0);
+  EXPECT_EQ(ListFolder("."), (std::vector<std::string>{"BF.lbl", "JOB1.usr", "JOB2.usr"}));
+}
+
+// Whichever step fails, the file and its companion are both as they were
+// (the old companion, or none), and nothing else is left in the folder.
+TEST_F(SafeWriteTest, AnyFailingStepLeavesTheFileAndItsCompanionAsTheyWere) {
+  // Made anew for each save: a refusal once made is spent.
+  const auto faults = [] {
+    return std::vector<InjectedFault>{
+        {"disk full in the file", test::WithFailingWrite(ENOSPC, 100), 101},
+        {"disk full in the companion", test::WithFailingWrite(ENOSPC, 2603 + 1000), 101},
+        {"flush fails", test::WithFailingFsync(EIO), 101},
+        {"every rename refused", test::WithFailingRename(EACCES), 5},
+        {"the companion's rename refused", test::WithFailingRenameOnto(".LbL", EACCES, test::Failing::kOnce), 5},
+        {"the file's rename refused, after the companion's", test::WithFailingRenameOnto(".usr", EACCES), 5},
+        {"read-only disk", test::WithFailingOpen(EROFS), 150},
+    };
+  };
+  const std::vector<std::uint8_t> placements = test::RandomBytes(3 * 2000, 3);
+  for (const bool had_companion : {true, false}) {
+    for (const bool with_source : {true, false}) {
+      for (const auto& fault : faults()) {
+        SCOPED_TRACE(std::string(fault.what) +
+                     (had_companion ? ", old companion" : ", none before") +
+                     (with_source ? ", copied" : ", removed"));
+        std::filesystem::remove("JOB1.LbL");
+        WriteBytes("JOB1.usr", old_bytes_);
+        WriteBytes("BF.lbl", placements);
+        if (had_companion) WriteBytes("JOB1.LbL", new_bytes_);
+        const std::vector<std::string> before = ListFolder(".");
+        {
+          ScopedFileCalls injected(fault.calls);
+          const int code = SafeWriteWithCompanion("JOB1.usr", test::RandomBytes(2603, 4),
+                                                  "JOB1.LbL", with_source ? "BF.lbl" : "", 2000);
+          // Without a copy there is no companion to write or rename.
+          if (with_source || std::string(fault.what).find("companion") == std::string::npos) {
+            EXPECT_EQ(code, fault.code);
+          }
+        }
+        if (ReadBytes("JOB1.usr") != old_bytes_) {
+          // Only a fault the save never met may let it through.
+          EXPECT_FALSE(with_source) << "a new file without its companion";
+          EXPECT_EQ(ListFolder("."), (std::vector<std::string>{"BF.lbl", "JOB1.usr"}));
+          continue;
+        }
+        EXPECT_EQ(ListFolder("."), before);
+        if (had_companion) {
+          EXPECT_EQ(ReadBytes("JOB1.LbL"), new_bytes_);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pw

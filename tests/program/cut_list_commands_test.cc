@@ -94,7 +94,7 @@ TEST_F(CutListCommandsTest, ACleanListReplacesThePiecesAndMarksThemChanged) {
   Import();
   EXPECT_EQ(PiecesOf(session.job),
             (std::vector<PieceRow>{{720, 560, 3, "Side"}, {564, 300, 4, "Shelf"}}));
-  EXPECT_TRUE(session.PartSizesChanged);
+  EXPECT_TRUE(session.PartSizesChangedElsewhere) << "no screen's visit may clear it";
   EXPECT_EQ(session.job.SheetLength(1), 2440) << "a list without sheets keeps the job's stock";
   EXPECT_EQ(session.job.SawKerf(), 3);
   EXPECT_EQ(session.customer.Bytes(), customer.Bytes());
@@ -114,7 +114,7 @@ TEST_F(CutListCommandsTest, AListWithSheetsReplacesTheStockAndSettings) {
   EXPECT_EQ(session.job.SheetLength(1), 96);
   EXPECT_EQ(session.job.SheetQuantity(1), 4);
   EXPECT_EQ(session.job.SawKerf(), 0.125);
-  EXPECT_TRUE(session.PartSizesChanged);
+  EXPECT_TRUE(session.PartSizesUnsaved());
 }
 
 TEST_F(CutListCommandsTest, ARefusedListNamesEveryRowAndChangesNothing) {

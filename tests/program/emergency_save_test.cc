@@ -44,7 +44,8 @@ TEST_F(EmergencySaveFileTest, OnlyUnsavedChangesAreWrittenAndTheJobFileIsLeftAlo
   EXPECT_TRUE(written.empty());
   EXPECT_EQ(test::ListFolder(folder.path()), std::vector<std::string>{"JOB1.usr"});
 
-  for (bool* flag : {&session.CustomerChanged, &session.PartSizesChanged, &session.MessagesChanged}) {
+  for (bool* flag : {&session.CustomerChanged, &session.PartSizesChanged, &session.MessagesChanged,
+                     &session.PartSizesChangedElsewhere}) {
     *flag = true;
     session.customer.SetName1("Changed");
     EXPECT_EQ(SaveEmergencyJob(session, &written), 0);
@@ -67,6 +68,23 @@ TEST_F(EmergencySaveFileTest, PieceDetailsAreSavedBesideTheEmergencyFile) {
   PieceDetails back;
   EXPECT_EQ(LoadJobDetails("JOB1.SAV.usr", back).outcome, DetailsOutcome::kRead);
   EXPECT_EQ(back, session.details);
+}
+
+// The hang-up save keeps the job's labels as a save does: a copy of the
+// placements when they are this job's, else none (an earlier one goes).
+TEST_F(EmergencySaveFileTest, TheJobsLabelsAreSavedBesideIt) {
+  session.JobFileName = "JOB1.usr";
+  session.job.SetPieceLength(1, 30);
+  session.PartSizesChanged = true;
+  const std::vector<std::uint8_t> placements = test::RandomBytes(2 * PlacementRecord::kSize, 1);
+  test::WriteBytes("BF.lbl", placements);
+  session.PlacementsLaidOutFor = session.job;
+  ASSERT_EQ(SaveEmergencyJob(session), 0);
+  EXPECT_EQ(test::ReadBytes("JOB1.SAV.LbL"), placements);
+
+  session.job.SetPieceQuantity(1, 3);  // the placements are of other part sizes now
+  ASSERT_EQ(SaveEmergencyJob(session), 0);
+  EXPECT_EQ(test::ListFolder(folder.path()), (std::vector<std::string>{"BF.lbl", "JOB1.SAV.usr"}));
 }
 
 TEST_F(EmergencySaveFileTest, AFailedWriteKeepsTheEarlierEmergencyFile) {

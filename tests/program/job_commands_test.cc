@@ -74,6 +74,7 @@ class JobCommandsTest : public ::testing::Test {
 
 TEST_F(JobCommandsTest, SaveWritesTheJobAndThePlacementsBesideIt) {
   WriteBytes(At("BF.lbl"), PlacementBytes(3));
+  session.PlacementsLaidOutFor = session.job;  // as a run leaves them
   session.PartSizesChanged = session.CustomerChanged = session.MessagesChanged = true;
   terminal.PushKeys("job1\r");
   EXPECT_TRUE(SaveJob(session));

@@ -158,9 +158,7 @@ TEST_F(MenuActionsTest, StartingPageTakesOnlyOneToAHundred) {
   messages.answers = {'Y', 0};
   // 0 is refused (a notice, then the field again), 12 taken; sheet 12 is past
   // the four sheets, so label printing prints the last one.
-  term.PushKeys("plpp0\r");
-  term.PushKey(kEsc);
-  Run("\b12\r");
+  Run("plpp0\r\b12\r");
   EXPECT_EQ(LabelSheetLines(), std::vector<std::string>{"Sheet Number   4"});
   bool prompt_in_place = false;  // the box's corner at row 10, column 10, its title beside
   for (std::size_t n = 0; n < term.InputWaits(); ++n) {
@@ -198,7 +196,7 @@ TEST_F(MenuActionsTest, FileItemsImportAndExportCutLists) {
   EXPECT_EQ(session.job.PieceLength(1), 720);
   EXPECT_EQ(session.job.PieceQuantity(1), 1);
   EXPECT_EQ(session.job.PieceQuantity(2), 0) << "the four door sizes are replaced";
-  EXPECT_TRUE(session.PartSizesChanged);
+  EXPECT_TRUE(session.PartSizesUnsaved());
   EXPECT_TRUE(std::filesystem::exists("OUT.CSV"));
 }
 

@@ -7,10 +7,7 @@
 #include <string>
 
 #include "program/menu_actions.h"
-#include "support/fake_printer.h"
-#include "support/layout_fakes.h"
-#include "support/null_label_screen.h"
-#include "support/recording_messages.h"
+#include "support/fake_program_services.h"
 #include "support/temp_folder.h"
 #include "toolkit/display/display_fixture.h"
 #include "toolkit/display/screen_image_directory.h"
@@ -59,12 +56,8 @@ class MenuFlagsTest : public DisplayTest {
 
   test::TempFolder folder;
   Session session;
-  FakePrinter printer;
-  test::RecordingMessages messages;
-  RecordingInteraction interaction;
-  test::NullLabelScreen progress;
-  FixedClock clock{DateTime{}};
-  ProgramServices services{printer, messages, interaction, progress, clock};
+  test::FakeProgramServices fakes;
+  ProgramServices& services = fakes.services;
 };
 
 TEST_F(MenuFlagsTest, EachJobScreenSetsItsOwnFlag) {
@@ -87,8 +80,8 @@ TEST_F(MenuFlagsTest, EachJobScreenSetsItsOwnFlag) {
 }
 
 TEST_F(MenuFlagsTest, AVisitWithoutChangesClearsTheFlagSoExitAsksNothing) {
-  session.PartSizesChanged = true;
-  session.CustomerChanged = true;
+  Visit("ppe", "7");
+  Visit("pc", "7");
   Visit("ppe", "");
   Visit("pc", "");
   RunUntilExit();
@@ -98,18 +91,39 @@ TEST_F(MenuFlagsTest, AVisitWithoutChangesClearsTheFlagSoExitAsksNothing) {
   EXPECT_EQ(term.PendingEvents(), 0u);
 }
 
-// Each part sizes screen keeps the job's one flag: a visit to any of them
-// without changes clears what another visit set.
-TEST_F(MenuFlagsTest, ThePartSizesScreensShareOneFlag) {
-  for (const char* letters : {"ppe", "ppa", "pps"}) {
-    SCOPED_TRACE(letters);
+// A visit without changes clears what an earlier visit to the same screen
+// changed, never what it did not see made: a change on another part sizes
+// screen, or an import, stays unsaved until a save.
+TEST_F(MenuFlagsTest, AVisitClearsOnlyWhatItsOwnScreenChanged) {
+  const std::string csv = "Length,Width\n720,560\n";
+  test::WriteBytes("parts.csv", {csv.begin(), csv.end()});
+  const struct {
+    const char* name;
+    const char* change_letters;
+    const char* change_keys;
+    const char* visit;
+    bool warned;
+  } cases[] = {
+      {"the same screen", "ppa", "5", "ppa", false},
+      {"Enter Part Sizes after All Part Sizes", "ppa", "5", "ppe", true},
+      {"Stock Sheets after All Part Sizes", "ppa", "5", "pps", true},
+      {"All Part Sizes after an import", "pfi", "parts\r", "ppa", true},
+      {"Enter Part Sizes after an import", "pfi", "parts\r", "ppe", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     session = Session{};
-    Visit("ppa", "5");
-    Visit(letters, "");
-    RunUntilExit();
-    EXPECT_FALSE(session.PartSizesChanged);
-    EXPECT_FALSE(WarningShown());
-    EXPECT_EQ(term.PendingEvents(), 0u);
+    session.job.SetSheetLength(1, 2800);  // a list without sheets then asks nothing
+    session.job.SetSheetHeight(1, 2070);
+    term = test::SnapshotTerminal{};
+    DisplayTest::SetUp();
+    Visit(c.change_letters, c.change_keys);
+    Visit(c.visit, "");
+    Visit(c.visit, "");
+    RunUntilExit('N');
+    EXPECT_EQ(WarningShown(), c.warned);
+    EXPECT_EQ(term.PendingEvents(), c.warned ? 0u : 1u)
+        << "the answer is left when nothing is asked";
   }
 }
 

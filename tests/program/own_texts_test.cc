@@ -10,6 +10,7 @@
 #include "printing/label_row.h"
 #include "printouts/check_printer_ready.h"
 #include "printouts/label_printing.h"
+#include "program/job_placements.h"
 #include "program/main_menu.h"
 #include "records/settings_files.h"
 #include "screens/entry_screen.h"
@@ -36,6 +37,7 @@ std::vector<OwnText> OwnTexts() {
   const LabelFormat widest_labels{25, 25, 4, 10, 40, 40};
   std::vector<OwnText> texts = {
       {"nothing to label", MessageKind::kErrorNotice, std::string(kNoSheetLayoutsText)},
+      {"placements of another job", MessageKind::kErrorNotice, kJobNotLaidOutNotice},
       {"no label format", MessageKind::kErrorNotice, std::string(kLabelFormatNotSetUpText)},
       {"form of another shape", MessageKind::kErrorNotice, FormDoesNotFitText(longest_picture)},
       {"help of another shape", MessageKind::kErrorNotice, HelpDoesNotFitText(longest_picture)},

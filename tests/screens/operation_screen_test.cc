@@ -170,15 +170,7 @@ TEST_F(OperationScreenTest, NoReadsTheSearchChoiceBackToo) {
 // names the settings file, not Op.set.
 TEST_F(OperationScreenTest, AFailedSettingsFileIsTheOneTheNoticeNames) {
   ASSERT_EQ(SaveOperationParameters(op), 0);
-  auto calls = FileCalls::System();
-  calls.rename = [](const char* from, const char* to) {
-    if (std::string_view(to).ends_with("Panelwise.cfg")) {
-      errno = EACCES;
-      return -1;
-    }
-    return ::rename(from, to);
-  };
-  const ScopedFileCalls failing(calls);
+  const ScopedFileCalls failing(test::WithFailingRenameOnto("Panelwise.cfg", EACCES));
   std::int16_t field = 14;
   Type({" ", "\r", "\x1b", "y", "\x1b", "\x1b"});
   EXPECT_TRUE(EditOperationParameters(op, search, settings, field));

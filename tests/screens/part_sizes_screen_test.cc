@@ -152,11 +152,23 @@ TEST_F(PartSizesTest, AValueTooWideForItsFieldShowsAsStars) {
 TEST_F(PartSizesTest, ATypedValueOutsideTheBoundsIsStillRefused) {
   JobData job = JobWithPieces({{10, 10, 12, "Odd"}});
   std::int16_t field = 9;
-  // Esc after the refusal leaves nothing: the typed 13 is refused again.
-  Type({"13\r", "\x1b", "3\r", "\x1b"});
+  Type({"13\r", "3\r", "\x1b"});
   EXPECT_TRUE(EditPartSizes(job, field));
   EXPECT_TRUE(terminal.Showed("Too Large -->"));
   EXPECT_EQ(job.PieceQuantity(1), 3);
+  EXPECT_EQ(terminal.PendingEvents(), 0u);
+}
+
+// An imported quantity of 10 on a screen that takes 4 at most: a typed 8 is
+// refused, and Esc still leaves, with the 10 the field had.
+TEST_F(PartSizesTest, EscAfterARefusedQuantityLeavesWithTheOldOne) {
+  JobData job = JobWithPieces({{10, 10, 10, "Rail"}});
+  const JobData before = job;
+  std::int16_t field = 9;
+  Type({"8\r", "\x1b"});
+  EXPECT_FALSE(EditPartSizes(job, field));
+  EXPECT_TRUE(terminal.Showed("Too Large -->   Upper Bound:               4"));
+  EXPECT_EQ(job, before);
   EXPECT_EQ(terminal.PendingEvents(), 0u);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,32 @@ TEST(SheetViewDrawing, SettingsAndSizesAsTheyAreShown) {
   EXPECT_EQ(PlacedSizeText(23.5, 11.25, false), "23.50 x 11.25");
   EXPECT_EQ(PlacedSizeText(120, 4, false), "120.00 x 4.00");
   EXPECT_EQ(PlacedSizeText(12.5, 0.25, true), "12 1/2 x 1/4");
+}
+
+// Rails 100 high on a 2800 x 2070 sheet are a cell tall on the screen, but
+// most of them lie across two cells; each still shows its number. Two stacks,
+// each rail with a number of its own.
+TEST(SheetViewDrawing, EveryPieceACellTallShowsItsNumber) {
+  constexpr double kKerf = 3.2;
+  constexpr int kRails = 20;
+  std::vector<Placed> rails;
+  for (int k = 0; k < kRails; ++k) {
+    const double bottom = k * (100 + kKerf);
+    rails.push_back({k + 1, 0, bottom, 364, bottom + 100});
+    rails.push_back({kRails + k + 1, 364 + kKerf, bottom, 364 + kKerf + 564, bottom + 100});
+  }
+  const Drawn d = Draw(80, 23, Record(rails), 2800, 2070, SheetViewLook{});
+  std::set<int> shown;
+  for (const std::string& line : d.glyphs) {
+    for (std::size_t at = line.find_first_of("0123456789"); at != std::string::npos;) {
+      const std::size_t end = line.find_first_not_of("0123456789", at);
+      shown.insert(std::stoi(line.substr(at, end - at)));
+      at = end == std::string::npos ? end : line.find_first_of("0123456789", end);
+    }
+  }
+  for (int n = 1; n <= 2 * kRails; ++n) {
+    EXPECT_TRUE(shown.count(n)) << "rail " << n << "\n" << Dump(d.glyphs);
+  }
 }
 
 TEST(SheetViewDrawing, NothingOutsideItsRowsIsTouchedWhateverTheRecordHolds) {

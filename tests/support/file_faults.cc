@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <memory>
+#include <string_view>
 
 namespace pw::test {
 
@@ -49,6 +50,20 @@ FileCalls WithFailingRename(int err) {
   calls.rename = [err](const char*, const char*) {
     errno = err;
     return -1;
+  };
+  return calls;
+}
+
+FileCalls WithFailingRenameOnto(std::string suffix, int err, Failing failing) {
+  FileCalls calls = FileCalls::System();
+  auto spent = std::make_shared<bool>(false);
+  calls.rename = [suffix = std::move(suffix), err, failing, spent](const char* from, const char* to) {
+    if (!*spent && std::string_view(to).ends_with(suffix)) {
+      *spent = failing == Failing::kOnce;
+      errno = err;
+      return -1;
+    }
+    return ::rename(from, to);
   };
   return calls;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include "platform/file_calls.h"
 
@@ -16,6 +17,10 @@ FileCalls WithFailingFsync(int err);
 // The descriptor is closed all the same, as the system does.
 FileCalls WithFailingClose(int err);
 FileCalls WithFailingRename(int err);
+// Only the renames onto a target whose name ends in `suffix` fail: every
+// one, or the first only.
+enum class Failing { kEveryTime, kOnce };
+FileCalls WithFailingRenameOnto(std::string suffix, int err, Failing failing = Failing::kEveryTime);
 FileCalls WithFailingOpen(int err);
 
 // Runs `body` in a child process whose files may not grow past `limit`

@@ -7,6 +7,7 @@
 #include "toolkit/entry/field_context.h"
 #include "toolkit/entry/mask.h"
 #include "toolkit/entry/masked_edit.h"
+#include "toolkit/entry/open_edits.h"
 
 namespace pw {
 namespace {
@@ -19,6 +20,10 @@ bool ValidatesOn(int command) {
 
 void EditUntilValid(std::string& value, bool (*valid)(std::string_view), const char* message) {
   const std::string entry_value = value;
+  // At a hang-up, Enter on a value that is no date (or state) keeps the old one.
+  const OpenEdit open([&] {
+    if (Tk().Field_Mode == 0 && !valid(value)) value = entry_value;
+  });
   for (;;) {
     Edit_Masked(value, true, true);
     if (Tk().Field_Mode != 0) break;

@@ -63,9 +63,12 @@ class LineEditor {
         ReadCommand();
       }
       const std::string before = record_.Text;
+      refused_ = false;
       Carry_Out(first_key, clear_on_first_key);
       if (record_.Text != before) altered = true;
-      first_key = false;
+      // A refused key leaves the field as it found it, so the key after it
+      // still types over a field not yet touched.
+      if (!refused_) first_key = false;
     }
     Entry().Saved_Cursor = c_;
     return altered;
@@ -183,6 +186,7 @@ class LineEditor {
   void Put(char ch, bool insert, bool move_on) {
     if (!record_.Allowed.test(static_cast<unsigned char>(ch))) {
       Display_Message(MessageKind::kTimedNotice, " Illegal Character !");
+      refused_ = true;
       return;
     }
     std::string& text = record_.Text;
@@ -252,6 +256,7 @@ class LineEditor {
   Line_Edit_Record& record_;
   int c_ = 1;
   bool done_ = false;
+  bool refused_ = false;  // the key just carried out was not allowed
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "toolkit/entry/justify_text.h"
 #include "toolkit/entry/line_edit.h"
 #include "toolkit/entry/mask.h"
+#include "toolkit/entry/open_edits.h"
 #include "toolkit/entry/status_line.h"
 
 namespace pw {
@@ -44,14 +45,16 @@ class MaskedEditor {
 
   // Returns whether the user altered the value since it was last as given.
   bool Edit(bool confirm_abort, bool clear_on_first_key) {
-    const std::string entry_value = value_;
+    entry_value_ = value_;
+    const std::string& entry_value = entry_value_;
     bool altered = false;
-    Line_Edit_Record record;
+    Line_Edit_Record& record = record_;
     record.Overflow_Exits = false;
     record.Multi_Part = MultiPart();
     Tk().current_command = cmd::kNone;
     const std::size_t last = parts_.size() - 1;
-    std::size_t k = 0;  // the part being edited, 0-based here
+    std::size_t& k = part_;  // the part being edited, 0-based here
+    k = 0;
     bool left_first_part = false;
     bool done = false;
     while (!done) {
@@ -148,35 +151,52 @@ class MaskedEditor {
 
   const std::string& Blank() const { return blank_; }
 
+  // What Enter would leave in the value while an edit runs: the part being
+  // typed stored, and the whole kept only when it is complete, else the
+  // value the field had. Shows nothing.
+  void TakeAsEntered() {
+    StorePart(value_, parts_[part_], record_.Text);
+    std::string entered = value_;
+    value_ = Completed(entered) ? entered : entry_value_;
+  }
+
  private:
-  std::string PartText(const Mask_Part& part) const {
-    if (!MultiPart()) return value_;
-    return value_.substr(static_cast<std::size_t>(part.start - 1),
-                         static_cast<std::size_t>(part.length));
+  std::string PartText(const Mask_Part& part) const { return PartText(value_, part); }
+  std::string PartText(const std::string& value, const Mask_Part& part) const {
+    if (!MultiPart()) return value;
+    return value.substr(static_cast<std::size_t>(part.start - 1),
+                        static_cast<std::size_t>(part.length));
   }
 
   void StorePart(const Mask_Part& part, std::string text) {
+    StorePart(value_, part, std::move(text));
+  }
+  void StorePart(std::string& value, const Mask_Part& part, std::string text) const {
     Justify_Text(text, Entry().Field_Context.Pad_Char, part.length, Entry().Field_Context.Justify);
     if (!MultiPart()) {
-      value_ = text;
+      value = text;
       return;
     }
     text.resize(static_cast<std::size_t>(part.length), ' ');
-    value_.replace(static_cast<std::size_t>(part.start - 1), static_cast<std::size_t>(part.length),
-                   text);
+    value.replace(static_cast<std::size_t>(part.start - 1), static_cast<std::size_t>(part.length),
+                  text);
+  }
+
+  // Whether `value` may leave the field; its parts are stored again, justified.
+  bool Completed(std::string& value) const {
+    if (value <= blank_) return Entry().Field_Context.Empty_Allowed;
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+      StorePart(value, parts_[i], PartText(value, parts_[i]));
+      if (!Part_Complete(PartText(value, parts_[i]), parts_[i].code,
+                         Entry().Blank_Part_Allowed[i + 1])) {
+        return false;
+      }
+    }
+    return true;
   }
 
   bool Complete() {
-    bool complete = true;
-    if (value_ <= blank_) {
-      complete = Entry().Field_Context.Empty_Allowed;
-    } else {
-      for (std::size_t i = 0; i < parts_.size() && complete; ++i) {
-        StorePart(parts_[i], PartText(parts_[i]));
-        complete =
-            Part_Complete(PartText(parts_[i]), parts_[i].code, Entry().Blank_Part_Allowed[i + 1]);
-      }
-    }
+    const bool complete = Completed(value_);
     if (!complete) {
       Display_Message(MessageKind::kTimedNotice, "Incomplete");
     }
@@ -187,6 +207,9 @@ class MaskedEditor {
   std::vector<Mask_Part> parts_;
   int total_;
   std::string blank_;
+  std::string entry_value_;
+  Line_Edit_Record record_;
+  std::size_t part_ = 0;  // the part being edited, 0-based
 };
 
 }  // namespace
@@ -221,11 +244,21 @@ bool Edit_Masked(std::string& value, bool confirm_abort, bool clear_on_first_key
   if (pad_was_none) Entry().Field_Context.Pad_Char = ' ';
   editor.Normalise();
   editor.Draw(Tk().Field_Mode == 0);
-  const bool altered = Tk().Field_Mode == 0 && editor.Edit(confirm_abort, clear_on_first_key);
-  if (pad_was_none) {
+  // Gives the value back as the call's end does.
+  const auto handed_back = [&] {
+    if (!pad_was_none) return;
     Entry().Field_Context.Pad_Char = 'N';
     if (value == editor.Blank()) value.clear();
+  };
+  bool altered = false;
+  if (Tk().Field_Mode == 0) {
+    const OpenEdit open([&] {
+      editor.TakeAsEntered();
+      handed_back();
+    });
+    altered = editor.Edit(confirm_abort, clear_on_first_key);
   }
+  handed_back();
   return altered;
 }
 

@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "numbers/decimal_text.h"
+#include "toolkit/display/commands.h"
 #include "toolkit/display/message_box.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/field_context.h"
 #include "toolkit/entry/mask.h"
 #include "toolkit/entry/masked_edit.h"
 #include "toolkit/entry/number_text.h"
+#include "toolkit/entry/open_edits.h"
 
 namespace pw {
 namespace {
@@ -104,11 +106,29 @@ void Edit_The_Real(double& value, int type, int text_width, bool confirm_abort) 
   // exactly so: the shown text is rounded, and a value from a file may lie
   // outside the bounds, which check only what is typed.
   bool value_typed = false;
+  std::string shown;  // what this pass shows, and the text being typed over it
+  std::string text;
+  // At a hang-up: Enter on what the field holds (the masked editor has left
+  // it in text), refused as Enter would refuse it.
+  const OpenEdit open([&] {
+    const bool typed_now = text != shown;
+    if (typed_now && text < blank) {
+      value = Empty_Marker(type);
+    } else {
+      double entered = value;
+      std::string reason;
+      bool fits = !typed_now || Read_Typed(text, entered, reason);
+      if (fits && (typed_now || value_typed)) fits = Typed_Value_Fits(entered, text_width, reason);
+      value = fits ? entered : remembered;
+    }
+    Entry().Field_Changed = value != remembered;
+  });
   for (bool done = false; !done;) {
-    std::string text = IsMarker(value, type) ? std::string() : Shown_Text(value, text_width);
+    text = IsMarker(value, type) ? std::string() : Shown_Text(value, text_width);
     // A value from a file too wide for the field is not shown cut short
     // (567 as "56"), but as a row of stars until the user types over it.
     if (std::cmp_greater(text.size(), text_width)) text.assign(static_cast<std::size_t>(text_width), '*');
+    shown = text;
     const bool typed = Edit_Masked(text, confirm_abort, true);
     if (Tk().Field_Mode != 0) break;
     const int command = Tk().current_command;
@@ -123,14 +143,19 @@ void Edit_The_Real(double& value, int type, int text_width, bool confirm_abort) 
         continue;
       }
       std::string reason;
+      bool refused = false;
       if (typed) {
-        if (!Read_Typed(text, value, reason)) {
-          Display_Message(MessageKind::kTimedNotice, reason);
-          continue;
-        }
-        value_typed = true;
+        refused = !Read_Typed(text, value, reason);
+        if (!refused) value_typed = true;
       }
-      if (value_typed && !Typed_Value_Fits(value, text_width, reason)) {
+      if (!refused && value_typed) refused = !Typed_Value_Fits(value, text_width, reason);
+      if (refused && command == cmd::kExit) {
+        // Esc leaves what may not stay and takes the old value with it, so a
+        // value from a file beyond the bounds never traps the user.
+        value = remembered;
+        refused = false;
+      }
+      if (refused) {
         Display_Message(MessageKind::kTimedNotice, reason);
       } else {
         Tk().Field_Mode = 1;  // one more pass draws the value in Show_Color
@@ -192,17 +217,24 @@ void Edit_Number(Number_Ref number, std::string_view unit, bool confirm_abort) {
     text_width = width - 1;
   }
   double value = std::visit([](auto* n) { return static_cast<double>(*n); }, number);
+  const auto store = [&] {
+    std::visit(
+        [value](auto* n) {
+          if constexpr (std::is_same_v<decltype(n), double*>) {
+            *n = value;
+          } else {
+            Store(n, value);
+          }
+        },
+        number);
+  };
+  if (Tk().Field_Mode != 0) {
+    Edit_The_Real(value, type, text_width, confirm_abort);
+    return;
+  }
+  const OpenEdit open(store);
   Edit_The_Real(value, type, text_width, confirm_abort);
-  if (Tk().Field_Mode != 0) return;
-  std::visit(
-      [value](auto* n) {
-        if constexpr (std::is_same_v<decltype(n), double*>) {
-          *n = value;
-        } else {
-          Store(n, value);
-        }
-      },
-      number);
+  store();
 }
 
 void Edit_Integer(std::int16_t& number) {

@@ -12,6 +12,7 @@
 #include "toolkit/display/screen_text.h"
 #include "toolkit/display/toolkit_state.h"
 #include "toolkit/entry/field_context.h"
+#include "toolkit/entry/open_edits.h"
 #include "toolkit/entry/status_line.h"
 
 namespace pw {
@@ -216,6 +217,9 @@ void Pop_Up_Choice(std::int16_t& value) {
   working = ((working % count) + count) % count;
   ChoiceField field(std::move(choices), working);
   if (tk.Field_Mode == 0) {
+    // At a hang-up the choice shown is the one taken.
+    const OpenEdit open(
+        [&] { value = static_cast<std::int16_t>(field.Value() + (hide_blank ? 1 : 0)); });
     field.Edit();
   } else {
     field.Draw(tk.Field_Mode == 1 ? Entry().Field_Context.Show_Color

@@ -169,13 +169,29 @@ TEST_F(LineEditTest, OverflowExitsLeavesTheLongerText) {
   EXPECT_EQ(Command(), 78);
 }
 
-TEST_F(LineEditTest, IllegalFirstKeyIsRefusedAndDoesNotClear) {
-  Line_Edit_Record record = Record("123", 4);
-  Type({"x5\r"});
-  Edit_Line(5, 10, 5, true, record);
-  EXPECT_TRUE(terminal.Noticed(" Illegal Character !"));
-  EXPECT_EQ(record.Text, "523");
-  EXPECT_EQ(Command(), 83);
+// A refused key changes nothing, not even whether the next key is the
+// first: that one still types over, as it would have without the refusal.
+TEST_F(LineEditTest, IllegalKeyIsRefusedAndLeavesTheFieldAsBefore) {
+  const struct {
+    const char* name;
+    std::vector<Key> script;
+    std::string expected;
+  } cases[] = {
+      {"refused alone", {"x\r"}, "123"},
+      {"the next key types over", {"x5\r"}, "5"},
+      {"two refused, then typed over", {"xy5\r"}, "5"},
+      {"refused after typing", {"5x6\r"}, "56"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Line_Edit_Record record = Record("123", 4);
+    Type(c.script);
+    Edit_Line(5, 10, 5, true, record);
+    EXPECT_TRUE(terminal.Noticed(" Illegal Character !"));
+    EXPECT_EQ(record.Text, c.expected);
+    EXPECT_EQ(Command(), 83);
+  }
 }
 
 TEST_F(LineEditTest, UpperCaseConvertsTypedLetters) {

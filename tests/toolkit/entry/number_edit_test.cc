@@ -77,6 +77,24 @@ TEST_F(NumberEditTest, IntegerFieldByKeys) {
       {"forgiving parse", 3, -2000, 2000, 7, {"1 5-0\r"}, 150, 37, nullptr},
       {"up arrow leaves", 3, 0, 25, 7, {"12", kUp}, 12, 29, nullptr},
       {"Esc leaves with the typed value", 3, 0, 25, 7, {"12\x1b"}, 12, 11, nullptr},
+      {"Esc after a refused value leaves with the old one",
+       3,
+       0,
+       25,
+       7,
+       {"26\r", "\x1b"},
+       7,
+       11,
+       too_large_25},
+      {"Esc on a value beyond the bounds leaves with the old one",
+       3,
+       0,
+       25,
+       7,
+       {"26\x1b"},
+       7,
+       11,
+       nullptr},
       {"illegal character", 3, 0, 25, 7, {"1x\r"}, 1, 37, " Illegal Character !"},
   };
   for (const auto& c : cases) {
@@ -166,6 +184,18 @@ TEST_F(NumberEditTest, RealFieldWithDecimals) {
   }
 }
 
+// A length field of the piece table: a refused key is no first key, so the
+// 7 after it replaces the field as a first key does.
+TEST_F(NumberEditTest, ARefusedKeyLeavesTheNextOneTypingOver) {
+  NumberField(7, 1, 0, 999999.99, 2);
+  double value = 125;
+  Type({"x7\r"});
+  Edit_Real(value);
+  EXPECT_TRUE(terminal.Noticed(" Illegal Character !"));
+  EXPECT_DOUBLE_EQ(value, 7);
+  EXPECT_EQ(Cells(5, 10, 7), "   7.00");
+}
+
 // Values as the job's 6-byte reals hold them.
 double Stored(double x) { return Real48::FromDouble(x).ToDouble(); }
 
@@ -242,7 +272,8 @@ TEST_F(NumberEditTest, WhatWasTypedIsCheckedAndStoredAsTyped) {
   } cases[] = {
       {"typing what the field shows stores it", {"0.13\r"}, 0.13, true, 0},
       {"Restor gives back the exact value", {"5", kF7, "\r"}, Stored(0.125), false, 0},
-      {"a refused value is refused again untouched", {"-1\r", "\r", "\x1b", "2\r"}, 2, true, 3},
+      {"a refused value is refused again untouched", {"-1\r", "\r", kDown, "2\r"}, 2, true, 3},
+      {"Esc drops a refused value for the old one", {"-1\r", "\x1b"}, Stored(0.125), false, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,15 @@
+#include "program/job_placements.h"
+
+#include "records/placement_file.h"
+
+namespace pw {
+
+bool JobNotLaidOut(const Session& session, MessageSink& messages) {
+  if (session.PlacementsAreThisJobs() || CountPlacementRecords(kPlacementFileName) <= 0) {
+    return false;
+  }
+  messages.Display_Message(MessageKind::kErrorNotice, kJobNotLaidOutNotice);
+  return true;
+}
+
+}  // namespace pw
