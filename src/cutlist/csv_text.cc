@@ -89,11 +89,7 @@ CodePageText ToCodePage(std::string_view utf8) {
   return out;
 }
 
-std::string CodePageToUtf8(std::string_view text) {
-  std::string out;
-  for (char c : text) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-  return out;
-}
+std::string CodePageToUtf8(std::string_view text) { return Cp437ToUtf8(text); }
 
 std::string Printable(std::string_view utf8) {
   std::string out;

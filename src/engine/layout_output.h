@@ -63,4 +63,22 @@ class SilentLayoutOutput final : public LayoutOutput {
   void RunDone(const LayoutContext&, const RunSummary&) override {}
 };
 
+// Tells both sinks everything, `first` first: one run, two kinds of pages.
+class BothLayoutOutputs final : public LayoutOutput {
+ public:
+  BothLayoutOutputs(LayoutOutput& first, LayoutOutput& second) : first_(first), second_(second) {}
+  void PatternFound(const LayoutContext& ctx, const SheetPattern& sheet) override {
+    first_.PatternFound(ctx, sheet);
+    second_.PatternFound(ctx, sheet);
+  }
+  void RunDone(const LayoutContext& ctx, const RunSummary& summary) override {
+    first_.RunDone(ctx, summary);
+    second_.RunDone(ctx, summary);
+  }
+
+ private:
+  LayoutOutput& first_;
+  LayoutOutput& second_;
+};
+
 }  // namespace pw

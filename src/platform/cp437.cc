@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/utf8.h"
+
 namespace pw {
 
 namespace {
@@ -50,6 +52,13 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point) {
     if (kHighGlyphs[i] == code_point) return static_cast<std::uint8_t>(0x80 + i);
   }
   return std::nullopt;
+}
+
+std::string Cp437ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  return out;
 }
 
 }  // namespace pw

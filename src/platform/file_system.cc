@@ -44,6 +44,11 @@ bool FileExists(std::string_view name) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool FolderTakesFile(std::string_view name) {
+  const std::string folder = FolderOf(ResolvePath(name));
+  return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 int ReadFileBytes(std::string_view name, std::vector<std::uint8_t>& out, std::size_t max_bytes) {
   const std::string path = ResolvePath(name);
   int fd = -1;

@@ -36,6 +36,10 @@ int ReadFileBytes(std::string_view name, std::vector<std::uint8_t>& out,
 // (100) and leaves `out` alone.
 int ReadFileRange(std::string_view name, std::uint64_t offset, std::span<std::uint8_t> out);
 
+// True when a new file named `name` could be made: its folder is there and
+// may be written.
+bool FolderTakesFile(std::string_view name);
+
 int FileSizeOf(std::string_view name, std::uint64_t& size);
 
 int RemoveFile(std::string_view name);

@@ -66,6 +66,22 @@ std::string MfgByText(const CompanyInfo& company, int chars_per_line) {
   return "Mfg by " + (room > 0 ? company.Name1().substr(0, static_cast<std::size_t>(room)) : "");
 }
 
+std::vector<PieceLabel> SheetLabels(const PlacementRecord& layout, int sheet_no, const JobData& job,
+                                    const CustomerInfo& customer, bool fractional) {
+  std::vector<PieceLabel> labels;
+  for (int j = 1; j <= kLabelSlots; ++j) {
+    const double length = layout.RightX(j) - layout.LeftX(j);
+    const double height = layout.TopY(j) - layout.BottomY(j);
+    if (!(length > 0.001)) continue;
+    const int piece_no = layout.PieceNo(j);
+    labels.push_back(PieceLabel{{DescriptionOfPiece(job, piece_no), customer.JobName(),
+                                 LabelSizeText(length, height, fractional),
+                                 "Sheet Number " + IntField(sheet_no, 3)},
+                                sheet_no, piece_no, length, height});
+  }
+  return labels;
+}
+
 void PrintSheetLabels(LineWriter& out, const PlacementRecord& layout, int sheet_no,
                       const JobData& job, const CustomerInfo& customer,
                       const CompanyInfo& company, const LabelFormat& format, bool fractional) {
@@ -78,13 +94,8 @@ void PrintSheetLabels(LineWriter& out, const PlacementRecord& layout, int sheet_
     row = LabelRowTexts{};
     in_row = 0;
   };
-  for (int j = 1; j <= kLabelSlots; ++j) {
-    const double length = layout.RightX(j) - layout.LeftX(j);
-    const double height = layout.TopY(j) - layout.BottomY(j);
-    if (!(length > 0.001)) continue;
-    row.lines[in_row] = {DescriptionOfPiece(job, layout.PieceNo(j)), customer.JobName(),
-                         LabelSizeText(length, height, fractional),
-                         "Sheet Number " + IntField(sheet_no, 3)};
+  for (const PieceLabel& label : SheetLabels(layout, sheet_no, job, customer, fractional)) {
+    row.lines[in_row] = label.lines;
     if (++in_row == format.labels_across) print_row();
   }
   if (in_row > 0) print_row();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "printing/line_writer.h"
 #include "records/records.h"
@@ -35,6 +36,21 @@ std::string LabelSizeText(double length, double height, bool fractional);
 
 // "Mfg by " and as much of the company name as the label line leaves room for.
 std::string MfgByText(const CompanyInfo& company, int chars_per_line);
+
+// One piece's label: its own four lines (description, job name, size as
+// placed, sheet number) and the figures they come from.
+struct PieceLabel {
+  std::array<std::string, 4> lines;
+  int sheet_no = 0;
+  int piece_no = 0;
+  double length = 0;  // as placed
+  double height = 0;
+};
+
+// The labels of sheet layout sheet_no in the order they print: one per
+// placed piece in slots 1..100.
+std::vector<PieceLabel> SheetLabels(const PlacementRecord& layout, int sheet_no, const JobData& job,
+                                    const CustomerInfo& customer, bool fractional);
 
 // The labels of sheet layout sheet_no: one per placed piece in slots 1..100,
 // labels_across to a row, the last row part-filled.

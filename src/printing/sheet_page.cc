@@ -29,6 +29,11 @@ void PrintPartList(LineWriter& out, const PlacementRecord& layout, double cur_le
                    double cur_height, double sheet_efficiency, const JobData& job,
                    bool fractional) {
   DrawSheet(out, layout, cur_length, cur_height);
+  PrintPieceList(out, layout, sheet_efficiency, job, fractional);
+}
+
+void PrintPieceList(LineWriter& out, const PlacementRecord& layout, double sheet_efficiency,
+                    const JobData& job, bool fractional) {
   out.Line();
   out.Line("         Part  #,         Length     Height    Part Description");
   for (int n = 1; n <= PlacementRecord::kSlots; ++n) {

@@ -21,6 +21,11 @@ void PrintPartList(LineWriter& out, const PlacementRecord& layout, double cur_le
                    double cur_height, double sheet_efficiency, const JobData& job,
                    bool fractional);
 
+// The part list without the drawing before it: the list and the share used,
+// for pages that draw the sheet another way.
+void PrintPieceList(LineWriter& out, const PlacementRecord& layout, double sheet_efficiency,
+                    const JobData& job, bool fractional);
+
 // The notes meant for layout pages.
 void PrintLayoutNotes(LineWriter& out, const MessageSet& messages);
 

@@ -25,9 +25,7 @@ std::string XmlEscaped(std::string_view utf8) {
 }
 
 std::string XmlFromCodePage(std::string_view code_page) {
-  std::string utf8;
-  for (char c : code_page) AppendUtf8(utf8, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-  return XmlEscaped(utf8);
+  return XmlEscaped(Cp437ToUtf8(code_page));
 }
 
 std::string ExactNumber(double v) {

@@ -2,7 +2,7 @@
 
 namespace pw {
 
-void PatternRecorder::PatternFound(const LayoutContext& ctx, const SheetPattern& sheet) {
+DrawnPattern DrawnPatternOf(const LayoutContext& ctx, const SheetPattern& sheet) {
   DrawnPattern p;
   p.SheetNo = sheet.SheetNo;
   p.ExtraSheets = sheet.ExtraSheets;
@@ -14,7 +14,11 @@ void PatternRecorder::PatternFound(const LayoutContext& ctx, const SheetPattern&
   p.SheetEfficiency = sheet.SheetEfficiency;
   if (sheet.BestLayout != nullptr) p.Layout = *sheet.BestLayout;
   p.Cuts = CutSequenceOf(sheet, ctx.job.SawKerf());
-  patterns_.push_back(p);
+  return p;
+}
+
+void PatternRecorder::PatternFound(const LayoutContext& ctx, const SheetPattern& sheet) {
+  patterns_.push_back(DrawnPatternOf(ctx, sheet));
   next_.PatternFound(ctx, sheet);
 }
 

@@ -22,6 +22,9 @@ struct DrawnPattern {
   CutSequence Cuts;  // on its stock size, with the run's edge trim
 };
 
+// The pattern as the run told it, its placements copied and its cuts worked out.
+DrawnPattern DrawnPatternOf(const LayoutContext& ctx, const SheetPattern& sheet);
+
 // Passes everything a run tells on to `next` and keeps each pattern.
 class PatternRecorder final : public LayoutOutput {
  public:

@@ -6,10 +6,13 @@
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "printouts/printout.h"
+#include "printouts/report_paper.h"
 #include "toolkit/display/message_sink.h"
 #include "records/program_state.h"
 
 namespace pw {
+
+inline constexpr std::string_view kPrintingReportText = "   Printing Report   ";
 
 // The cover pages into a printout, with "   Printing Report   " on the
 // status line. A printer that stops taking text is reported; the job stays
@@ -33,6 +36,10 @@ struct PrintedRunPorts {
 // sheet pages and summary on the printer. All of it is one printout; when
 // the printer is lost on the cover pages, the layout is not run.
 void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messages,
+                      const PrintedRunPorts& ports);
+
+// The same with the pages going to `paper` (the text printer or PDF).
+void RunPrintedLayout(Session& session, ReportPaper& paper, MessageSink& messages,
                       const PrintedRunPorts& ports);
 
 }  // namespace pw

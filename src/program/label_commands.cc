@@ -1,6 +1,11 @@
 #include "program/label_commands.h"
 
+#include <optional>
+#include <string>
+
+#include "pdf/label_sheets.h"
 #include "program/job_placements.h"
+#include "program/pdf_printing.h"
 #include "toolkit/entry/ask_number.h"
 
 namespace pw {
@@ -9,7 +14,19 @@ namespace {
 constexpr std::int16_t kToTheEnd = 999;
 
 void Print(Session& session, ProgramServices& services) {
-  PrintLabels(session, services.printer, services.messages, services.label_screen);
+  const PrinterSettings printer = PrinterSettingsOf(session.settings);
+  if (!printer.Pdf()) {
+    PrintLabels(session, services.printer, services.messages, services.label_screen);
+    return;
+  }
+  std::string problem;
+  const std::optional<LabelSheet> sheet = LabelSheetNamed(printer.label_sheet, problem);
+  if (!sheet) {
+    services.messages.Display_Message(MessageKind::kErrorNotice, kLabelSheetUnknownText);
+    return;
+  }
+  PdfDestination destination = SessionPdfDestination(session, services, printer);
+  PrintLabels(session, destination, *sheet, services.messages, services.label_screen);
 }
 
 void AskStartingPage(Session& session) {

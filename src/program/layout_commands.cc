@@ -7,6 +7,7 @@
 #include "records/cut_settings.h"
 #include "printouts/report_printing.h"
 #include "program/job_placements.h"
+#include "program/pdf_printing.h"
 #include "records/job_checks.h"
 #include "records/placement_file.h"
 #include "screens/placement_book.h"
@@ -82,9 +83,17 @@ void RunPrinterLayout(Session& session, ProgramServices& services) {
   SeededRandom random(TimeOfDaySeed(now));
   SheetViewRecorder sheets(session.job, session.operation, session.FractionalFormat);
   StrongSearchBox box;
-  RunPrintedLayout(session, services.printer, services.messages,
-                   PrintedRunPorts{placements, services.interaction, random, services.clock, &sheets,
-                                   SessionSearch(session, now, box)});
+  const PrintedRunPorts ports{placements, services.interaction, random, services.clock, &sheets,
+                              SessionSearch(session, now, box)};
+  const PrinterSettings printer = PrinterSettingsOf(session.settings);
+  if (printer.Pdf()) {
+    PdfDestination destination = SessionPdfDestination(session, services, printer);
+    PdfReportPaper paper(destination, services.messages, PaperNamed(printer.paper).value_or(Paper::kA4),
+                         session.FractionalFormat, session.customer.JobName(), PrintCutSequence(session.settings));
+    RunPrintedLayout(session, paper, services.messages, ports);
+  } else {
+    RunPrintedLayout(session, services.printer, services.messages, ports);
+  }
   ClearScreen(Tk().text_attribute);
   NoteRunPlacements(session, placements);
   ReportPlacementFailure(placements);

@@ -15,7 +15,8 @@ void RunProgram(Terminal& terminal, PrinterPort& printer, const Clock& clock, Se
 
   ScreenLayoutInteraction interaction;
   ScreenLabelProgress label_progress;
-  ProgramServices services{printer, messages, interaction, label_progress, clock};
+  SpoolerQueues queues;
+  ProgramServices services{printer, messages, interaction, label_progress, clock, &queues};
   RunMainMenuLoop(session, BuildMenuDispatch(services));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/layout_ports.h"
 #include "platform/clock.h"
+#include "platform/print_queue.h"
 #include "platform/printer.h"
 #include "printouts/label_printing.h"
 #include "toolkit/display/message_sink.h"
@@ -17,6 +18,8 @@ struct ProgramServices {
   LayoutInteraction& interaction;
   LabelScreen& label_screen;
   const Clock& clock;
+  // The print spooler's queues for PDF printouts; none given: the system's own.
+  PrintQueues* queues = nullptr;
 };
 
 }  // namespace pw

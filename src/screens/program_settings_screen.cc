@@ -45,8 +45,10 @@ const ProgramSettingRow kProgramSettingRows[] = {
      "LPT1: text printer.  Print queue: PDF to the queue below.  PDF file: a file"},
     {"print_queue", 10, 25, 29, Editor::kText, 0, 0, 0, nullptr, nullptr, "",
      "The print queue the PDF pages go to, by the name the system's lp knows"},
-    {"label_sheet", 11, 39, 12, Editor::kText, 0, 0, 0, nullptr, nullptr, "",
-     "The sheet of labels that PDF labels print on: a stock name, or rows x columns"},
+    {"label_sheet", 11, 25, 31, Editor::kText, 0, 0, 0, nullptr, nullptr, "a4-3x7",
+     "a4-3x7 a4-3x8 a4-2x7 letter-3x10 letter-2x10 letter-2x5 or AxD:WxH:PXxPY:LxT"},
+    {"paper", 12, 39, 12, Editor::kChoice, 0, 0, 0, "A4\\Letter", "a4\\letter", "a4",
+     "The paper of the PDF report's pages"},
     {"search_threads", 16, 48, 3, Editor::kInteger, 0, 999, 0, nullptr, nullptr, {},
      "How many threads the strong search runs side by side; 0 for every core"},
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "printing/piece_hues.h"
 #include "records/format.h"
 #include "records/placed_edges.h"
 
@@ -22,13 +23,12 @@ constexpr std::uint8_t kWasteAttribute = 0x07;  // grey shade on black: readable
 constexpr std::uint8_t kHatchLabelAttribute = 0x0F;
 constexpr double kBlankReal = 1.0e36;  // a blank field holds 1.0E37, kept to six bytes
 
-// Background colours a piece size may take (none of them the black of
-// waste and frames); 8-colour terminals show all of them.
-constexpr std::array<std::uint8_t, 6> kPieceColours{2, 3, 4, 5, 6, 1};  // green cyan red magenta brown blue
+// The background colour of each piece hue (none of them the black of waste
+// and frames); 8-colour terminals show all of them.
+constexpr std::array<std::uint8_t, kPieceHues> kPieceColours{2, 3, 4, 5, 6, 1};  // green cyan red magenta brown blue
 
 std::uint8_t PieceColour(int piece_no) {
-  const int n = std::max(piece_no, 1) - 1;
-  return kPieceColours[static_cast<std::size_t>(n) % kPieceColours.size()];
+  return kPieceColours[static_cast<std::size_t>(PieceHueOf(piece_no))];
 }
 
 // Black text on the light backgrounds, bright white on the dark ones.

@@ -9,12 +9,13 @@ set(allowed_toolkit    "numbers;platform")
 set(allowed_records    "numbers;platform;toolkit/display/message_sink.h")
 set(allowed_engine     "numbers;records")
 set(allowed_printing   "numbers;platform;records;engine")
+set(allowed_pdf        "numbers;platform;records;engine;printing")
 # The printer notice's text is shared with the toolkit's form printing.
-set(allowed_printouts  numbers platform records engine printing toolkit/display/message_sink.h
+set(allowed_printouts  numbers platform records engine printing pdf toolkit/display/message_sink.h
                        toolkit/display/printer_notice.h)
 set(allowed_cutlist    "numbers;platform;records")
-set(allowed_screens    "numbers;platform;records;engine;printing;printouts;cutlist;toolkit")
-set(allowed_program    "numbers;platform;records;engine;printing;printouts;cutlist;toolkit;screens")
+set(allowed_screens    "numbers;platform;records;engine;printing;pdf;printouts;cutlist;toolkit")
+set(allowed_program    "numbers;platform;records;engine;printing;pdf;printouts;cutlist;toolkit;screens")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch_commands.h"
+#include "batch_test_steps.h"
 #include "import_jobs.h"
 #include "records/details_file.h"
 #include "records/job_file.h"
@@ -14,19 +15,6 @@
 
 namespace pw::batch {
 namespace {
-
-int RunCommand(const BatchCommand& command, std::vector<std::string_view> args) {
-  return command.run(std::span<const std::string_view>(args.data(), args.size()));
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  test::WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
-}
-
-std::string ReadText(const std::string& path) {
-  const auto bytes = test::ReadBytes(path);
-  return std::string(bytes.begin(), bytes.end());
-}
 
 TEST(CutListCommandsTest, RefusedRowsWriteNothing) {
   test::TempFolder folder;

@@ -26,10 +26,7 @@ strong_sheets=$(($(stat -c %s strong.lbl) / 5200))
 [ "$strong_sheets" -lt "$own_sheets" ] || e2e_fail "strong $strong_sheets sheets, own $own_sheets"
 
 pw_start "$program"
-pw_menu pfr
-pw_file_name cabinet
-pw_answer y "Replace Current Data"
-pw_wait_menu "Retreive Data Files"
+pw_retrieve cabinet
 
 # Printer & Screen Output with the strong search: its sheets on the page and
 # the screen. The program's own search makes no random choice with one trial

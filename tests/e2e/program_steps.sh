@@ -90,6 +90,14 @@ pw_answer() {
   e2e_keys "$1"
 }
 
+# pw_retrieve NAME: retrieves the job NAME.usr through the File menu.
+pw_retrieve() {
+  pw_menu pfr
+  pw_file_name "$1"
+  pw_answer y "Replace Current Data"
+  pw_wait_menu "Retreive Data Files"
+}
+
 # pw_file_name NAME: types NAME into the file-name prompt (the first key
 # replaces what it shows) and accepts it.
 pw_file_name() {

@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.LabelLastSheet = 999;
   pw::test::NullLabelScreen screen;
   Printout labels(printer, messages);
-  const int labelled = PrintLabelRange(session, labels, messages, screen);
+  PrinterLabelPaper paper(labels);
+  const int labelled = PrintLabelRange(session, paper, messages, screen);
   const int wanted = sheet_count == 0 ? 0 : sheet_count - session.LabelFirstSheet + 1;
   if (labelled != wanted) fuzz::Fail("labels not printed for every sheet of the range");
   return 0;

@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   pw::test::NullLabelScreen screen;
   {
     Printout labels(printer, messages);
-    const int printed = PrintLabelRange(session, labels, messages, screen);
+    PrinterLabelPaper paper(labels);
+    const int printed = PrintLabelRange(session, paper, messages, screen);
     if (printed < 0 || static_cast<std::size_t>(printed) > whole / PlacementRecord::kSize) {
       fuzz::Fail("labels printed for sheets the file does not hold");
     }

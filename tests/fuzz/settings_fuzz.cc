@@ -200,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.LabelLastSheet = 999;
   pw::test::NullLabelScreen screen;
   Printout labels(printer, messages);
-  PrintLabelRange(session, labels, messages, screen);
+  PrinterLabelPaper paper(labels);
+  PrintLabelRange(session, paper, messages, screen);
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "records/placement_file.h"
 #include "program/main_menu.h"
 #include "support/door_sheets_job.h"
+#include "support/fake_print_queues.h"
 #include "support/fake_printer.h"
 #include "support/layout_fakes.h"
 #include "support/recording_messages.h"
@@ -74,7 +75,8 @@ class MenuActionsTest : public DisplayTest {
   RecordingInteraction interaction;
   RecordingLabelScreen label_screen;
   FixedClock clock{DateTime{2026, 12, 22, 2, 9, 30, 0, 0}};
-  ProgramServices services{printer, messages, interaction, label_screen, clock};
+  test::FakePrintQueues queues;
+  ProgramServices services{printer, messages, interaction, label_screen, clock, &queues};
 };
 
 // Items are wired by name: a name that matched nothing would leave its
@@ -150,6 +152,33 @@ TEST_F(MenuActionsTest, LabelItemsPrintTheChosenSheets) {
     EXPECT_EQ(session.LabelFirstSheet, c.first);
     EXPECT_EQ(session.LabelLastSheet, c.last);
   }
+}
+
+// With the printer setting at a print queue, the report and the labels go
+// there as PDF, one job each, and LPT1 gets nothing.
+TEST_F(MenuActionsTest, ThePrinterSettingSendsTheReportAndLabelsToTheQueue) {
+  session.settings.SetText("printer", "queue");
+  session.settings.SetText("print_queue", "office");
+  Run("psp");
+  ASSERT_EQ(queues.jobs.size(), 1u);
+  EXPECT_EQ(queues.jobs[0].queue, "office");
+  EXPECT_EQ(queues.jobs[0].title, "Cabinet report");
+  EXPECT_EQ(queues.jobs[0].document.substr(0, 5), "%PDF-");
+  EXPECT_EQ(CountPlacementRecords(), 4);
+  session.MenuChoice = 1;
+  messages.answers = {'Y', 0};
+  Run("pla");
+  ASSERT_EQ(queues.jobs.size(), 2u);
+  EXPECT_EQ(queues.jobs[1].title, "Cabinet labels");
+  EXPECT_TRUE(printer.received.empty());
+  EXPECT_EQ(printer.status_requests, 0);
+
+  // A label sheet the program does not know: a notice, no job.
+  session.settings.SetText("label_sheet", "a4-9x9");
+  session.MenuChoice = 1;
+  Run("pla");
+  EXPECT_EQ(queues.jobs.size(), 2u);
+  EXPECT_EQ(messages.shown.back().text, kLabelSheetUnknownText);
 }
 
 TEST_F(MenuActionsTest, StartingPageTakesOnlyOneToAHundred) {

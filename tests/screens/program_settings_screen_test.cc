@@ -25,11 +25,11 @@ class ProgramSettingsScreenTest : public ScreenTest {
 TEST_F(ProgramSettingsScreenTest, EveryKindOfFieldIsSavedAsText) {
   settings = ProgramSettings::FromText("# the shop's\nfuture = kept\n");
   std::int16_t field = 1;
-  Type({"3.5\r", " ", "\r", " ", "\r", "Shop queue\r", "A4 3x7\r", "4\r", "\x1b", "y"});
+  Type({"3.5\r", " ", "\r", " ", "\r", "Shop queue\r", "a4-3x8\r", " ", "\r", "4\r", "\x1b", "y"});
   EXPECT_TRUE(EditProgramSettings(settings, field));
   EXPECT_EQ(SettingsText(),
             "# the shop's\nfuture = kept\nedge_trim = 3.5\nprint_cut_sequence = yes\n"
-            "printer = queue\nprint_queue = Shop queue\nlabel_sheet = A4 3x7\n"
+            "printer = queue\nprint_queue = Shop queue\nlabel_sheet = a4-3x8\npaper = letter\n"
             "search_threads = 4\n");
   ProgramSettings read;
   ASSERT_EQ(LoadProgramSettings(read), 0);
@@ -45,6 +45,8 @@ TEST_F(ProgramSettingsScreenTest, DefaultsAndValuesNoScreenAllowsShowTheDefault)
   EXPECT_EQ(Shown(4, 54, 8), "   0.000");
   EXPECT_EQ(Shown(5, 60, 3), "No ");
   EXPECT_EQ(Shown(10, 51, 12), "LPT1        ");
+  EXPECT_EQ(Shown(12, 37, 31), "a4-3x7                         ");
+  EXPECT_EQ(Shown(13, 51, 12), "A4          ");
   EXPECT_EQ(Shown(17, 60, 3), "  0");
   EXPECT_FALSE(std::filesystem::exists(folder.path() + "/Panelwise.cfg"));
 }
@@ -62,7 +64,7 @@ TEST_F(ProgramSettingsScreenTest, NoUndoesTheChangesAndBoundsHold) {
 
 TEST_F(ProgramSettingsScreenTest, AFailedSaveSaysSoAndKeepsTheChanges) {
   std::filesystem::create_directory(folder.path() + "/Panelwise.cfg");
-  std::int16_t field = 6;
+  std::int16_t field = 7;
   Type({"8\r", "\x1b", "y", "\x1b", "\x1b"});
   EXPECT_TRUE(EditProgramSettings(settings, field));
   EXPECT_TRUE(terminal.Showed("Panelwise.cfg was not saved. The changes stay in memory."));

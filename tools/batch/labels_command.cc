@@ -12,10 +12,14 @@
 #include "platform/dos_error.h"
 #include "platform/printer_file.h"
 #include "platform/printer_lpt1.h"
+#include "pdf/label_sheets.h"
+#include "pdf/labels_pdf.h"
+#include "output_files.h"
 #include "report_options.h"
 #include "printouts/label_printing.h"
 #include "printing/label_row.h"
 #include "records/job_file.h"
+#include "records/printer_settings.h"
 #include "records/placement_file.h"
 
 namespace pw::batch {
@@ -24,6 +28,7 @@ namespace {
 constexpr std::string_view kHelp =
     "usage: panelwise-batch labels JOB.usr [--placements FILE] [--co FILE] [--labl FILE]\n"
     "                              [--op FILE] [--first N] [--last N|end] [--report FILE]\n"
+    "                              [--pdf FILE [--label-sheet NAME|SPEC]]\n"
     "\n"
     "Prints a label for every piece on the sheet layouts of the placement file,\n"
     "as the menu items under \"Label Printing\" do: all labels (the default), one\n"
@@ -39,6 +44,15 @@ constexpr std::string_view kHelp =
     "                     recorded, only the last one is printed\n"
     "  --report FILE      write what the printer would receive to FILE (- for\n"
     "                     standard output) instead of printing on LPT1\n"
+    "  --pdf FILE         the labels as PDF on sheets of labels for a page\n"
+    "                     printer, each with a QR code of its job, sheet, piece\n"
+    "                     number and size (- for standard output)\n"
+    "  --label-sheet S    the sheet of labels: a4-3x7, a4-3x8, a4-2x7, letter-3x10,\n"
+    "                     letter-2x10, letter-2x5, or\n"
+    "                     ACROSSxDOWN:WIDTHxHEIGHT:PITCHXxPITCHY:LEFTxTOP[:a4|letter]\n"
+    "                     in millimetres, e.g. 3x7:63.5x38.1:66x38.1:7.2x15.1:a4\n"
+    "                     (default: as Panelwise.cfg of the current folder says,\n"
+    "                     else a4-3x7)\n"
     "\n"
     "Settings files default to those of the current folder. Notices go to\n"
     "standard error.\n"
@@ -50,7 +64,8 @@ constexpr int kToTheEnd = 999;
 struct LabelsArgs {
   std::string job;
   std::string placements{kPlacementFileName};
-  std::optional<std::string> co, labl, op, report;
+  std::optional<std::string> co, labl, op, report, pdf;
+  std::optional<LabelSheet> sheet;
   int first = 1;
   int last = kToTheEnd;
 };
@@ -73,7 +88,12 @@ ArgumentProblem Parse(std::span<const std::string_view> args, LabelsArgs& out) {
     else if (a == "--labl") out.labl = value;
     else if (a == "--op") out.op = value;
     else if (a == "--report") out.report = value;
-    else if (a == "--first" || a == "--last") {
+    else if (a == "--pdf") out.pdf = value;
+    else if (a == "--label-sheet") {
+      std::string problem;
+      out.sheet = LabelSheetNamed(value, problem);
+      if (!out.sheet) return ArgumentProblem("--label-sheet: " + problem);
+    }    else if (a == "--first" || a == "--last") {
       const bool end = a == "--last" && value == "end";
       const auto n = end ? std::optional<int>(kToTheEnd) : SheetNumber(value);
       if (!n) return ArgumentProblem(std::string(a) + " takes a sheet number from 1 to 999" +
@@ -120,6 +140,29 @@ int RunLabelsCommand(std::span<const std::string_view> raw) {
   session.LabelFirstSheet = static_cast<std::int16_t>(args.first);
   session.LabelLastSheet = static_cast<std::int16_t>(args.last);
 
+  StderrNotices notices;
+  NoScreen screen;
+  if (args.pdf) {
+    if (args.report) return Unusable("--pdf and --report cannot be given together");
+    std::string problem;
+    if (!args.sheet) {
+      ProgramSettings settings;
+      if (const int code = LoadProgramSettings(settings))
+        return Unusable("cannot read settings " + std::string(kProgramSettingsFile) + ": " + DosErrorText(code));
+      args.sheet = LabelSheetNamed(PrinterSettingsOf(settings).label_sheet, problem);
+      if (!args.sheet) return Unusable("the label sheet of " + std::string(kProgramSettingsFile) + ": " + problem);
+    }
+    const LabelSheet& sheet = *args.sheet;
+    PdfLabels labels(sheet, session.customer.JobName());
+    PdfLabelPaper paper(labels);
+    PrintLabelRange(session, paper, notices, screen, args.placements);
+    if (labels.Labels() == 0) return kExitRefused;
+    std::string pdf;
+    if (!labels.Finish(pdf, problem)) return Unusable("cannot make the PDF: " + problem);
+    if (const auto reason = WriteOutput(*args.pdf, pdf, "PDF")) return Unusable(*reason);
+    return kExitDone;
+  }
+
   std::unique_ptr<PrinterPort> printer;
   FilePrinter* report = nullptr;
   if (args.report) {
@@ -134,10 +177,9 @@ int RunLabelsCommand(std::span<const std::string_view> raw) {
     }
   }
 
-  StderrNotices notices;
-  NoScreen screen;
   Printout printout(*printer, notices);
-  const int printed = PrintLabelRange(session, printout, notices, screen, args.placements);
+  PrinterLabelPaper paper(printout);
+  const int printed = PrintLabelRange(session, paper, notices, screen, args.placements);
   const bool whole = printout.Finish();
   // A report only takes the place of the old one when it was written whole.
   if (report != nullptr && (!whole || !report->Close())) {

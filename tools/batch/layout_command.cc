@@ -20,12 +20,15 @@
 #include "platform/file_system.h"
 #include "platform/clock.h"
 #include "layout_search_options.h"
+#include "pdf/report_pdf.h"
+#include "output_files.h"
 #include "report_options.h"
 #include "printing/cover_page.h"
 #include "records/cut_settings.h"
 #include "records/job_checks.h"
 #include "records/job_file.h"
 #include "records/layout_search_settings.h"
+#include "records/printer_settings.h"
 #include "records/settings_files.h"
 
 namespace pw::batch {
@@ -35,7 +38,7 @@ constexpr std::string_view kHelp =
     "usage: panelwise-batch layout JOB.usr [--op FILE] [--placements FILE]\n"
     "                              [--report FILE] [--job-out FILE] [--seed N]\n"
     "                              [--co FILE] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
-    "                              [--svg FOLDER]\n"
+    "                              [--svg FOLDER] [--pdf FILE] [--paper a4|letter]\n"
     "                              [--optimizer standard|strong]\n"
     "                              [--time-limit SECONDS]\n"
     "                              [--cuts FILE] [--trim T]\n"
@@ -60,6 +63,12 @@ constexpr std::string_view kHelp =
     "                     showing them all with the summary figures; grain,\n"
     "                     banded edges and part codes are drawn, and the\n"
     "                     banding each band takes is added up\n"
+    "  --pdf FILE         the same pages as PDF, made for paper: the cover pages,\n"
+    "                     a page for every pattern with its sheet drawn to scale\n"
+    "                     and its part list, and the summary; - for standard\n"
+    "                     output\n"
+    "  --paper NAME       the PDF's paper: a4 or letter (default: as Panelwise.cfg\n"
+    "                     of the current folder says, else a4)\n"
     "  --seed N           seed of the random choices (default: the time of day);\n"
     "                     a run with Iterations 1 makes no random choice\n"
     "  --optimizer NAME   the layout search: standard (the program's strip\n"
@@ -101,6 +110,8 @@ struct LayoutArgs {
   std::optional<std::string> co;
   std::optional<DateTime> now;
   std::optional<std::string> svg;
+  std::optional<std::string> pdf;
+  std::optional<Paper> paper;
   std::optional<LayoutSearch> search;
   std::optional<double> time_limit;
   std::optional<std::string> cuts;
@@ -132,6 +143,8 @@ ArgumentProblem Parse(std::span<const std::string_view> args, LayoutArgs& out) {
         return ArgumentProblem("--trim takes a length from 0 to 999 in the job's unit, not '" + value + "'");
       out.trim = trim;
     }
+    else if (a == "--pdf") out.pdf = value;
+    else if (a == "--paper") return ParsePaper(value, out.paper);
     else if (a == "--optimizer") {
       out.search = SearchNamed(value);
       if (!out.search)
@@ -188,14 +201,14 @@ std::optional<std::string> CheckOperationFile(const std::string& name) {
 
 // `what` names the text in a failure: "report", "cut list".
 int WriteText(std::string_view what, const std::string& name, const std::string& text) {
-  if (name == "-") {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : Unusable("cannot write the " + std::string(what) + " to standard output");
-  }
-  // A device or a pipe named as the output is written as a stream.
-  const int code = SafeWriteFile(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                                 NonFileTarget::kWrittenThrough);
-  return code == 0 ? 0 : Unusable(FileError("cannot write " + std::string(what), name, code));
+  if (const auto reason = WriteOutput(name, text, what)) return Unusable(*reason);
+  return 0;
+}
+
+int FinishPdf(const std::string& name, PdfReport& report) {
+  std::string pdf, problem;
+  if (!report.Finish(pdf, problem)) return Unusable("cannot make the PDF: " + problem);
+  return WriteText("PDF", name, pdf);
 }
 
 int RunLayoutCommand(std::span<const std::string_view> raw) {
@@ -230,17 +243,26 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   // The cover pages are printed before the job's checks, as in the program.
   TextLineWriter report;
   const bool fractional = params.NumberFormat() != 0;
-  if (params.PrintCoverReport())
-    PrintCover(report, company, customer, job, messages, fractional, PrintingTime(args.now));
+  const Paper paper = args.paper.value_or(PaperNamed(PrinterSettingsOf(settings).paper).value_or(Paper::kA4));
+  std::optional<PdfReport> pdf;
+  if (args.pdf) pdf.emplace(paper, fractional, customer.JobName(), PrintCutSequence(settings));
+  if (params.PrintCoverReport()) {
+    const DateTime now = PrintingTime(args.now);
+    PrintCover(report, company, customer, job, messages, fractional, now);
+    if (pdf) pdf->Cover(company, customer, job, messages, now);
+  }
 
   StderrMessages check_messages;
   if (!CheckJobInput(job, check_messages)) {
     if (args.report) WriteText("report", *args.report, report.Text());
+    if (pdf && pdf->Pages() > 0) FinishPdf(*args.pdf, *pdf);
     return kExitRefused;
   }
 
   PrintedLayoutOutput printed(report, fractional, PrintCutSequence(settings));
-  PatternRecorder output(printed);
+  SilentLayoutOutput no_pdf;
+  BothLayoutOutputs pages(printed, pdf ? static_cast<LayoutOutput&>(*pdf) : no_pdf);
+  PatternRecorder output(pages);
   PlacementFileSink placements(args.placements);
   StderrInteraction interaction;
   // One seed for whichever search runs, so --seed repeats a run exactly.
@@ -260,6 +282,7 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
       if (!p.Cuts.Cuttable()) std::fprintf(stderr, "sheet %d: %s\n", p.SheetNo, p.Cuts.Failure.c_str());
     if (WriteText("cut list", *args.cuts, CutListCsv(output.Patterns())) != 0) status = kExitUnusable;
   }
+  if (pdf && FinishPdf(*args.pdf, *pdf) != 0) status = kExitUnusable;
   if (args.svg) {
     std::string failed;
     if (const int code = WriteLayoutDrawings(*args.svg, output.Patterns(), summary, job,
