@@ -56,6 +56,16 @@ std::string PdfPageSize(const std::string& pdf, int page) {
   return std::regex_search(info, m, std::regex("Page +" + n + " size: +([0-9.]+ x [0-9.]+)")) ? m[1].str() : "";
 }
 
+std::vector<PdfWord> PdfWords(const std::string& pdf, int page) {
+  const std::string n = std::to_string(page);
+  const std::string html = Output("pdftotext -bbox -f " + n + " -l " + n + " " + Kept(pdf) + " - 2>/dev/null");
+  const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+  std::vector<PdfWord> words;
+  for (std::sregex_iterator m(html.begin(), html.end(), word), none; m != none; ++m)
+    words.push_back({(*m)[5], std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4])});
+  return words;
+}
+
 Picture RenderPage(const std::string& pdf, int page, int dpi) {
   const std::string n = std::to_string(page), png = "page-" + n;
   Output("pdftoppm -png -singlefile -r " + std::to_string(dpi) + " -f " + n + " -l " + n + " " + Kept(pdf) +

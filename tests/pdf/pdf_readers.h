@@ -21,6 +21,14 @@ int PdfPages(const std::string& pdf);
 // "595.276 x 841.89" for A4.
 std::string PdfPageSize(const std::string& pdf, int page);
 
+// The words of a page as pdftotext -bbox places them, in points from the
+// page's top left.
+struct PdfWord {
+  std::string text;
+  double x_min = 0, y_min = 0, x_max = 0, y_max = 0;
+};
+std::vector<PdfWord> PdfWords(const std::string& pdf, int page);
+
 // A page rendered by pdftoppm, one pixel per 1/dpi inch.
 struct Picture {
   int width = 0, height = 0;

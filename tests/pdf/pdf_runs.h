@@ -52,10 +52,13 @@ struct BothPrintouts {
   CountingRandom random{5};
   std::string document;
 
-  BothPrintouts(Paper paper, bool fractional) : pdf(paper, fractional, "test"), printed(text, fractional) {}
+  // print_cuts: the cut sequence printed, as Panelwise.cfg may ask.
+  BothPrintouts(Paper paper, bool fractional, bool print_cuts = false)
+      : pdf(paper, fractional, "test", print_cuts), printed(text, fractional, print_cuts) {}
 
-  void Run(JobData job, const MessageSet& messages, const OperationParameters& params) {
-    LayoutRun run(LayoutRunInput{job, messages, params}, LayoutRunPorts{patterns, placements, interaction, random});
+  void Run(JobData job, const MessageSet& messages, const OperationParameters& params, double edge_trim = 0) {
+    LayoutRun run(LayoutRunInput{job, messages, params, edge_trim},
+                  LayoutRunPorts{patterns, placements, interaction, random});
     run.RunLayout();
     std::string problem;
     EXPECT_TRUE(pdf.Finish(document, problem)) << problem;

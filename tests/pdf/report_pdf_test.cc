@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/cut_sequence.h"
 #include "pdf/pattern_page.h"
 #include "pdf_readers.h"
 #include "pdf_runs.h"
@@ -35,6 +36,7 @@ struct ReportCase {
   Paper paper;
   bool fractional;
   const char* page_size;
+  bool cuts = false;  // the cut sequence printed, with an edge trim
 };
 
 void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
@@ -47,11 +49,11 @@ TEST_P(ReportTextTest, ThePdfHoldsEveryPrintedLineInOrder) {
   PW_NEED_TOOL("pdftotext");
   test::TempFolder folder;
   const test::SampleJob sample;
-  test::BothPrintouts run(GetParam().paper, GetParam().fractional);
+  test::BothPrintouts run(GetParam().paper, GetParam().fractional, GetParam().cuts);
   const DateTime now{2026, 5, 6, 7, 8, 9, 0, 0};
   PrintCover(run.text, sample.company, sample.customer, sample.job, sample.messages, GetParam().fractional, now);
   run.pdf.Cover(sample.company, sample.customer, sample.job, sample.messages, now);
-  run.Run(sample.job, sample.messages, sample.params);
+  run.Run(sample.job, sample.messages, sample.params, GetParam().cuts ? 0.25 : 0);
 
   std::vector<std::string> pictures;
   for (const DrawnPattern& p : run.patterns.Patterns())
@@ -76,11 +78,16 @@ TEST_P(ReportTextTest, ThePdfHoldsEveryPrintedLineInOrder) {
     at = found;
   }
   EXPECT_EQ(test::PdfPageSize(run.document, 1), GetParam().page_size);
+  const bool cut_totals = std::any_of(pdf.begin(), pdf.end(), [](const std::string& l) {
+    return l.starts_with("Cut totals for the job:");
+  });
+  EXPECT_EQ(cut_totals, GetParam().cuts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportTextTest,
                          ::testing::Values(ReportCase{"DecimalA4", Paper::kA4, false, "595.276 x 841.89"},
-                                           ReportCase{"FractionalLetter", Paper::kLetter, true, "612 x 792"}),
+                                           ReportCase{"FractionalLetter", Paper::kLetter, true, "612 x 792"},
+                                           ReportCase{"CutsA4", Paper::kA4, false, "595.276 x 841.89", true}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // A page for each pattern, whatever the parameters say of page ends, and
@@ -166,8 +173,11 @@ TEST(PatternPageRenderTest, EachPieceIsDrawnInItsTintAtItsPlace) {
   }
   const std::vector<std::string> above{"", "   This is the piece layout for sheet number  1"};
   const std::vector<std::string> below{"", "Part list"};
+  job.SetSawKerf(0.125);
+  p.Cuts = CutSequenceOf(p.Layout, CutFrame{96, 48, 0, 0.125});
+  ASSERT_TRUE(p.Cuts.Cuttable()) << p.Cuts.Failure;
   PdfCanvas canvas("render");
-  AddPatternPages(canvas, Paper::kA4, p, job, false, false, above, below);
+  AddPatternPages(canvas, Paper::kA4, p, job, false, true, above, below);
   std::string pdf, problem;
   ASSERT_TRUE(canvas.Finish(pdf, problem)) << problem;
   const PatternPagePlan plan = PlanPatternPage(p, Paper::kA4, above.size(), below.size());
@@ -201,6 +211,27 @@ TEST(PatternPageRenderTest, EachPieceIsDrawnInItsTintAtItsPlace) {
   EXPECT_NE(waste, 0xFFFFFFu);
   EXPECT_NE(tint(1), tint(2));
   EXPECT_NE(tint(2), tint(3));
+
+  // Each cut is a red line down its kerf with its number at its middle.
+  PW_NEED_TOOL("pdftotext");
+  const std::vector<test::PdfWord> words = test::PdfWords(pdf, 1);
+  ASSERT_GE(p.Cuts.Cuts.size(), 3u);
+  for (const SawCut& cut : p.Cuts.Cuts) {
+    const double line = cut.At + 0.0625;
+    const auto at = [&](double along) {
+      return cut.Axis == CutAxis::kX ? std::pair{plan.frame.X(line), plan.frame.Y(along)}
+                                     : std::pair{plan.frame.X(along), plan.frame.Y(line)};
+    };
+    const auto [qx, qy] = at(cut.From + (cut.To - cut.From) / 4);
+    const std::uint32_t pixel = page.At(static_cast<int>(qx), static_cast<int>(qy));
+    EXPECT_GT((pixel >> 16) & 0xFF, 2 * ((pixel >> 8) & 0xFF)) << "cut " << cut.Number << " is not red there";
+    const auto [mx, my] = at((cut.From + cut.To) / 2);
+    const bool numbered = std::any_of(words.begin(), words.end(), [&](const test::PdfWord& w) {
+      return w.text == std::to_string(cut.Number) && std::abs((w.x_min + w.x_max) / 2 - mx) < 4 &&
+             std::abs((w.y_min + w.y_max) / 2 - my) < 4;
+    });
+    EXPECT_TRUE(numbered) << "cut " << cut.Number << " has no number at its middle";
+  }
 }
 
 }  // namespace
