@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pdf/detail_marks.h"
 #include "pdf/page_text.h"
 #include "printing/print_fields.h"
 #include "printing/svg_markup.h"
@@ -68,18 +69,17 @@ void CentredCodePage(cairo_t* cr, double cx, double baseline, const std::string&
   ShowCodePageText(cr, cx - CodePageTextWidth(cr, code_page) / 2, baseline, code_page);
 }
 
-// The size number, and the placed size and description when they can be
-// read, as large as the piece allows: three lines, or one along a long low
-// piece, or the number alone.
+// The size number (with its part code), and the placed size and
+// description when they can be read, as large as the piece allows: three
+// lines, or one along a long low piece, or the number alone.
 void LabelPiece(cairo_t* cr, const DrawingFrame& f, double x1, double y1, double x2, double y2,
-                int piece_no, const std::string& description, const std::string& size) {
+                const std::string& number, const std::string& description, const std::string& size) {
   const double width = 0.9 * (x2 - x1) * f.scale, height = (y2 - y1) * f.scale;  // a margin each side
   const double cx = f.X((x1 + x2) / 2), cy = f.Y((y1 + y2) / 2);
-  const std::string number = std::to_string(piece_no);
   const int lines = description.empty() ? 2 : 3;
 
   UseDrawingFont(cr, 1);
-  const double widest = std::max({TextWidth(cr, number), CodePageTextWidth(cr, description),
+  const double widest = std::max({CodePageTextWidth(cr, number), CodePageTextWidth(cr, description),
                                   CodePageTextWidth(cr, size)});
   const double full = std::min({height / (1.4 * lines), width / std::max(widest, 1e-9), kLargestLabel});
   cairo_set_source_rgb(cr, 0, 0, 0);
@@ -98,7 +98,7 @@ void LabelPiece(cairo_t* cr, const DrawingFrame& f, double x1, double y1, double
   const double along = standing ? height : width, across = standing ? width : height;
   const std::string rest = "  " + size + (description.empty() ? "" : "  " + description);
   UseDrawingFont(cr, 1, true);
-  const double number_width = TextWidth(cr, number);
+  const double number_width = CodePageTextWidth(cr, number);
   UseDrawingFont(cr, 1);
   const double rest_width = CodePageTextWidth(cr, rest);
   const double line = std::min({across * 0.7, along / (number_width + rest_width), kLargestLabel});
@@ -198,7 +198,7 @@ double DrawingHeight(const DrawnPattern& p, const DrawingFrame& frame) {
 }
 
 void DrawPattern(cairo_t* cr, const DrawnPattern& p, const JobData& job, bool fractional,
-                 const DrawingFrame& f) {
+                 const DrawingFrame& f, const PieceDetails* details) {
   cairo_save(cr);
   DrawWaste(cr, p, f);
   const PlacementRecord& r = p.Layout;
@@ -217,8 +217,14 @@ void DrawPattern(cairo_t* cr, const DrawnPattern& p, const JobData& job, bool fr
   cairo_stroke(cr);
   for (int n = 1; n <= PlacementRecord::kSlots; ++n) {
     if (!placed(n)) continue;
+    const int piece_no = r.PieceNo(n);
+    const bool detailed = details != nullptr && piece_no >= 1 && piece_no <= PieceDetails::kPieces;
+    if (detailed) DrawDetailMarks(cr, r, n, job, *details, f);
+    const std::string code = detailed ? details->PartCode(piece_no) : "";
     const double w = r.RightX(n) - r.LeftX(n), h = r.TopY(n) - r.BottomY(n);
-    LabelPiece(cr, f, r.LeftX(n), r.BottomY(n), r.RightX(n), r.TopY(n), r.PieceNo(n),
+    const PlacedArea area = detailed ? LabelArea(r, n, job, *details) : PlacedArea{r.LeftX(n), r.BottomY(n), r.RightX(n), r.TopY(n)};
+    LabelPiece(cr, f, area.left, area.bottom, area.right, area.top,
+               std::to_string(piece_no) + (code.empty() ? "" : " " + code),
                DescriptionOfPiece(job, r.PieceNo(n)),
                ReportMeasure(w, fractional, 2) + " x " + ReportMeasure(h, fractional, 2));
   }

@@ -4,6 +4,7 @@
 
 #include "printing/piece_hues.h"
 #include "printing/svg_pattern_recorder.h"
+#include "records/piece_details.h"
 #include "records/records.h"
 
 namespace pw {
@@ -45,9 +46,12 @@ double DrawingHeight(const DrawnPattern& pattern, const DrawingFrame& frame);
 // the waste shaded, every placed piece filled with the tint of its size and
 // labelled with its size number and, where there is room, its placed size
 // and description; along the bottom and left edges dimension lines with
-// the positions of the pieces' edges, where the cuts and strips run.
+// the positions of the pieces' edges, where the cuts and strips run. With
+// the job's piece details, a piece that keeps its direction has a grain
+// arrow, its banded edges are blue bars and its part code follows its
+// number.
 void DrawPattern(cairo_t* cr, const DrawnPattern& pattern, const JobData& job, bool fractional,
-                 const DrawingFrame& frame);
+                 const DrawingFrame& frame, const PieceDetails* details = nullptr);
 
 // Each cut down the middle of its kerf, in red, with its number at its
 // middle on a white ground.

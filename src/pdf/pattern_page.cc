@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "pdf/detail_marks.h"
 #include "pdf/page_text.h"
 
 namespace pw {
@@ -52,11 +53,13 @@ PatternPagePlan PlanPatternPage(const DrawnPattern& pattern, Paper paper, std::s
 
 void AddPatternPages(PdfCanvas& canvas, Paper paper, const DrawnPattern& pattern, const JobData& job,
                      bool fractional, bool with_cuts, const std::vector<std::string>& above,
-                     const std::vector<std::string>& below) {
-  const PatternPagePlan plan = PlanPatternPage(pattern, paper, above.size(), below.size());
+                     const std::vector<std::string>& below, const PieceDetails* details) {
+  const bool legend = WantsDetailsLegend(details);
+  const PatternPagePlan plan = PlanPatternPage(pattern, paper, above.size() + (legend ? 1 : 0), below.size());
   cairo_t* cr = canvas.NewPage(plan.page);
   DrawTextLines(cr, kPageMargin, above, 0, above.size());
-  DrawPattern(cr, pattern, job, fractional, plan.frame);
+  if (legend) DrawDetailsLegend(cr, kPageMargin, kPageMargin + static_cast<double>(above.size()) * kLineSpacing, *details);
+  DrawPattern(cr, pattern, job, fractional, plan.frame, details);
   if (with_cuts) DrawCuts(cr, pattern.Cuts, job.SawKerf(), plan.frame);
   DrawTextLines(cr, plan.below_top, below, 0, plan.below_on_page);
   const auto rest = static_cast<std::ptrdiff_t>(plan.below_on_page);

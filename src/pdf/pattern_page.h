@@ -26,9 +26,11 @@ struct PatternPagePlan {
 PatternPagePlan PlanPatternPage(const DrawnPattern& pattern, Paper paper, std::size_t lines_above,
                                 std::size_t lines_below);
 
-// with_cuts: the drawing shows the pattern's cuts.
+// with_cuts: the drawing shows the pattern's cuts; details: the job's piece
+// details, drawn on the pieces, with a legend line of their marks above
+// the drawing.
 void AddPatternPages(PdfCanvas& canvas, Paper paper, const DrawnPattern& pattern, const JobData& job,
                      bool fractional, bool with_cuts, const std::vector<std::string>& above,
-                     const std::vector<std::string>& below);
+                     const std::vector<std::string>& below, const PieceDetails* details = nullptr);
 
 }  // namespace pw

@@ -3,6 +3,7 @@
 #include "pdf/page_lines.h"
 #include "pdf/page_text.h"
 #include "pdf/pattern_page.h"
+#include "printing/banding_lines.h"
 #include "printing/cover_page.h"
 #include "printing/cut_list_page.h"
 #include "printing/sheet_page.h"
@@ -15,6 +16,11 @@ namespace {
 
 void AddWrittenPages(PdfCanvas& canvas, Paper paper, const PageLines& written) {
   for (const PageLines::Page& page : written.Pages()) AddTextPages(canvas, PortraitSize(paper), page);
+}
+
+// The run's details when they say anything: a job without is drawn as ever.
+const PieceDetails* DetailsToDraw(const LayoutContext& ctx) {
+  return ctx.details != nullptr && ctx.details->HasAny() ? ctx.details : nullptr;
 }
 
 }  // namespace
@@ -40,7 +46,9 @@ void PdfReport::PatternFound(const LayoutContext& ctx, const SheetPattern& sheet
     job_cuts_.Add(pattern.Cuts, sheet.ExtraSheets + 1);
     PrintCutListPage(below, sheet.SheetNo, sheet.ExtraSheets, pattern.Cuts, fractional_);
   }
-  AddPatternPages(canvas_, paper_, pattern, ctx.job, fractional_, print_cuts_, above.Current(), below.Current());
+  banding_.AddPattern(pattern.Layout, sheet.ExtraSheets + 1);
+  AddPatternPages(canvas_, paper_, pattern, ctx.job, fractional_, print_cuts_, above.Current(), below.Current(),
+                  DetailsToDraw(ctx));
 }
 
 void PdfReport::RunDone(const LayoutContext& ctx, const RunSummary& summary) {
@@ -49,6 +57,9 @@ void PdfReport::RunDone(const LayoutContext& ctx, const RunSummary& summary) {
   // Every page of its own already: no form feed before the summary.
   std::vector<std::string> closing;
   if (print_cuts_) closing = {"", JobCutTotalsLine(job_cuts_, fractional_)};
+  if (ctx.details != nullptr)
+    for (std::string& line : BandingLines(banding_.Totals(ctx.job, *ctx.details), fractional_))
+      closing.push_back(std::move(line));
   PrintSummaryPage(page, summary, ctx.job, true, fractional_, closing);
   AddWrittenPages(canvas_, paper_, page);
 }

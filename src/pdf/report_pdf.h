@@ -7,6 +7,7 @@
 #include "pdf/paper.h"
 #include "pdf/pdf_canvas.h"
 #include "platform/clock.h"
+#include "records/banding_totals.h"
 #include "records/records.h"
 
 namespace pw {
@@ -17,9 +18,12 @@ namespace pw {
 // the share used and the layout notes; the summary page when the run's
 // parameters ask for it. With the cut sequence printed, each pattern's
 // drawing shows its cuts by number, its cut list follows its part list,
-// and the summary ends with the job's cut totals. Texts are those of the
-// printed pages, in a monospace face, so columns line up as on the
-// printout. Every pattern has a page of its own.
+// and the summary ends with the job's cut totals. With the job's piece
+// details (the run's LayoutContext::details), the drawings show grain,
+// banded edges and part codes, and the summary ends with the banding each
+// band takes. Texts are those of the printed pages, in a monospace face,
+// so columns line up as on the printout. Every pattern has a page of its
+// own.
 class PdfReport final : public LayoutOutput {
  public:
   // fractional: the FractionalFormat of the run; title: the document's (a
@@ -41,6 +45,7 @@ class PdfReport final : public LayoutOutput {
   bool fractional_;
   bool print_cuts_;
   JobCutTotals job_cuts_;
+  BandingCount banding_;
   PdfCanvas canvas_;
 };
 

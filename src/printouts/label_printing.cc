@@ -49,7 +49,7 @@ bool PrinterLabelPaper::SheetLabels(const Session& session, const PlacementRecor
 bool PdfLabelPaper::SheetLabels(const Session& session, const PlacementRecord& layout, int sheet_no,
                                 const LabelFormat& format) {
   labels_.AddSheetLabels(layout, sheet_no, session.job, session.customer, session.company, format,
-                         session.FractionalFormat);
+                         session.FractionalFormat, &session.details);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "printing/banding_lines.h"
 #include "printing/print_fields.h"
 #include "printing/summary_page.h"
 #include "records/banding_totals.h"
@@ -77,20 +78,8 @@ std::vector<std::string> SummaryViewLines(const RunSummary& summary, const JobDa
 void AddBandingToSummary(SheetViewBook& book, const JobData& job, const PieceDetails& details, bool fractional) {
   BandingCount count;
   for (const ViewedSheet& sheet : book.sheets) count.AddPattern(sheet.layout, sheet.ExtraSheets + 1);
-  const std::vector<BandTotal> totals = count.Totals(job, details);
-  if (totals.empty()) return;
-  // Band, edges and length in columns of 8, 12 and 14.
-  const auto line = [](std::string band, const std::string& edges, const std::string& length) {
-    band.resize(PieceDetails::kBandLength, ' ');
-    return "  " + band + "  " + Blanks(std::max<int>(0, 12 - static_cast<int>(edges.size()))) + edges + "  " +
-           Blanks(std::max<int>(0, 14 - static_cast<int>(length.size()))) + length;
-  };
-  book.summary_lines.push_back("");
-  book.summary_lines.push_back("  Edge banding");
-  book.summary_lines.push_back(line("Band", "Edges", "Length"));
-  for (const BandTotal& t : totals)
-    book.summary_lines.push_back(line(t.band, std::to_string(t.edges),
-                                      fractional ? FormatFraction(t.length) : FormatFixed(t.length, 0, 2)));
+  for (std::string& line : BandingLines(count.Totals(job, details), fractional))
+    book.summary_lines.push_back(std::move(line));
 }
 
 }  // namespace pw

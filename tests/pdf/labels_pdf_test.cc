@@ -93,6 +93,24 @@ class PdfLabelsTest : public ::testing::Test {
     return document;
   }
 
+  // The codes a barcode reader finds on the first `count` labels, each read
+  // from the label's own place on the rendered pages.
+  static std::vector<std::vector<std::string>> CodesOf(const std::string& pdf, const LabelSheet& sheet, int count) {
+    constexpr int kDpi = 200;
+    constexpr double kPx = kDpi / 72.0;
+    std::vector<test::Picture> pages;
+    std::vector<std::string> crops;
+    for (int i = 0; i < count; ++i) {
+      const PdfLabels::Place at = PdfLabels::PlaceOf(sheet, i);
+      if (at.page >= static_cast<int>(pages.size())) pages.push_back(test::RenderPage(pdf, at.page + 1, kDpi));
+      crops.push_back("label-" + std::to_string(i) + ".png");
+      test::SavePart(pages[static_cast<std::size_t>(at.page)], static_cast<int>(at.x * kPx),
+                     static_cast<int>(at.y * kPx), static_cast<int>(at.width * kPx), static_cast<int>(at.height * kPx),
+                     crops.back());
+    }
+    return test::DecodeCodes(crops);
+  }
+
   std::vector<PieceLabel> LabelsOf(int first, int last) const {
     std::vector<PieceLabel> all;
     for (int s = first; s <= last; ++s)
@@ -117,22 +135,40 @@ TEST_F(PdfLabelsTest, EveryCodeDecodesToItsLabel) {
   const std::string pdf = Labels(1, 999, sheet);
   const std::vector<PieceLabel> labels = LabelsOf(1, 3);
   ASSERT_EQ(labels.size(), 27u);
-  constexpr int kDpi = 200;
-  std::vector<std::string> crops;
-  std::vector<test::Picture> pages;
-  for (int page = 1; page <= 2; ++page) pages.push_back(test::RenderPage(pdf, page, kDpi));
-  for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
-    const PdfLabels::Place at = PdfLabels::PlaceOf(sheet, i);
-    const double px = kDpi / 72.0;
-    crops.push_back("label-" + std::to_string(i) + ".png");
-    test::SavePart(pages[static_cast<std::size_t>(at.page)], static_cast<int>(at.x * px), static_cast<int>(at.y * px),
-                   static_cast<int>(at.width * px), static_cast<int>(at.height * px), crops.back());
-  }
-  const auto codes = test::DecodeCodes(crops);
+  const auto codes = CodesOf(pdf, sheet, static_cast<int>(labels.size()));
   for (std::size_t i = 0; i < labels.size(); ++i) {
     EXPECT_EQ(codes[i], std::vector<std::string>{LabelCodeText(labels[i], "Kitchen 7")}) << "label " << i;
   }
   EXPECT_EQ(LabelCodeText(labels[0], "Kitchen 7"), "SHEET=1;PIECE=2;SIZE=5.25x4.00;JOB=Kitchen 7");
+}
+
+// A piece whose size has a part code has it on its label and in its code,
+// before the job, its separators escaped; the others are as without.
+TEST_F(PdfLabelsTest, APartCodeIsOnItsLabelAndInItsCode) {
+  PW_NEED_TOOL("pdftoppm");
+  PW_NEED_TOOL("zbarimg");
+  PW_NEED_TOOL("pdftotext");
+  session_.details.SetPartCode(2, "DR-01");
+  session_.details.SetPartCode(3, "A;B=C%");
+  const LabelSheet sheet = Sheet("a4-3x7");
+  const std::string pdf = Labels(1, 1, sheet);
+  const std::vector<PieceLabel> labels = LabelsOf(1, 1);
+  ASSERT_EQ(labels.size(), 12u);
+  const auto codes = CodesOf(pdf, sheet, static_cast<int>(labels.size()));
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    EXPECT_EQ(codes[i], std::vector<std::string>{LabelCodeText(labels[i], "Kitchen 7",
+                                                               session_.details.PartCode(labels[i].piece_no))})
+        << "label " << i;
+  EXPECT_EQ(codes[0], std::vector<std::string>{"SHEET=1;PIECE=2;SIZE=5.25x4.00;CODE=DR-01;JOB=Kitchen 7"});
+  EXPECT_EQ(codes[1], std::vector<std::string>{"SHEET=1;PIECE=3;SIZE=5.50x5.00;CODE=A%3BB%3DC%25;JOB=Kitchen 7"});
+  EXPECT_EQ(codes[2], std::vector<std::string>{"SHEET=1;PIECE=4;SIZE=5.75x6.00;JOB=Kitchen 7"});
+
+  const std::string text = test::PdfText(pdf);
+  for (const char* code : {"DR-01", "A;B=C%"}) {
+    std::size_t seen = 0;
+    for (std::size_t at = text.find(code); at != std::string::npos; at = text.find(code, at + 1)) ++seen;
+    EXPECT_EQ(seen, 2u) << code;  // pieces 2 and 3 are on the sheet twice each
+  }
 }
 
 // The range as the printed labels take it, 21 labels to an A4 sheet of

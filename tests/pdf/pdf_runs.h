@@ -56,8 +56,10 @@ struct BothPrintouts {
   BothPrintouts(Paper paper, bool fractional, bool print_cuts = false)
       : pdf(paper, fractional, "test", print_cuts), printed(text, fractional, print_cuts) {}
 
-  void Run(JobData job, const MessageSet& messages, const OperationParameters& params, double edge_trim = 0) {
-    LayoutRun run(LayoutRunInput{job, messages, params, edge_trim},
+  // details: the job's piece details, as the run is given them.
+  void Run(JobData job, const MessageSet& messages, const OperationParameters& params, double edge_trim = 0,
+           const PieceDetails* details = nullptr) {
+    LayoutRun run(LayoutRunInput{job, messages, params, edge_trim, details},
                   LayoutRunPorts{patterns, placements, interaction, random});
     run.RunLayout();
     std::string problem;

@@ -8,6 +8,7 @@
 
 #include "batch_commands.h"
 #include "job_arguments.h"
+#include "job_details.h"
 #include "printouts/printout.h"
 #include "platform/dos_error.h"
 #include "platform/printer_file.h"
@@ -46,7 +47,9 @@ constexpr std::string_view kHelp =
     "                     standard output) instead of printing on LPT1\n"
     "  --pdf FILE         the labels as PDF on sheets of labels for a page\n"
     "                     printer, each with a QR code of its job, sheet, piece\n"
-    "                     number and size (- for standard output)\n"
+    "                     number and size (- for standard output); a piece\n"
+    "                     with a part code in JOB.dtl has it on its label and\n"
+    "                     in its code\n"
     "  --label-sheet S    the sheet of labels: a4-3x7, a4-3x8, a4-2x7, letter-3x10,\n"
     "                     letter-2x10, letter-2x5, or\n"
     "                     ACROSSxDOWN:WIDTHxHEIGHT:PITCHXxPITCHY:LEFTxTOP[:a4|letter]\n"
@@ -152,6 +155,8 @@ int RunLabelsCommand(std::span<const std::string_view> raw) {
       args.sheet = LabelSheetNamed(PrinterSettingsOf(settings).label_sheet, problem);
       if (!args.sheet) return Unusable("the label sheet of " + std::string(kProgramSettingsFile) + ": " + problem);
     }
+    // The part codes of JOB.dtl; the printer's labels are the same without.
+    if (!LoadBatchDetails(args.job, session.details, "labels")) return kExitUnusable;
     const LabelSheet& sheet = *args.sheet;
     PdfLabels labels(sheet, session.customer.JobName());
     PdfLabelPaper paper(labels);
