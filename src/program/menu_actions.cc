@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <tuple>
 
 #include "screens/all_part_sizes_screen.h"
 #include "screens/company_screen.h"
@@ -30,17 +31,17 @@ bool FromFirstField(Screen&& edit) {
   return edit(field);
 }
 
-// A job screen's visit to `record`. Should the program be ended from outside
-// while it is open, the save takes what the screen holds: the visit has
-// changed the job when the record (the field being typed in it, as Enter
-// would leave it) differs from the one it began with.
-template <typename Record, typename Screen, typename Changed>
-bool VisitJobScreen(Record& record, Screen&& edit, Changed mark_changed) {
-  const Record before = record;
+// A job screen's visit to the job's `records`. Should the program be ended
+// from outside while it is open, the save takes what the screen holds: the
+// visit has changed the job when the records (the field being typed in
+// them, as Enter would leave it) differ from those it began with.
+template <typename Screen, typename Changed, typename... Records>
+bool VisitJobScreen(Screen&& edit, Changed mark_changed, Records&... records) {
+  const std::tuple<Records...> before(records...);
   const OpenEdit open([&] {
-    if (!(record == before)) mark_changed();
+    if (!(std::tie(records...) == before)) mark_changed();
   });
-  return FromFirstField([&](std::int16_t& f) { return edit(record, f); });
+  return FromFirstField(edit);
 }
 
 // A visit to the part sizes screen of menu item `screen`: one without
@@ -72,9 +73,10 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
   const auto part_sizes_screen = [&item](std::string_view caption, auto edit) {
     const int screen = MainMenuItemNumber("Part Sizes", caption);
     item("Part Sizes", caption) = [screen, edit](Session& s) {
-      const bool changed = VisitJobScreen(
-          s.job, [&](JobData& job, std::int16_t& f) { return edit(s, job, f); },
-          [&] { NotePartSizesVisit(s, screen, true); });
+      // Grain and Edges, opened from a part sizes screen, edits the details.
+      const bool changed = VisitJobScreen([&](std::int16_t& f) { return edit(s, s.job, f); },
+                                          [&] { NotePartSizesVisit(s, screen, true); }, s.job,
+                                          s.details);
       NotePartSizesVisit(s, screen, changed);
     };
   };
@@ -88,12 +90,12 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
                     [](Session&, JobData& job, std::int16_t& f) { return EditStockSheets(job, f); });
   item("Part Sizes", "Help") = [&messages](Session&) { ShowPartSizesHelp(messages); };
   item("PANELWISE", "Customer Info") = [](Session& s) {
-    s.CustomerChanged = VisitJobScreen(
-        s.customer, [](CustomerInfo& c, std::int16_t& f) { return EditCustomerInfo(c, f); },
-        [&] { s.CustomerChanged = true; });
+    s.CustomerChanged = VisitJobScreen([&](std::int16_t& f) { return EditCustomerInfo(s.customer, f); },
+                                       [&] { s.CustomerChanged = true; }, s.customer);
   };
   item("PANELWISE", "Mfg Messages") = [](Session& s) {
-    s.MessagesChanged = VisitJobScreen(s.messages, EditMessages, [&] { s.MessagesChanged = true; });
+    s.MessagesChanged = VisitJobScreen([&](std::int16_t& f) { return EditMessages(s.messages, f); },
+                                       [&] { s.MessagesChanged = true; }, s.messages);
   };
 
   item("Sheet Layout", "Screen Output") = [&services](Session& s) { RunScreenLayout(s, services); };

@@ -62,9 +62,10 @@ class PieceDetailsForm : public RowTableForm {
       // Drawn into the form with the row's first field, so the size scrolls
       // with its row.
       if (Tk().output_mode != 0) ShowSize(i);
-      std::uint8_t keeps = details_.KeepsDirection(i) ? 1 : 0;
-      Edit_Yes_No(keeps);
-      if (FieldEdited()) details_.SetKeepsDirection(i, keeps != 0);
+      EditFieldValue(
+          static_cast<std::uint8_t>(details_.KeepsDirection(i) ? 1 : 0),
+          [](std::uint8_t& keeps) { Edit_Yes_No(keeps); },
+          [&](std::uint8_t keeps) { details_.SetKeepsDirection(i, keeps != 0); });
       return;
     }
     if (column == kPieceDetailsColumns - 1) {

@@ -2,8 +2,9 @@
 # The terminal closed while an entry screen is open and a value is being
 # typed: the hang-up save holds what the screen holds, the fields entered
 # before and the value being typed, as if Enter had been pressed. On each of
-# All Part Sizes, Enter Part Sizes, Customer Info and Mfg Messages, for a new
-# job (saved as PANELWISE.SAV.usr).
+# All Part Sizes, Enter Part Sizes, Customer Info, Mfg Messages and Grain
+# and Edges, for a new job (saved as PANELWISE.SAV.usr, its details as
+# PANELWISE.SAV.dtl).
 # Usage: e2e_program_hangup_open_screen.sh PATH/TO/panelwise
 set -u
 . "$(dirname "$0")/tmux_harness.sh"
@@ -15,16 +16,22 @@ printf -v run '%q' "$program"
 # bytes_at OFFSET COUNT: those bytes of the emergency file, in hex.
 bytes_at() { od -An -tx1 -j "$1" -N "$2" PANELWISE.SAV.usr | tr -d ' \n'; }
 
+# start_on LETTERS: starts the program afresh, without a hang-up save, and
+# opens the menu item of those hot letters.
+start_on() {
+  rm -f PANELWISE.SAV.* .pwsave-*.tmp
+  e2e_start_line "exec $run"
+  e2e_wait_for "Push Any Key to Continue"
+  e2e_keys Space
+  pw_menu "$1"
+}
+
 # hang_up_while_typing NAME LETTERS WAIT FIRST SECOND [ENTERS]: opens the
 # screen by its hot letters, waits for WAIT, types FIRST and Enter (ENTERS
 # times, default 1, to pass fields between), then SECOND, and closes the
 # terminal before SECOND is entered.
 hang_up_while_typing() {
-  rm -f PANELWISE.SAV.* .pwsave-*.tmp
-  e2e_start_line "exec $run"
-  e2e_wait_for "Push Any Key to Continue"
-  e2e_keys Space
-  pw_menu "$2"
+  start_on "$2"
   e2e_wait_for "$3"
   e2e_text "$4"
   local enters
@@ -37,6 +44,12 @@ hang_up_while_typing() {
   e2e_text "$5"
   pw_wait_change "$before"
   e2e_screen | grep -qF "$5" || e2e_fail "$1: $5 is not on the screen"
+  hang_up_and_check "$1"
+}
+
+# hang_up_and_check NAME: closes the terminal, waits for the program to end
+# and checks the emergency save is there, whole.
+hang_up_and_check() {
   e2e_hang_up
   local deadline=$((SECONDS + E2E_TIMEOUT))
   while pgrep -f "^$program" >/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
@@ -64,5 +77,36 @@ hang_up_while_typing "Mfg Messages" pm "Manufacturing Messages" "Edge band the f
 [ "$(head -c $((1993 + 21)) PANELWISE.SAV.usr | tail -c 20)" = "Edge band the fronts" ] ||
   e2e_fail "Mfg Messages: note 1"
 grep -aqF "Oil the tops" PANELWISE.SAV.usr || e2e_fail "Mfg Messages: the note being typed"
+
+# hang_up_on_grain_and_edges NAME [BACK]: types a band into Edge L1 of the
+# first row of Grain and Edges and closes the terminal there, or, with BACK,
+# after Enter and Esc back to All Part Sizes.
+hang_up_on_grain_and_edges() {
+  start_on ppa
+  e2e_wait_for "Shift-F5 grain/edges"
+  e2e_keys S-F5
+  e2e_wait_for " Grain and Edges "
+  e2e_keys Enter
+  sleep 0.2
+  local before
+  before=$(e2e_screen)
+  e2e_text abs2
+  pw_wait_change "$before"
+  e2e_screen | grep -qF "ABS2" || e2e_fail "$1: ABS2 is not on the screen"
+  if [ -n "${2:-}" ]; then
+    e2e_keys Enter
+    sleep 0.2
+    e2e_keys Escape
+    e2e_wait_for "Shift-F5 grain/edges"
+  fi
+  hang_up_and_check "$1"
+  [ -f PANELWISE.SAV.dtl ] || e2e_fail "$1: no details saved"
+  # Piece size 1's band of L1: a string[8] from byte 1 of the details, 8 past the header.
+  [ "$(od -An -c -j 9 -N 5 PANELWISE.SAV.dtl | tr -d ' \n')" = '004ABS2' ] ||
+    e2e_fail "$1: band $(od -An -c -j 9 -N 5 PANELWISE.SAV.dtl)"
+}
+
+hang_up_on_grain_and_edges "Grain and Edges"
+hang_up_on_grain_and_edges "All Part Sizes after Grain and Edges" back
 
 e2e_pass "hang-up with an entry screen open: the save holds the screen's values and the one being typed"

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/pc_keys.h"
 #include "program/menu_actions.h"
 #include "support/fake_program_services.h"
+#include "support/hanging_up_terminal.h"
 #include "support/temp_folder.h"
 #include "toolkit/display/display_fixture.h"
 #include "toolkit/display/screen_image_directory.h"
@@ -16,7 +18,7 @@
 namespace pw::testing {
 namespace {
 
-constexpr KeyPress kEsc{27, 0};
+constexpr KeyPress kEsc{27, 0}, kShiftF5{0, pc_key::kShiftF1 + 4};
 
 class MenuFlagsTest : public DisplayTest {
  protected:
@@ -147,6 +149,39 @@ TEST_F(MenuFlagsTest, WarningYesReopensOnSaveAndASaveClearsTheFlags) {
   EXPECT_FALSE(session.CustomerChanged);
   EXPECT_EQ(std::filesystem::file_size("JOB1.usr"), 2603u);
   EXPECT_EQ(term.PendingEvents(), 0u) << "the second Exit asked nothing";
+}
+
+// A hang-up with Grain and Edges open, or All Part Sizes again after it:
+// the details changed there, the one being typed as Enter would take it,
+// are an unsaved change, which the save at a hang-up writes.
+TEST_F(MenuFlagsTest, AHangUpOnGrainAndEdgesKeepsTheDetailsAsUnsaved) {
+  const struct {
+    const char* name;
+    const char* keys;  // after Shift-F5 on All Part Sizes' first row
+    bool keeps_direction;
+    const char* band;
+  } cases[] = {
+      {"a band being typed", "\rabs2", false, "ABS2"},
+      {"a band entered", "\rabs2\r", false, "ABS2"},
+      {"the grain shown, not yet taken", " ", true, ""},
+      {"back on All Part Sizes", "\rabs2\r\x1b", false, "ABS2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    session = Session{};
+    test::HangingUpTerminal hanging;
+    ResetToolkit(&hanging);
+    MouseStartup();
+    Entry().Automatic_Menus = false;  // a choice is shown in its field, not in a list
+    hanging.PushKeys("ppa");
+    hanging.PushKey(kShiftF5);
+    hanging.PushKeys(c.keys);
+    EXPECT_THROW(RunMainMenuLoop(session, BuildMenuDispatch(services)), ScriptExhausted);
+    EXPECT_TRUE(session.HasUnsavedChanges());
+    EXPECT_EQ(session.details.KeepsDirection(1), c.keeps_direction);
+    EXPECT_EQ(session.details.Band(1, PieceEdge::kLength1), c.band);
+  }
+  ResetToolkit(&term);
 }
 
 }  // namespace

@@ -238,6 +238,7 @@ void Edit_Yes_No(std::uint8_t& flag) {
   Entry().Hot_Key_Mode = 1;
   Entry().Hot_Key_Letters = "NY";
   std::int16_t value = flag;
+  const OpenEdit open([&] { flag = static_cast<std::uint8_t>(value); });
   Pop_Up_Choice(value);
   flag = static_cast<std::uint8_t>(value);
 }

@@ -7,6 +7,7 @@
 
 #include "entry_fixture.h"
 #include "numbers/real48.h"
+#include "support/hanging_up_terminal.h"
 #include "toolkit/entry/date_state_edit.h"
 #include "toolkit/entry/masked_edit.h"
 #include "toolkit/entry/number_edit.h"
@@ -15,23 +16,10 @@
 namespace pw::entry_test {
 namespace {
 
-// Hangs up at the first wait for a key the script no longer holds: the
-// open edits finish, then the edit is cut short as the program's end does.
-class HangingUpTerminal : public test::SnapshotTerminal {
- public:
-  std::optional<InputEvent> NextEvent(int timeout_ms) override {
-    if (PendingEvents() == 0) {
-      FinishOpenEditsAsEntered();
-      throw ScriptExhausted();
-    }
-    return SnapshotTerminal::NextEvent(timeout_ms);
-  }
-};
-
 class OpenEditsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    terminal = HangingUpTerminal();
+    terminal = test::HangingUpTerminal();
     ResetToolkit(&terminal);
     Entry().Field_Context.Row = 5;
     Entry().Field_Context.Col = 10;
@@ -44,7 +32,7 @@ class OpenEditsTest : public ::testing::Test {
     EXPECT_THROW(edit(), ScriptExhausted);
   }
 
-  HangingUpTerminal terminal;
+  test::HangingUpTerminal terminal;
 };
 
 void RealField(int width, double lower, double upper) {
@@ -126,6 +114,12 @@ TEST_F(OpenEditsTest, TextsDatesAndChoicesAreTakenWhenComplete) {
   std::int16_t choice = 0;
   HangUpWhileTyping({" "}, [&] { Pop_Up_Choice(choice); });
   EXPECT_EQ(choice, 1);
+
+  SetUp();
+  Entry().Automatic_Menus = false;
+  std::uint8_t flag = 0;
+  HangUpWhileTyping({" "}, [&] { Edit_Yes_No(flag); });
+  EXPECT_EQ(flag, 1) << "a yes or no";
 }
 
 // Finished once: the edits are gone afterwards, and an edit that has ended
