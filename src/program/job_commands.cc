@@ -2,6 +2,7 @@
 
 #include "platform/dos_error.h"
 #include "platform/file_system.h"
+#include "platform/path_resolve.h"
 #include "records/details_file.h"
 #include "records/job_file.h"
 #include "records/placement_file.h"
@@ -59,10 +60,16 @@ std::string CompanionLabelName(std::string_view job_file_name) {
 }
 
 int WriteJobWithItsLabels(std::string_view job_file_name, const Session& session) {
-  const bool labelled = session.PlacementsAreThisJobs() && FileExists(kPlacementFileName);
-  return WriteJobFileWithLabels(job_file_name, WithoutExtension(job_file_name) + ".LbL",
-                                labelled ? kPlacementFileName : std::string_view(),
-                                session.customer, session.job, session.messages);
+  const std::string labels_name = WithoutExtension(job_file_name) + ".LbL";
+  std::string labels_from =
+      session.PlacementsAreThisJobs() ? std::string(kPlacementFileName) : session.LabelFileOfThisJob();
+  if (!labels_from.empty() && !FileExists(labels_from)) labels_from.clear();
+  // A label file that already holds the job's placements stays as it is.
+  if (!labels_from.empty() && ResolvePath(labels_from) == ResolvePath(labels_name)) {
+    return WriteJobFile(job_file_name, session.customer, session.job, session.messages);
+  }
+  return WriteJobFileWithLabels(job_file_name, labels_name, labels_from, session.customer, session.job,
+                                session.messages);
 }
 
 void RetrieveJob(Session& session) {
@@ -85,13 +92,16 @@ void RetrieveJob(Session& session) {
     return;
   }
   session.JobFileName = name;
+  session.PlacementsLeftInLabelFile.reset();
   RetrieveDetails(session, name);
   // Without its label file the job leaves the placement file as it was; the
   // placements there are this job's only if they were made for its pieces.
   const std::string companion = CompanionLabelName(name);
   if (!FileExists(companion)) return;
   if (const int copy_code = SafeCopyFile(companion, kPlacementFileName, PlacementRecord::kSize)) {
-    ShowIOError(copy_code);
+    // The placement file is as it was; the job's own stay in its label file.
+    session.PlacementsLeftInLabelFile = Session::LabelFilePlacements{ResolvePath(companion), session.job};
+    Display_Message(MessageKind::kErrorNotice, kLayoutsNotRestoredNotice + DosErrorText(copy_code));
     return;
   }
   session.PlacementsLaidOutFor = session.job;

@@ -16,15 +16,21 @@ namespace pw {
 // itself is read.
 inline constexpr char kDamagedDetailsNotice[] = "The piece details (grain, edges) are damaged: not read";
 
+// The start of the notice for a label file that could not be copied into
+// the placement file; the reason follows.
+inline constexpr char kLayoutsNotRestoredNotice[] = "Sheet layouts of the job not restored: ";
+
 // Reads NAME.usr into the job, with its piece details from NAME.dtl (none
 // without one), and, when NAME.lbl is beside it, copies that into the
-// placement file.
+// placement file; when the copy fails, the job's placements are noted as
+// left in NAME.lbl.
 void RetrieveJob(Session& session);
 
 // Writes the job as NAME.usr, its piece details as NAME.dtl (a job without
-// details removes an old one) and, when the placement file holds this job's
-// placements, a copy of it beside it as NAME.LbL (else no NAME.LbL: an
-// older one is removed). True when all were written; only then are the
+// details removes an old one) and, when the placement file (or the label
+// file a retrieve left them in) holds this job's placements, a copy of it
+// beside it as NAME.LbL (else no NAME.LbL: an older one is removed); that
+// label file itself is kept as it is. True when all were written; only then are the
 // change flags cleared, so a cancelled or failed save still warns at exit.
 bool SaveJob(Session& session);
 
@@ -36,8 +42,9 @@ void EraseJob(Session& session);
 std::string CompanionLabelName(std::string_view job_file_name);
 
 // Saves the session's job as the job data file `job_file_name` with its
-// label file, as one (see WriteJobFileWithLabels): the placement file's
-// copy when its placements are this job's, or else none. 0 or the DOS code.
+// label file, as one (see WriteJobFileWithLabels): a copy of the file that
+// holds this job's placements (the placement file, or the label file a
+// retrieve left them in), or else none. 0 or the DOS code.
 int WriteJobWithItsLabels(std::string_view job_file_name, const Session& session);
 
 }  // namespace pw

@@ -5,9 +5,12 @@
 namespace pw {
 
 bool JobNotLaidOut(const Session& session, MessageSink& messages) {
-  if (session.PlacementsAreThisJobs() || CountPlacementRecords(kPlacementFileName) <= 0) {
-    return false;
+  if (session.PlacementsAreThisJobs()) return false;
+  if (!session.LabelFileOfThisJob().empty()) {
+    messages.Display_Message(MessageKind::kErrorNotice, kJobLayoutsNotRestoredNotice);
+    return true;
   }
+  if (CountPlacementRecords(kPlacementFileName) <= 0) return false;
   messages.Display_Message(MessageKind::kErrorNotice, kJobNotLaidOutNotice);
   return true;
 }

@@ -47,6 +47,13 @@ struct Session {
   // holds, from a layout run or a retrieved job's label file; empty while
   // the file holds none of this session's making (since start-up).
   std::optional<JobData> PlacementsLaidOutFor;
+  // A job's own placements that a retrieve could not put in the placement
+  // file: still in its label file, made for the job as it was retrieved.
+  struct LabelFilePlacements {
+    std::string file;
+    JobData laid_out_for;
+  };
+  std::optional<LabelFilePlacements> PlacementsLeftInLabelFile;
 
   // Labels, the sheet view and a save take the placements on file as this
   // job's only when they were made for a job that lays out alike. Before
@@ -55,6 +62,13 @@ struct Session {
   bool PlacementsAreThisJobs() const {
     if (PlacementsLaidOutFor.has_value()) return LaysOutAlike(*PlacementsLaidOutFor, job);
     return NoJobYet();
+  }
+  // The label file that holds this job's placements while the placement
+  // file does not; empty when there is none.
+  std::string LabelFileOfThisJob() const {
+    if (PlacementsAreThisJobs() || !PlacementsLeftInLabelFile.has_value()) return {};
+    if (!LaysOutAlike(PlacementsLeftInLabelFile->laid_out_for, job)) return {};
+    return PlacementsLeftInLabelFile->file;
   }
   bool NoJobYet() const { return customer.IsClear() && job.IsClear() && messages.IsClear(); }
 

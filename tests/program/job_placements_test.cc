@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "program/emergency_save.h"
 #include "program/main_menu.h"
 #include "program/menu_actions.h"
 #include "platform/file_calls.h"
@@ -200,6 +201,42 @@ TEST_F(JobPlacementsTest, ARetrievedJobHasTheLabelsSavedWithIt) {
   EXPECT_EQ(Refusals(), 1);
   EXPECT_EQ(LabelsPrinted(), 2);
   EXPECT_EQ(term.PendingEvents(), 0u);
+}
+
+// A retrieve that cannot put the job's labels in the placement file (a full
+// disk) says so and leaves them in the job's label file: they are still the
+// job's. A save of the job as it lays out (the one at a hang-up too) keeps
+// that file under the same name, copies it under another, and gives a job
+// whose pieces changed none.
+TEST_F(JobPlacementsTest, ARetrieveThatCannotRestoreTheLayoutsLeavesThemInTheLabelFile) {
+  SaveDoorJob("KITB.usr");
+  WriteEarlierPlacements("KITB.LbL", 2);
+  const std::vector<std::uint8_t> labels = ReadBytes("KITB.LbL");
+  {
+    ScopedFileCalls full_disk(test::WithFailingRenameOnto(std::string(kPlacementFileName), ENOSPC));
+    Do("File", "Retreive", "kitb\rY\x1b");  // the name, the question, the notice
+  }
+  EXPECT_TRUE(term.Showed("Sheet layouts of the job not restored: Disk write error."));
+  EXPECT_EQ(ReadBytes(std::string(kPlacementFileName)).size(), 4 * PlacementRecord::kSize);
+  AllLabels();
+  Do("Sheet Layout", "View Layouts");
+  EXPECT_EQ(LabelsPrinted(), 0);
+  ASSERT_EQ(messages.shown.size(), 2u);
+  for (const auto& m : messages.shown) EXPECT_EQ(m.text, kJobLayoutsNotRestoredNotice);
+
+  session.job.SetSheetQuantity(1, 9);  // the stock takes no part in the layout
+  session.PartSizesChanged = true;
+  std::string emergency;
+  ASSERT_EQ(SaveEmergencyJob(session, &emergency), 0);
+  EXPECT_EQ(ReadBytes(emergency.substr(0, emergency.size() - 3) + "LbL"), labels) << "at a hang-up";
+  Do("File", "Save", "kitb\rY");
+  EXPECT_EQ(ReadBytes("KITB.LbL"), labels);
+  Do("File", "Save", "kitc\r");
+  EXPECT_EQ(ReadBytes("KITC.LbL"), labels);
+  session.job.SetPieceQuantity(1, 1);
+  Do("File", "Save", "kitd\r");
+  EXPECT_FALSE(std::filesystem::exists("KITD.LbL"));
+  EXPECT_EQ(ReadBytes("KITB.LbL"), labels);
 }
 
 // Before there is any job, the placements on file are the last job's, as
