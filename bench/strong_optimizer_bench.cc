@@ -3,13 +3,17 @@
 // per class and in total, the area bound, the lower bound the search stops
 // at, the best published result, and the time taken per instance.
 //
-//   strong_optimizer_bench [BENCH-DATA-FOLDER] [--time-limit SECONDS] [--fixed | --turning] [--each]
+//   strong_optimizer_bench [BENCH-DATA-FOLDER] [--time-limit SECONDS] [--threads N]
+//                          [--fixed | --turning] [--each] [--only NAME-PREFIX]
 //
 // The folder holds 2dpacklib-instances.txt and best-known-oriented.txt. Two
 // tables: pieces fixed as given (where the best published results are known)
 // and pieces free to turn (beside the bounds only); --each adds a line per
 // instance. The cuts and cut length are those of the strong layouts' cut
 // sequences (without edge trim), summed over every sheet.
+// --threads N runs N searches side by side (0, the default: one per
+// hardware thread; 1: the single search); --only keeps the instances whose
+// names begin so (cl06_040 for class 6 with 40 items).
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +29,7 @@
 #include "engine/layout_run.h"
 #include "engine/seeded_random.h"
 #include "engine/strong_layout_run.h"
+#include "engine/strong_portfolio.h"
 #include "engine/strong_search.h"
 #include "support/class_instances.h"
 
@@ -126,7 +131,7 @@ void PrintRow(const std::string& cls, const std::string& items, const ClassTotal
 
 // One table: every class instance with pieces fixed or free to turn.
 int Table(const std::vector<Instance>& instances, const std::map<std::string, int>& best, bool fixed,
-          double seconds, bool each) {
+          double seconds, int threads, bool each) {
   OperationParameters params;
   params.SetSizeVariation(3);
   params.SetIterations(5);
@@ -134,6 +139,7 @@ int Table(const std::vector<Instance>& instances, const std::map<std::string, in
   params.SetFixedOrientation(fixed);
   StrongLimits limits;
   limits.Seconds = seconds;
+  limits.Threads = threads;
 
   std::map<std::pair<int, int>, ClassTotals> totals;
   for (const Instance& inst : instances) {
@@ -168,7 +174,8 @@ int Table(const std::vector<Instance>& instances, const std::map<std::string, in
     t.cut_length += strong.cut_length;
   }
 
-  std::printf("%s, %.2f s each\n", fixed ? "no turning" : "turning allowed", seconds);
+  std::printf("%s, %.2f s each, %d threads\n", fixed ? "no turning" : "turning allowed", seconds,
+              StrongThreadsToUse(threads));
   std::printf("%-6s %5s %3s %9s %7s %6s %6s %6s %6s %6s %9s %9s %9s %7s %10s\n", "class", "items", "n", "own run",
               "strong", "area", "bound", "best", "worse", "stages", "own ms", "strong ms", "max ms", "cuts",
               "cut len");
@@ -194,25 +201,30 @@ int Table(const std::vector<Instance>& instances, const std::map<std::string, in
 int Main(int argc, char** argv) {
   std::string folder = "../shared/bench-data";
   double seconds = 0.5;
+  int threads = 0;
   bool fixed = true, turning = true, each = false;
+  std::string only;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--time-limit" && i + 1 < argc) seconds = std::stod(argv[++i]);
+    else if (a == "--threads" && i + 1 < argc) threads = std::stoi(argv[++i]);
     else if (a == "--fixed") turning = false;
     else if (a == "--turning") fixed = false;
     else if (a == "--each") each = true;
+    else if (a == "--only" && i + 1 < argc) only = argv[++i];
     else folder = a;
   }
-  const std::vector<Instance> instances = ReadClassInstances(folder + "/2dpacklib-instances.txt");
+  std::vector<Instance> instances = ReadClassInstances(folder + "/2dpacklib-instances.txt");
   if (instances.empty()) {
     std::fprintf(stderr, "cannot read %s/2dpacklib-instances.txt\n", folder.c_str());
     return 2;
   }
   const auto best = BestKnown(folder + "/best-known-oriented.txt");
+  std::erase_if(instances, [&](const Instance& i) { return i.name.rfind(only, 0) != 0; });
 
   int faults = 0;
-  if (fixed) faults += Table(instances, best, true, seconds, each);
-  if (turning) faults += Table(instances, best, false, seconds, each);
+  if (fixed) faults += Table(instances, best, true, seconds, threads, each);
+  if (turning) faults += Table(instances, best, false, seconds, threads, each);
   return faults == 0 ? 0 : 1;
 }
 

@@ -1,7 +1,9 @@
 // The whole strong layout run, the program's run it compares with included,
 // against its time limit on the largest jobs a file can hold: it must end
 // within the limit and a tenth. Exit status 1 when a run went past that.
-//   strong_time_limit_bench [SECONDS...]   (default 0.5 2 5)
+//   strong_time_limit_bench [--threads N] [SECONDS...]   (default 0.5 2 5)
+// --threads N: the searches side by side (0, the default: one per hardware
+// thread; 1: the single search).
 
 #include <chrono>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include "engine/layout_output.h"
 #include "engine/seeded_random.h"
 #include "engine/strong_layout_run.h"
+#include "engine/strong_portfolio.h"
 
 namespace pw {
 namespace {
@@ -22,7 +25,7 @@ struct NamedJob {
 };
 
 // Wall seconds of one run, and its sheets.
-double TimeRun(const JobData& job, const OperationParameters& params, double seconds, int& sheets) {
+double TimeRun(const JobData& job, const OperationParameters& params, double seconds, int threads, int& sheets) {
   JobData copy = job;
   MessageSet messages;
   SilentLayoutOutput output;
@@ -31,6 +34,7 @@ double TimeRun(const JobData& job, const OperationParameters& params, double sec
   SeededRandom random(1);
   StrongLimits limits;
   limits.Seconds = seconds;
+  limits.Threads = threads;
   const auto start = std::chrono::steady_clock::now();
   StrongLayoutRun run(LayoutRunInput{copy, messages, params},
                       LayoutRunPorts{output, placements, interaction, random}, limits);
@@ -41,11 +45,16 @@ double TimeRun(const JobData& job, const OperationParameters& params, double sec
 
 int Main(int argc, char** argv) {
   std::vector<double> limits;
-  for (int i = 1; i < argc; ++i) limits.push_back(std::stod(argv[i]));
+  int threads = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--threads" && i + 1 < argc) threads = std::stoi(argv[++i]);
+    else limits.push_back(std::stod(argv[i]));
+  }
   if (limits.empty()) limits = {0.5, 2, 5};
   const std::vector<NamedJob> jobs = {{"full", bench::FullJob()}, {"hostile", bench::HostileJob()},
                                     {"largest", bench::LargestJob()}};
   int over = 0;
+  std::printf("%d threads\n", StrongThreadsToUse(threads));
   std::printf("%-8s %-8s %7s %9s %7s %6s\n", "job", "turning", "limit s", "used s", "used %", "sheets");
   for (const NamedJob& j : jobs)
     for (const bool fixed : {true, false})
@@ -56,7 +65,7 @@ int Main(int argc, char** argv) {
         params.SetEfficiencyTarget(98);
         params.SetFixedOrientation(fixed);
         int sheets = 0;
-        const double used = TimeRun(j.job, params, limit, sheets);
+        const double used = TimeRun(j.job, params, limit, threads, sheets);
         const bool late = used > 1.1 * limit;
         over += late;
         std::printf("%-8s %-8s %7.2f %9.3f %6.0f%% %6d%s\n", j.name, fixed ? "no" : "yes", limit, used,

@@ -19,7 +19,6 @@ constexpr double kDrawnEnlargement = 1.001;
 // The program's own run, made for the never-worse comparison, may use this
 // share of the time limit; the search has the rest.
 constexpr double kComparisonShare = 0.25;
-constexpr double kReportEvery = 0.2;
 
 int PiecesOf(const StrongProblem& problem) {
   int n = 0;
@@ -89,7 +88,7 @@ StrongSolution StrongLayoutRun::Search(const StrongProblem& problem) const {
   const int pieces = PiecesOf(problem);
   const auto stop = [&] {
     const double now = clock.Now();
-    if (limits_.Progress && now - last_report >= kReportEvery) {
+    if (limits_.Progress && now - last_report >= kStrongReportEvery) {
       last_report = now;
       limits_.Progress(StrongProgress{now - start, limits_.Seconds, 0, pieces});
     }
@@ -129,7 +128,9 @@ bool SamePieces(const SheetLayout& a, const SheetLayout& b) {
 // time limit.
 std::size_t HashOf(const SheetLayout& sheet) {
   std::size_t h = static_cast<std::size_t>(sheet.StockIndex);
-  const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  // Boost's hash_combine, with the 64-bit golden ratio.
+  constexpr std::size_t kGoldenRatio = 0x9e3779b97f4a7c15ULL;
+  const auto mix = [&h](std::size_t v) { h ^= v + kGoldenRatio + (h << 6) + (h >> 2); };
   for (const PlacedPiece& p : *sheet.pieces) {
     mix(static_cast<std::size_t>(p.PieceNo));
     mix(std::bit_cast<std::uint64_t>(p.Left));

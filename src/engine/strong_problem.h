@@ -61,8 +61,13 @@ struct StrongSolution {
 };
 
 // How far apart two of the strong optimizer's lengths, areas or values of
-// about `scale` may be and still count as equal (rounding, not measurement).
-inline double Tolerance(double scale) { return 1e-9 * (scale > 1 ? scale : scale < -1 ? -scale : 1); }
+// about `scale` may be and still count as equal (rounding, not measurement):
+// this share of the scale, far above a double's rounding and far below any
+// length a saw could make.
+inline constexpr double kRelativeTolerance = 1e-9;
+inline double Tolerance(double scale) {
+  return kRelativeTolerance * (scale > 1 ? scale : scale < -1 ? -scale : 1);
+}
 
 // Where the search reads the time, in seconds from a fixed moment.
 class StrongClock {
@@ -78,7 +83,9 @@ class SteadyStrongClock final : public StrongClock {
   }
 };
 
-// What the search reports while it runs.
+// What the search reports while it runs, every so many seconds (inside the
+// promised quarter second).
+inline constexpr double kStrongReportEvery = 0.2;
 struct StrongProgress {
   double Seconds = 0;  // time used
   double Limit = 0;  // time allowed
@@ -94,8 +101,16 @@ struct StrongLimits {
   int MaxRestarts = 10000000;  // complete solutions it may build
   std::uint32_t Seed = 1;
   int MaxRepacks = 100000000;  // times it may lay out sheets of the best again
-  StrongClock* Clock = nullptr;  // none: the machine's steady clock
-  std::function<void(const StrongProgress&)> Progress;  // called at least every quarter second
+  // Searches side by side, each from its own seed (strong_portfolio.h); 0:
+  // one per hardware thread; 1: the single search, on the caller's thread.
+  int Threads = 1;
+  // None: the machine's steady clock. With more than one thread it is read
+  // from all of them.
+  StrongClock* Clock = nullptr;
+  // Both called on the caller's thread only: Progress at least every quarter
+  // second, Cancelled often enough that a search stops within about a
+  // hundredth of a second.
+  std::function<void(const StrongProgress&)> Progress;
   std::function<bool()> Cancelled;
   // Told once when a strong layout run is done searching, before it tells
   // its patterns (the search itself never calls it).

@@ -8,8 +8,11 @@
 namespace pw {
 namespace {
 
-// Lists longer than this are thinned to one state per length bucket.
+// Lists longer than this are thinned to one state in each of so many equal
+// buckets of the row's length: more states, rows nearer the best and slower
+// strips.
 constexpr std::size_t kMaxStates = 4000;
+constexpr std::size_t kThinnedBuckets = kMaxStates / 2;
 
 }  // namespace
 
@@ -53,7 +56,7 @@ int RowKnapsack::Add(double length, double value) {
 }
 
 void RowKnapsack::Thin(std::size_t from) {
-  const double bucket = limit_ / static_cast<double>(kMaxStates / 2);
+  const double bucket = limit_ / static_cast<double>(kThinnedBuckets);
   std::size_t kept = from;
   for (std::size_t i = from; i < states_.size(); ++i) {
     if (kept > from && std::floor(states_[kept - 1].length / bucket) == std::floor(states_[i].length / bucket))

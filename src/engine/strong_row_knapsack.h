@@ -5,7 +5,9 @@
 namespace pw {
 
 // A 0/1 knapsack over lengths along one row of pieces, kept as lists of
-// non-dominated (length, value) states over real-valued lengths. While a
+// non-dominated (length, value) states over real-valued lengths: the
+// dynamic programme of Nemhauser & Ullmann ("Discrete dynamic programming
+// and capital allocation", Management Science 15, 1969). While a
 // list holds at most 4,000 states the best row is exact; a longer list is
 // thinned to the most valuable state of each 1/2,000 of the row's length, so
 // the row found may then fall a little short of the best (its length is

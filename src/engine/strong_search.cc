@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/cut_sequence.h"
+#include "engine/strong_portfolio.h"
 #include "engine/strong_sheet_packing.h"
 #include "engine/strong_sheet.h"
 #include "engine/strong_split_sheet.h"
@@ -16,8 +17,25 @@
 namespace pw {
 namespace {
 
-// How fast the value of a piece follows the fill of the sheets it ended on.
+// How fast the value of a piece follows the fill of the sheets it ended on:
+// more forgets the solutions before sooner, less steadies the values.
 constexpr double kValueSmoothing = 0.3;
+// A sheet filled less than this charges its pieces as if it were filled so
+// much: the nearly empty last sheet would otherwise drive their values up
+// without end.
+constexpr double kLeastChargedFill = 0.05;
+// Each rebuild draws the strips' height weight (SheetRules::HeightWeight)
+// from 0 to this: 0 takes the most valuable strip, more the one that fills
+// its height best; wider draws vary the solutions more.
+constexpr double kMostHeightWeight = 1.5;
+// The piece values of a rebuild, and of a repacking, are their learned values
+// times a random factor within this share of 1: more noise, more varied
+// solutions, fewer of them good.
+constexpr double kRebuildNoise = 0.3;
+constexpr double kRepackNoise = 0.4;
+// How often the repacking takes a second other sheet (from any): with two,
+// the pieces have more room to move; with one, each try costs less.
+constexpr double kSecondPartnerChance = 0.5;
 // Every so many solutions the values start afresh from the pieces' areas.
 constexpr int kRestartPeriod = 60;
 // The time is cut into so many turns of rebuilding, then repacking the best
@@ -28,8 +46,6 @@ constexpr int kCycles = 8;
 // more of it; before, the rebuilds find a small job's fewest sheets soonest).
 constexpr double kRebuildShare = 0.5;
 constexpr double kStaleRebuildShare = 0.1;
-// Progress is reported this often, inside the promised quarter second.
-constexpr double kReportEvery = 0.2;
 // Of the asks whether to stop between strips, pieces and orders, those that
 // read the clock.
 constexpr unsigned kClockEveryAsks = 8;
@@ -123,14 +139,23 @@ SawWork SawWorkOf(const StrongProblem& problem, const StrongSolution& s) {
 
 double StockArea(const StrongStock& st) { return st.Length * st.Height; }
 
-Rank RankOf(const StrongProblem& problem, const StrongSolution& s) {
-  Rank r{s.Unplaced, static_cast<int>(s.sheets.size()), 0, 0};
-  for (const SheetLayout& sheet : s.sheets) {
-    const double area = StockArea(problem.stock[sheet.StockIndex]);
+// The rank of a solution whose sheets tell their stock index and the area
+// their pieces take through `stock_of` and `used_of`.
+template <class Sheets, class StockOf, class UsedOf>
+Rank RankOfSheets(const StrongProblem& problem, int unplaced, const Sheets& sheets, StockOf stock_of, UsedOf used_of) {
+  Rank r{unplaced, static_cast<int>(sheets.size()), 0, 0};
+  for (const auto& sheet : sheets) {
+    const double area = StockArea(problem.stock[stock_of(sheet)]);
+    const double fill = used_of(sheet) / area;
     r.stock_area += area;
-    r.fullness += (sheet.UsedArea / area) * (sheet.UsedArea / area);
+    r.fullness += fill * fill;
   }
   return r;
+}
+
+Rank RankOf(const StrongProblem& problem, const StrongSolution& s) {
+  return RankOfSheets(problem, s.Unplaced, s.sheets, [](const SheetLayout& x) { return x.StockIndex; },
+                      [](const SheetLayout& x) { return x.UsedArea; });
 }
 
 // A sheet of a solution while the search works on it; sheets cut to one
@@ -145,10 +170,17 @@ struct Built {
   int unplaced = 0;
 };
 
+Rank RankOf(const StrongProblem& problem, const Built& b) {
+  return RankOfSheets(problem, b.unplaced, b.sheets, [](const Sheet& x) { return x.stock; },
+                      [](const Sheet& x) { return x.plan->Area; });
+}
+
 class Search {
  public:
-  Search(const StrongProblem& problem, const StrongLimits& limits, StrongClock& clock)
-      : problem_(problem), limits_(limits), clock_(clock), random_(limits.Seed) {
+  // `first`: the single search, or the first of several; it alone builds the
+  // quick solution and starts from the pieces' plain areas.
+  Search(const StrongProblem& problem, const StrongLimits& limits, StrongClock& clock, bool first = true)
+      : problem_(problem), limits_(limits), clock_(clock), random_(limits.Seed), first_(first) {
     all_may_turn_ = problem.MayTurn;
     for (const StrongPiece& p : problem.pieces) {
       kinds_.push_back(PieceKind{p.PieceNo, p.Length, p.Height, p.Length * p.Height, p.KeepsDirection});
@@ -163,11 +195,15 @@ class Search {
     last_report_ = start_;
     deadline_ = start_ + std::max(0.0, limits_.Seconds);
     bound_ = SheetLowerBound(problem_);
+    never_ = PiecesFittingNoStock(problem_);
     for (const StrongPiece& p : problem_.pieces) pieces_ += p.Qty;
     // A quick solution first, so that there is one whenever the time runs out.
-    SetValues(0.0);
-    Keep(*Construct(1.0, true));
-    int solutions_built = 1;
+    int solutions_built = 0;
+    if (first_) {
+      SetValues(0.0);
+      Keep(*Construct(1.0, true));
+      ++solutions_built;
+    }
     int restart = 0;
     double share = kRebuildShare;
     for (int cycle = 0; cycle < kCycles && !AtBound() && !cancelled_; ++cycle) {
@@ -175,21 +211,22 @@ class Search {
       const double slot_end = start_ + (cycle + 1) * slot;
       const double rebuild_until = slot_end - (1 - share) * slot;
       // Only a layout on one sheet fewer is better, and that search finds it.
-      const bool one_build = best_.unplaced == 0 && OneAboveBound(best_.sheets.size()) &&
+      const bool one_build = have_best_ && AllPlaced(best_) && OneAboveBound(best_.sheets.size()) &&
                              best_.sheets.size() <= kWholeSolutionSheets;
       const Rank before = best_rank_;
       std::optional<Built> cycle_best;
       Rank cycle_rank{};
       for (; restart < std::max(1, limits_.MaxRestarts); ++restart) {
         if (restart > 0 && restart % kRestartPeriod == 0) std::fill(price_.begin(), price_.end(), 1.0);
-        const double weight = restart == 0 ? 1.0 : std::uniform_real_distribution<double>(0.0, 1.5)(random_);
-        SetValues(restart == 0 ? 0.0 : 0.3);
+        const bool plain = restart == 0 && first_;
+        const double weight = plain ? 1.0 : RandomHeightWeight();
+        SetValues(plain ? 0.0 : kRebuildNoise);
         if (AtBound()) break;
         std::optional<Built> built = Construct(weight, false);
         if (!built) break;
         ++solutions_built;
         Keep(*built);
-        const Rank rank = RankOfBuilt(*built);
+        const Rank rank = RankOf(problem_, *built);
         if (!cycle_best || rank < cycle_rank) {
           cycle_best = *built;
           cycle_rank = rank;
@@ -200,37 +237,46 @@ class Search {
       const bool saved = best_rank_.unplaced < before.unplaced ||
                          (best_rank_.unplaced == before.unplaced && best_rank_.sheets < before.sheets);
       share = saved || cycle + 1 < kCycles / 2 ? kRebuildShare : kStaleRebuildShare;
-      if (!cycle_best && cycle == 0) cycle_best = best_;
-      if (cycle_best && cycle_best->unplaced == 0 && !AtBound()) {
+      if (!cycle_best && cycle == 0 && have_best_) {
+        cycle_best = best_;
+        cycle_rank = best_rank_;
+      }
+      if (cycle_best && AllPlaced(*cycle_best) && !AtBound()) {
         Repack(*cycle_best, slot_end);
         Keep(*cycle_best);
       }
     }
-    Report(best_.unplaced);
+    Report();
+    // A search that never finished a solution (one of several, stopped early)
+    // placed nothing.
+    if (!have_best_) best_.unplaced = pieces_;
     StrongSolution solution = SolutionOf(best_);
     solution.SolutionsBuilt = solutions_built;
     return solution;
   }
 
  private:
-  bool AtBound() const { return best_.unplaced == 0 && static_cast<int>(best_.sheets.size()) <= bound_; }
+  // Pieces that fit no stock size are left out of what the search can still
+  // better: the rest at its bound is as good as it gets.
+  bool AllPlaced(const Built& built) const { return built.unplaced <= never_; }
+  bool AtBound() const { return have_best_ && AllPlaced(best_) && static_cast<int>(best_.sheets.size()) <= bound_; }
   bool OneAboveBound(std::size_t sheets) const { return static_cast<int>(sheets) == bound_ + 1; }
 
   // Reads the clock and reports when due.
-  double Tick(int pieces_left) {
+  double Tick() {
     const double now = clock_.Now();
-    if (now - last_report_ >= kReportEvery) {
+    if (now - last_report_ >= kStrongReportEvery) {
       last_report_ = now;
-      Report(pieces_left >= 0 ? pieces_left : best_.unplaced, now);
+      Report(now);
     }
     return now;
   }
 
   // Whether to stop: the time `until` has come, the deadline has, or the
   // caller has cancelled (either of the last two for good).
-  bool OutOfTime(double until, int pieces_left = -1) {
+  bool OutOfTime(double until) {
     if (cancelled_) return true;
-    const double now = Tick(pieces_left);
+    const double now = Tick();
     if (now >= deadline_) cancelled_ = true;
     if (now >= until || cancelled_) return true;
     cancelled_ = limits_.Cancelled && limits_.Cancelled();
@@ -246,28 +292,24 @@ class Search {
     return ++asked_ % kClockEveryAsks == 0 && OutOfTime(until);
   }
 
-  void Report(int pieces_left, std::optional<double> now = std::nullopt) {
+  // The best solution's sheets and the pieces it leaves, or before there is
+  // one, the pieces the solution being built has yet to place.
+  void Report(std::optional<double> now = std::nullopt) {
     if (!limits_.Progress) return;
     const double t = now ? *now : clock_.Now();
-    limits_.Progress(StrongProgress{t - start_, limits_.Seconds, static_cast<int>(best_.sheets.size()), pieces_left});
+    limits_.Progress(StrongProgress{t - start_, limits_.Seconds, static_cast<int>(best_.sheets.size()),
+                                    have_best_ ? best_.unplaced : to_place_});
   }
+
+  double RandomHeightWeight() { return std::uniform_real_distribution<double>(0.0, kMostHeightWeight)(random_); }
 
   void SetValues(double noise) {
     std::uniform_real_distribution<double> jitter(1 - noise, 1 + noise);
     for (std::size_t k = 0; k < kinds_.size(); ++k) kinds_[k].Value = area_[k] * price_[k] * jitter(random_);
   }
 
-  Rank RankOfBuilt(const Built& built) const {
-    Rank r{built.unplaced, static_cast<int>(built.sheets.size()), 0, 0};
-    for (const Sheet& sheet : built.sheets) {
-      r.stock_area += StockArea(problem_.stock[sheet.stock]);
-      r.fullness += Fill(sheet) * Fill(sheet);
-    }
-    return r;
-  }
-
   void Keep(const Built& built) {
-    const Rank rank = RankOfBuilt(built);
+    const Rank rank = RankOf(problem_, built);
     if (have_best_ && !(rank < best_rank_)) {
       if (best_rank_ < rank) return;
       if (!best_saw_work_) best_saw_work_ = SawWorkOfBuilt(best_);
@@ -313,11 +355,10 @@ class Search {
     for (const StrongPiece& p : problem_.pieces) left.push_back(p.Qty);
     std::vector<int> stock_left;
     for (const StrongStock& st : problem_.stock) stock_left.push_back(st.Qty);
-    int pieces_left = pieces_;
+    to_place_ = pieces_;
     for (;;) {
-      const int report = have_best_ ? -1 : pieces_left;
-      if (quick) Tick(report);
-      else if (OutOfTime(deadline_, report)) return std::nullopt;
+      if (quick) Tick();
+      else if (OutOfTime(deadline_)) return std::nullopt;
       const int sheet = NextStock(left, stock_left);
       if (sheet < 0) break;
       const auto plan = std::make_shared<const SheetPlan>(BestPlan(left, sheet, height_weight, quick));
@@ -330,7 +371,7 @@ class Search {
         if (used[k] > 0) sheets = std::min(sheets, left[k] / used[k]);
       for (std::size_t k = 0; k < used.size(); ++k) left[k] -= sheets * used[k];
       stock_left[sheet] -= sheets;
-      pieces_left -= sheets * static_cast<int>(plan->kinds.size());
+      to_place_ -= sheets * static_cast<int>(plan->kinds.size());
       for (int n = 0; n < sheets; ++n) s.sheets.push_back(Sheet{sheet, plan});
     }
     for (int n : left) s.unplaced += n;
@@ -355,7 +396,7 @@ class Search {
     std::vector<double> sum(kinds_.size(), 0);
     std::vector<int> count(kinds_.size(), 0);
     for (const Sheet& sheet : sheets) {
-      const double fill = std::max(Fill(sheet), 0.05);
+      const double fill = std::max(Fill(sheet), kLeastChargedFill);
       for (int k : sheet.plan->kinds) {
         sum[k] += 1 / fill;
         ++count[k];
@@ -400,8 +441,8 @@ class Search {
     for (int k : sheets[weakest].plan->kinds) ++pool[k];
     for (int i : chosen)
       for (int k : sheets[i].plan->kinds) ++pool[k];
-    SetValues(0.4);
-    const double weight = std::uniform_real_distribution<double>(0.0, 1.5)(random_);
+    SetValues(kRepackNoise);
+    const double weight = RandomHeightWeight();
     std::vector<SheetPlan> plans;
     for (int i : chosen) {
       plans.push_back(BestPlan(pool, sheets[i].stock, weight, false));
@@ -471,7 +512,7 @@ class Search {
     std::partial_sort(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(choice), others.end(),
                       [&](int a, int b) { return Fill(sheets[a]) < Fill(sheets[b]); });
     std::vector<int> chosen{others[std::uniform_int_distribution<std::size_t>(0, choice - 1)(random_)]};
-    if (others.size() >= 2 && std::bernoulli_distribution(0.5)(random_)) {
+    if (others.size() >= 2 && std::bernoulli_distribution(kSecondPartnerChance)(random_)) {
       std::uniform_int_distribution<std::size_t> any(0, others.size() - 1);
       int second = others[any(random_)];
       while (second == chosen[0]) second = others[any(random_)];
@@ -498,13 +539,16 @@ class Search {
   const StrongLimits& limits_;
   StrongClock& clock_;
   std::mt19937 random_;
+  bool first_;
   std::vector<PieceKind> kinds_;
   bool all_may_turn_ = true;  // no piece keeps its direction and the problem may turn them
   std::vector<double> area_;
   std::vector<double> price_;
   double start_ = 0, deadline_ = 0, last_report_ = 0;
   int bound_ = 0;
+  int never_ = 0;  // pieces that fit no stock size
   int pieces_ = 0;
+  int to_place_ = 0;  // pieces the solution being built has yet to place
   Built best_;
   Rank best_rank_{};
   std::optional<SawWork> best_saw_work_;  // of best_, once a tie asked for it
@@ -588,6 +632,16 @@ int SideBySideBound(const Boxes& b) {
 
 }  // namespace
 
+int PiecesFittingNoStock(const StrongProblem& problem) {
+  int never = 0;
+  for (const StrongPiece& p : problem.pieces)
+    if (std::none_of(problem.stock.begin(), problem.stock.end(), [&](const StrongStock& st) {
+          return Fits(p, st.Length, st.Height, problem);
+        }))
+      never += p.Qty;
+  return never;
+}
+
 int SheetAreaBound(const StrongProblem& problem) {
   const std::optional<Boxes> b = BoxesOf(problem);
   if (!b) return 0;
@@ -600,6 +654,11 @@ int SheetLowerBound(const StrongProblem& problem) {
   const std::optional<Boxes> b = BoxesOf(problem);
   if (!b) return 0;
   int bound = SheetAreaBound(problem);
+  if (problem.MaxPiecesPerSheet > 0) {
+    int pieces = 0;
+    for (const Box& x : b->items) pieces += x.qty;
+    bound = std::max(bound, (pieces + problem.MaxPiecesPerSheet - 1) / problem.MaxPiecesPerSheet);
+  }
   if (!problem.MayTurn) {
     bound = std::max(bound, SideBySideBound(*b));
     bound = std::max(bound, BigPieceBound(*b, b->W, b->H, [](const Box& x) { return x.w; },
@@ -617,7 +676,16 @@ int SheetLowerBound(const StrongProblem& problem) {
 StrongSolution SolveStrong(const StrongProblem& problem, const StrongLimits& limits) {
   SteadyStrongClock steady;
   StrongClock& clock = limits.Clock ? *limits.Clock : steady;
-  return Search(problem, limits, clock).Run();
+  if (StrongThreadsToUse(limits.Threads) == 1) return Search(problem, limits, clock).Run();
+  const int bound = SheetLowerBound(problem);
+  const int never = PiecesFittingNoStock(problem);
+  int pieces = 0;
+  for (const StrongPiece& p : problem.pieces) pieces += p.Qty;
+  return SolveSideBySide(
+      limits, clock, pieces,
+      [&](const StrongLimits& own, int index) { return Search(problem, own, clock, index == 0).Run(); },
+      [&](const StrongSolution& s) { return s.Unplaced <= never && static_cast<int>(s.sheets.size()) <= bound; },
+      [&](const StrongSolution& a, const StrongSolution& b) { return BetterSolution(problem, a, b); });
 }
 
 bool BetterSolution(const StrongProblem& problem, const StrongSolution& a, const StrongSolution& b) {

@@ -1,8 +1,29 @@
 #pragma once
 
-// The strong optimizer: an iterated greedy with learned piece values and a
-// local search that empties the least filled sheet into the others.
+// The strong optimizer, and the known methods it builds on:
+// - Whole solutions built sheet by sheet again and again, the value of each
+//   piece corrected after each by the fill of the sheets it ended on: the
+//   sequential value correction of Mukhacheva, Belov, Kartak & Mukhacheva
+//   ("Linear one-dimensional cutting-packing problems: numerical experiments
+//   with the sequential value correction method (SVC) and a modified
+//   branch-and-bound method (MBB)", Pesquisa Operacional 20, 2000), as
+//   Belov, Scheithauer & Mukhacheva carried it to two dimensions ("One-
+//   dimensional heuristics adapted for two-dimensional rectangular strip
+//   packing", Journal of the Operational Research Society 59, 2008).
+// - The least filled sheet laid out again with one or two others until it
+//   empties: the target-bin neighbourhood of the tabu search of Lodi,
+//   Martello & Vigo ("Heuristic and metaheuristic approaches for a class of
+//   two-dimensional bin packing problems", INFORMS Journal on Computing 11,
+//   1999), without its tabu lists.
+// - A whole small solution on one sheet fewer: late-acceptance hill climbing
+//   over the order of a best-fit decoder (strong_sheet_packing.h).
+// - The lower bounds L1 and L2 of Martello & Vigo ("Exact solution of the
+//   two-dimensional finite bin packing problem", Management Science 44, 1998),
+//   on a square sheet of the longer side where pieces may turn.
+// - Searches side by side on every core: an algorithm portfolio
+//   (strong_portfolio.h).
 //   strong_problem.h       the problem, the solution, the limits and the clock
+//   strong_portfolio.*     searches from several seeds side by side
 //   strong_row_knapsack.*  the best row of pieces along one strip
 //   strong_sheet.*         one sheet of guillotine strips chosen by that knapsack
 //   strong_split_sheet.*   one sheet of pieces placed one by one in the free rooms
@@ -21,10 +42,15 @@ namespace pw {
 int SheetAreaBound(const StrongProblem& problem);
 
 // The fewest sheets any layout can need, for stock of one size (0 for more):
-// the area bound, pieces of which no two share a sheet, the pieces tall
+// the area bound, the pieces over the most a sheet may hold, pieces of which
+// no two share a sheet, the pieces tall
 // (wide) enough that they must all lie side by side, and those big pieces
 // together with the smaller ones that cannot lie beside the biggest of them.
 int SheetLowerBound(const StrongProblem& problem);
+
+// The pieces that fit no stock size, either way where they may turn: no
+// layout places them.
+int PiecesFittingNoStock(const StrongProblem& problem);
 
 // Lays out the pieces on as few sheets as it can find. In turns: builds
 // complete solutions sheet by sheet again and again, each time raising the

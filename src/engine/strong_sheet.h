@@ -46,7 +46,11 @@ struct SheetPlan {
 
 // Lays out one sheet from the pieces left (counts per kind): strips stacked
 // across the sheet, each filled by a knapsack over the strip's length among
-// the pieces no taller than it; the room above neighbours of one height and
+// the pieces no taller than it, as in the staged guillotine patterns of
+// Gilmore & Gomory ("Multistage cutting stock problems of two and more
+// dimensions", Operations Research 13, 1965), the copies of a kind split in
+// bundles of 1, 2, 4, ... as a bounded knapsack becomes a 0/1 one (Martello
+// & Toth, "Knapsack Problems", 1990); the room above neighbours of one height and
 // the strip's end beyond its last piece are filled the same way with strips
 // of their own. The cuts are strips, the groups of a strip, the strips above
 // a group, their pieces (and trim cuts): four stages, five when the strips

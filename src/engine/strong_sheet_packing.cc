@@ -84,7 +84,9 @@ class Packer {
   }
 
  private:
-  // The state before a piece of the order, every kMarkEvery pieces.
+  // The state before a piece of the order, every kMarkEvery pieces: marks
+  // closer together leave less to decode again after a change and more to
+  // copy at each.
   struct Mark {
     std::vector<Room> rooms;
     std::vector<int> counts;
@@ -242,34 +244,41 @@ class Packer {
   std::size_t trial_mark_ = 0;             // where the one tried starts to differ
 };
 
-// Moves that change an order a little: a piece left out moved ahead, two
-// pieces swapped, or one room cut the other way (or, when pieces may turn,
-// half the time one piece turned). Returns the first place where the order
-// changed.
+// The moves, tried alike often: a piece left out moved ahead, two pieces
+// swapped, or one room cut the other way (or one piece turned).
+enum Move { kMoveAhead, kSwap, kCutOrTurn, kMoves };
+// Where pieces may turn, the share of the last move that turns a piece
+// instead of cutting its room the other way.
+constexpr double kTurnChance = 0.5;
+
+// A move that changes an order a little. Returns the first place where the
+// order changed.
 int Mutate(std::vector<Gene>& order, const std::vector<int>& missed, bool may_turn, std::mt19937& random) {
   const int n = static_cast<int>(order.size());
   std::uniform_int_distribution<int> any(0, n - 1);
-  const int move = std::uniform_int_distribution<int>(0, 2)(random);
-  if (move == 0 && !missed.empty()) {
+  const int move = std::uniform_int_distribution<int>(0, kMoves - 1)(random);
+  if (move == kMoveAhead && !missed.empty()) {
     const int from =
         missed[std::uniform_int_distribution<int>(0, static_cast<int>(missed.size()) - 1)(random)];
     const int to = std::uniform_int_distribution<int>(0, from)(random);
     std::rotate(order.begin() + to, order.begin() + from, order.begin() + from + 1);
     return to;
   }
-  if (move <= 1) {
+  if (move <= kSwap) {
     const int a = any(random), b = any(random);
     std::swap(order[a], order[b]);
     return std::min(a, b);
   }
   const int a = any(random);
-  if (may_turn && std::bernoulli_distribution(0.5)(random)) order[a].other_turn ^= true;
+  if (may_turn && std::bernoulli_distribution(kTurnChance)(random)) order[a].other_turn ^= true;
   else order[a].other_cut ^= true;
   return a;
 }
 
-// Steps a search keeps in memory: a step may be taken when it is no worse
-// than the one taken this many steps before.
+// Steps a search keeps in memory (late acceptance's list length): a step may
+// be taken when it is no worse than the one taken this many steps before; a
+// longer memory takes worse steps for longer, crossing wider valleys and
+// settling later.
 constexpr int kMemory = 50;
 // A search that has found nothing better in so many steps is stuck in its
 // valley: it starts again from its order shaken by so many swaps (found

@@ -23,12 +23,19 @@ struct SequenceRules {
 // A search for a layout of every piece of `pieces` (kind indices, one per
 // piece) on `sheets`: all the pieces of a solution on one sheet fewer. The
 // pieces go in an order, each into the least free room of any sheet that
-// holds it, the rest of the room cut in two; the search over orders (and
-// over which way each room is cut and, where it fits either way, each piece
-// turned) takes an order whose pieces left out cover no more area than
-// before, or than some steps before, so that it can cross flat ground, and
-// starts again from a shaken order when it has long found nothing better. Every cut keeps within the stages of the program's
-// own patterns. The search can be taken up again where it stopped.
+// holds it, the rest of the room cut in two (a best-fit decoder of a
+// sequence, as in the sequence-based heuristics for bin packing); every cut
+// keeps within the stages of the program's own patterns. The search over
+// orders (and over which way each room is cut and, where it fits either way,
+// each piece turned) is late-acceptance hill climbing (Burke & Bykov, "The
+// late acceptance hill-climbing heuristic", European Journal of Operational
+// Research 258, 2017): it takes an order whose pieces left out cover no more
+// area than before, or than some steps before, so that it can cross flat
+// ground (the list of steps kept lowered only when the current is lower).
+// When it has long found nothing better it starts again from its order
+// shaken, as iterated local search does (Lourenço, Martin & Stützle,
+// "Iterated local search", Handbook of Metaheuristics, 2003). The search can
+// be taken up again where it stopped.
 class SheetPacking {
  public:
   SheetPacking(const std::vector<PieceKind>& kinds, const std::vector<int>& pieces,

@@ -10,6 +10,7 @@
 #include "program/pdf_printing.h"
 #include "records/job_checks.h"
 #include "records/placement_file.h"
+#include "records/strong_threads_setting.h"
 #include "screens/placement_book.h"
 #include "screens/sheet_view.h"
 #include "screens/sheet_view_recorder.h"
@@ -52,6 +53,7 @@ void ShowRunSheets(const SheetViewRecorder& sheets, const Session& session) {
 ChosenSearch SessionSearch(const Session& session, const DateTime& now, StrongSearchBox& box) {
   ChosenSearch chosen = SearchFor(session.search);
   chosen.strong.Seed = TimeOfDaySeed(now);
+  chosen.strong.Threads = StrongThreads(session.settings);
   box.Watch(chosen.strong);
   return chosen;
 }

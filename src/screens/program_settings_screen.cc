@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "records/cut_settings.h"
+#include "records/strong_threads_setting.h"
 #include "screens/entry_screen.h"
 #include "screens/field_values.h"
 #include "screens/settings_question.h"
@@ -49,7 +50,7 @@ const ProgramSettingRow kProgramSettingRows[] = {
      "a4-3x7 a4-3x8 a4-2x7 letter-3x10 letter-2x10 letter-2x5 or AxD:WxH:PXxPY:LxT"},
     {"paper", 12, 39, 12, Editor::kChoice, 0, 0, 0, "A4\\Letter", "a4\\letter", "a4",
      "The paper of the PDF report's pages"},
-    {"search_threads", 16, 48, 3, Editor::kInteger, 0, 999, 0, nullptr, nullptr, {},
+    {kStrongThreadsKey, 16, 48, 3, Editor::kInteger, 0, kMostStrongThreads, 0, nullptr, nullptr, {},
      "How many threads the strong search runs side by side; 0 for every core"},
 };
 

@@ -59,6 +59,36 @@ TEST(LayoutSearchOptionsTest, OptionsOverTheSavedChoiceOverTheDefaults) {
   EXPECT_EQ(SearchNamed("Strong"), std::nullopt);
 }
 
+TEST(LayoutSearchOptionsTest, ThreadsFromTheOptionOverTheSettingsOverEveryCore) {
+  struct Case {
+    const char* what;
+    LayoutSearch search;
+    std::optional<int> option;
+    const char* settings;
+    bool usable;
+    int threads;
+  };
+  const std::vector<Case> cases = {
+      {"nothing said: every core", LayoutSearch::kStrong, {}, "", true, 0},
+      {"the settings' threads", LayoutSearch::kStrong, {}, "search_threads = 4\n", true, 4},
+      {"settings that do not read: every core", LayoutSearch::kStrong, {}, "search_threads = lots\n", true, 0},
+      {"settings out of bounds: every core", LayoutSearch::kStrong, {}, "search_threads = 5000\n", true, 0},
+      {"--threads over the settings", LayoutSearch::kStrong, 1, "search_threads = 4\n", true, 1},
+      {"threads for a standard run", LayoutSearch::kStandard, 2, "", false, 0},
+      {"the settings' threads with a standard run are no mistake", LayoutSearch::kStandard, {}, "search_threads = 4\n",
+       true, 4},
+  };
+  for (const Case& c : cases) {
+    ChosenSearch chosen;
+    chosen.search = c.search;
+    const ArgumentProblem problem = ResolveThreads(c.option, ProgramSettings::FromText(c.settings), chosen);
+    EXPECT_EQ(!problem.has_value(), c.usable) << c.what;
+    if (c.usable) {
+      EXPECT_EQ(chosen.strong.Threads, c.threads) << c.what;
+    }
+  }
+}
+
 int RunLayout(std::vector<std::string_view> args) {
   return kLayoutCommand.run(std::span<const std::string_view>(args.data(), args.size()));
 }
@@ -93,6 +123,11 @@ TEST(LayoutSearchOptionsTest, TheLayoutCommandFollowsTheFoldersSearchChoice) {
       {"Search.set standard with a limit", LayoutSearch::kStandard, {"--time-limit", "1"}, kExitUnusable, 0},
       {"Panelwise.cfg standard over Search.set strong", LayoutSearch::kStrong, {}, kExitDone, 4, "search = standard\n"},
       {"Panelwise.cfg strong", {}, {}, kExitDone, 3, "search = strong\n"},
+      {"Panelwise.cfg strong, one thread", {}, {"--threads", "1"}, kExitDone, 3, "search = strong\n"},
+      {"Panelwise.cfg strong, every core", {}, {"--threads", "0"}, kExitDone, 3, "search = strong\n"},
+      {"threads that do not read", {}, {"--threads", "two"}, kExitUnusable, 0, "search = strong\n"},
+      {"too many threads", {}, {"--threads", "1000"}, kExitUnusable, 0, "search = strong\n"},
+      {"threads for a standard run", {}, {"--threads", "2"}, kExitUnusable, 0},
   };
   for (const Case& c : cases) {
     test::TempFolder folder;

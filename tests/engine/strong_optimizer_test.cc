@@ -266,6 +266,7 @@ TEST(StrongSearchTest, LowerBounds) {
       {"the kerf makes halves too big to pair", 10, 10, 0.5, false, {{1, 5, 5, 4}}, 2, 4},
       {"no kerf, halves pair up", 10, 10, 0, false, {{1, 5, 5, 4}}, 1, 1},
       {"pieces too big for the sheet are not counted", 10, 10, 0, false, {{1, 11, 2, 3}, {2, 5, 5, 2}}, 1, 1},
+      {"no more than 200 pieces a sheet", 100, 100, 0, false, {{1, 1, 1, 250}}, 1, 2},
   };
   for (const BoundCase& c : cases) {
     StrongProblem p;

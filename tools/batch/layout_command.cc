@@ -30,6 +30,7 @@
 #include "records/layout_search_settings.h"
 #include "records/printer_settings.h"
 #include "records/settings_files.h"
+#include "records/strong_threads_setting.h"
 
 namespace pw::batch {
 namespace {
@@ -40,7 +41,7 @@ constexpr std::string_view kHelp =
     "                              [--co FILE] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
     "                              [--svg FOLDER] [--pdf FILE] [--paper a4|letter]\n"
     "                              [--optimizer standard|strong]\n"
-    "                              [--time-limit SECONDS]\n"
+    "                              [--time-limit SECONDS] [--threads N]\n"
     "                              [--cuts FILE] [--trim T]\n"
     "\n"
     "Lays out the job as the menu item \"Printer & Screen Output\" does once the\n"
@@ -82,6 +83,10 @@ constexpr std::string_view kHelp =
     "  --time-limit S     seconds the strong search may take, the whole run\n"
     "                     (default: the limit in Panelwise.cfg, 0.5 when it\n"
     "                     sets none); only for a strong search\n"
+    "  --threads N        searches the strong search runs side by side, one a\n"
+    "                     thread: 0 for every core, 1 for a single search\n"
+    "                     (default: search_threads in Panelwise.cfg, else 0);\n"
+    "                     only for a strong search\n"
     "  --cuts FILE        every saw cut of every pattern as CSV, one line a cut\n"
     "                     after a header, in the job's unit (- for standard\n"
     "                     output): pattern (its first sheet), length, height\n"
@@ -118,6 +123,7 @@ struct LayoutArgs {
   std::optional<double> time_limit;
   std::optional<std::string> cuts;
   std::optional<double> trim;
+  std::optional<int> threads;
 };
 
 int Unusable(const std::string& reason) {
@@ -157,6 +163,13 @@ ArgumentProblem Parse(std::span<const std::string_view> args, LayoutArgs& out) {
       if (!seconds || !(*seconds > 0 && *seconds <= 3600))
         return ArgumentProblem("--time-limit takes seconds above 0 and up to 3600, not '" + value + "'");
       out.time_limit = seconds;
+    }
+    else if (a == "--threads") {
+      const auto threads = NumberFrom<int>(value);
+      if (!threads || *threads < 0 || *threads > kMostStrongThreads)
+        return ArgumentProblem("--threads takes a whole number from 0 to " + std::to_string(kMostStrongThreads) +
+                               ", not '" + value + "'");
+      out.threads = threads;
     }
     else if (a == "--now") {
       DateTime now;
@@ -223,6 +236,7 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
   if (const auto reason =
           ResolveSearch(args.search, args.time_limit, SavedLayoutSearch(settings), chosen))
     return Unusable(*reason);
+  if (const auto reason = ResolveThreads(args.threads, settings, chosen)) return Unusable(*reason);
 
   CustomerInfo customer;
   JobData job;

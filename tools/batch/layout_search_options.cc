@@ -1,6 +1,6 @@
 #include "layout_search_options.h"
 
-#include "records/program_settings.h"
+#include "records/strong_threads_setting.h"
 
 namespace pw::batch {
 
@@ -18,6 +18,14 @@ ArgumentProblem ResolveSearch(std::optional<LayoutSearch> option, std::optional<
     return std::string("--time-limit is for the strong search (--optimizer strong, or a ") +
            std::string(kProgramSettingsFile) + " that chooses it)";
   out.strong.Seconds = time_limit.value_or(saved ? saved->StrongSecondsToUse() : kBatchStrongSeconds);
+  return std::nullopt;
+}
+
+ArgumentProblem ResolveThreads(std::optional<int> option, const ProgramSettings& settings, ChosenSearch& out) {
+  if (option && out.search != LayoutSearch::kStrong)
+    return std::string("--threads is for the strong search (--optimizer strong, or a ") +
+           std::string(kProgramSettingsFile) + " that chooses it)";
+  out.strong.Threads = option.value_or(StrongThreads(settings));
   return std::nullopt;
 }
 

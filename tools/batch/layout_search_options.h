@@ -5,6 +5,7 @@
 
 #include "engine/chosen_layout_run.h"
 #include "job_arguments.h"
+#include "records/program_settings.h"
 
 namespace pw::batch {
 
@@ -22,5 +23,10 @@ std::optional<LayoutSearch> SearchNamed(std::string_view name);
 // a mistake worth saying.
 ArgumentProblem ResolveSearch(std::optional<LayoutSearch> option, std::optional<double> time_limit,
                               const std::optional<LayoutSearchChoice>& saved, ChosenSearch& out);
+
+// The strong search's threads of a batch run (`out` resolved as above):
+// --threads (`option`) over the folder's settings, whose default is every
+// core. Threads for a standard run are a mistake worth saying.
+ArgumentProblem ResolveThreads(std::optional<int> option, const ProgramSettings& settings, ChosenSearch& out);
 
 }  // namespace pw::batch
