@@ -259,7 +259,8 @@ TEST(StrongSearchOnItsOwnTest, TheLayoutRunTellsAtOnceOfAPieceThatFitsNoSheet) {
     limits.Seconds = 60;
     limits.Threads = threads;
     limits.Clock = &clock;
-    StrongLayoutRun run(LayoutRunInput{out.after, messages, MakeParams(3, 5, 98, false)},
+    const OperationParameters params = MakeParams(3, 5, 98, false);
+    StrongLayoutRun run(LayoutRunInput{out.after, messages, params},
                         LayoutRunPorts{out.output, out.placements, out.interaction, out.random}, limits);
     run.RunLayout();
     EXPECT_EQ(out.interaction.notices, std::vector<std::string>{kNoSheetsNotice}) << threads;
