@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -28,7 +29,12 @@ struct Reported {
 }  // namespace
 
 int StrongThreadsToUse(int requested) {
-  const int all = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  // The processors this process may run on (taskset, a container's cpuset),
+  // which the library's count of the machine's does not see.
+  cpu_set_t usable;
+  const int all = sched_getaffinity(0, sizeof usable, &usable) == 0
+                      ? std::max(1, CPU_COUNT(&usable))
+                      : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   return requested > 0 && requested < all ? requested : all;
 }
 

@@ -16,8 +16,8 @@
 namespace pw {
 
 // The threads `requested` (StrongLimits::Threads) comes to: 0, or more than
-// the machine has, is one per hardware thread (more would share the cores and
-// each be slower to see the deadline).
+// the process may run on, is one per hardware thread it may run on (more
+// would share the cores and each be slower to see the deadline).
 int StrongThreadsToUse(int requested);
 
 // The seed of search `index` of a run with `seed`: the first keeps the run's
