@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -75,6 +76,7 @@ std::vector<SearchCase> SearchCases() {
       {"cabinet parts with kerf, turning", {{1, 96, 48, 10}}, cabinet, 0.125, true, 0},
       {"a piece that fits only turned", {{1, 96, 48, 3}}, {{1, 30, 60, 1}, {2, 20, 10, 2}}, 0.125, true, 0},
       {"... where it may not turn", {{1, 96, 48, 3}}, {{1, 30, 60, 1}, {2, 20, 10, 2}}, 0.125, false, 1},
+      {"... where it keeps its direction", {{1, 96, 48, 3}}, {{1, 30, 60, 1, true}, {2, 20, 10, 2}}, 0.125, true, 1},
       {"tall pieces that fit only turned, many of them", {{1, 96, 48, 20}}, {{1, 11, 70, 30}, {2, 5, 5, 40}}, 0,
        true, 0},
       {"two stock sizes, the first short of sheets",
@@ -95,6 +97,13 @@ std::vector<SearchCase> SearchCases() {
       {"large pieces above their bound", {{1, 100, 100, 99}}, class5, 0, false, 0},
       {"... turning", {{1, 100, 100, 99}}, class5, 0, true, 0},
   };
+}
+
+SearchCase CaseNamed(std::string_view what) {
+  for (const SearchCase& c : SearchCases())
+    if (c.what == what) return c;
+  ADD_FAILURE() << "no case " << what;
+  return {};
 }
 
 double Eps(double scale) { return 1e-9 * std::max(1.0, scale); }
@@ -125,7 +134,8 @@ void ExpectSound(const StrongProblem& problem, const StrongSolution& s, const st
       const double l = p.Right - p.Left, h = p.Top - p.Bottom;
       const bool as_given = std::abs(l - kind->Length) <= eps && std::abs(h - kind->Height) <= eps;
       const bool turned = std::abs(l - kind->Height) <= eps && std::abs(h - kind->Length) <= eps;
-      EXPECT_TRUE(as_given || (problem.MayTurn && turned)) << what << ": piece " << p.PieceNo << " is " << l << " x " << h;
+      EXPECT_TRUE(as_given || (MayTurn(problem, *kind) && turned))
+          << what << ": piece " << p.PieceNo << " is " << l << " x " << h;
       EXPECT_GE(p.Left, -eps) << what;
       EXPECT_GE(p.Bottom, -eps) << what;
       EXPECT_LE(p.Right, stock.Length + eps) << what;
@@ -174,7 +184,7 @@ TEST(StrongSearchOnItsOwnTest, PlacesEveryPieceOnceTurnedWhereItMustAndLosesNone
 }
 
 TEST(StrongSearchOnItsOwnTest, PiecesThatFitOnlyTurnedAreTurned) {
-  const StrongProblem problem = ProblemFrom(SearchCases()[4]);
+  const StrongProblem problem = ProblemFrom(CaseNamed("tall pieces that fit only turned, many of them"));
   const StrongSolution s = SolveStrong(problem, Bounded(1, 1));
   int turned = 0;
   for (const SheetLayout& sheet : s.sheets)
@@ -196,7 +206,7 @@ class SteppingClock final : public StrongClock {
 // The search decides by the time as well (how long each way of repacking
 // took): the same readings of the clock give the same solution.
 TEST(StrongSearchOnItsOwnTest, OneSeedOnOneThreadGivesOneSolutionForTheSameReadingsOfTheClock) {
-  const StrongProblem problem = ProblemFrom(SearchCases()[11]);
+  const StrongProblem problem = ProblemFrom(CaseNamed("mid-sized pieces above their bound"));
   const auto solve = [&] {
     SteppingClock clock;
     StrongLimits limits = Bounded(1, 5);
@@ -288,7 +298,7 @@ TEST(StrongSearchSideBySideTest, ReachesAKnownOptimum) {
         false,
         0},
        1},
-      {"the standard instance", SearchCases()[9], 4},
+      {"the standard instance", CaseNamed("repacking saves a sheet"), 4},
   };
   for (const Case& c : cases) {
     const StrongProblem problem = ProblemFrom(c.job);
