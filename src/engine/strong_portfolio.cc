@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <system_error>
 #include <sched.h>
 #include <thread>
 #include <vector>
@@ -61,31 +62,44 @@ StrongSolution SolveSideBySide(const StrongLimits& limits, StrongClock& clock, i
   const std::unique_ptr<Reported[]> reported(new Reported[static_cast<std::size_t>(n)]);
 
   std::vector<std::thread> threads;
-  for (int i = 0; i < n; ++i)
-    threads.emplace_back([&, i] {
-      const auto at = static_cast<std::size_t>(i);
-      StrongLimits own = limits;
-      own.Threads = 1;
-      own.Seed = SeedOfSearch(limits.Seed, i);
-      own.Seconds = std::max(0.0, limits.Seconds - (clock.Now() - start));  // the run's deadline
-      own.Clock = &clock;
-      own.Progress = [&r = reported[at]](const StrongProgress& p) {
-        r.best_sheets = p.BestSheets;
-        r.pieces_left = p.PiecesLeft;
-      };
-      own.Cancelled = [&stop] { return stop.load(std::memory_order_relaxed); };
-      own.Finished = nullptr;
-      try {
-        solutions[at] = search(own, i);
-        if (done(solutions[at])) stop = true;
-      } catch (...) {
-        errors[at] = std::current_exception();
-        stop = true;
-      }
-      const std::lock_guard lock(mutex);
-      --running;
-      ended.notify_one();
-    });
+  const auto run = [&](int i) {
+    const auto at = static_cast<std::size_t>(i);
+    StrongLimits own = limits;
+    own.Threads = 1;
+    own.Seed = SeedOfSearch(limits.Seed, i);
+    own.Seconds = std::max(0.0, limits.Seconds - (clock.Now() - start));  // the run's deadline
+    own.Clock = &clock;
+    own.Progress = [&r = reported[at]](const StrongProgress& p) {
+      r.best_sheets = p.BestSheets;
+      r.pieces_left = p.PiecesLeft;
+    };
+    own.Cancelled = [&stop] { return stop.load(std::memory_order_relaxed); };
+    own.Finished = nullptr;
+    try {
+      solutions[at] = search(own, i);
+      if (done(solutions[at])) stop = true;
+    } catch (...) {
+      errors[at] = std::current_exception();
+      stop = true;
+    }
+    const std::lock_guard lock(mutex);
+    --running;
+    ended.notify_one();
+  };
+  // A machine out of threads runs as many searches as it could start, or the
+  // single search on this thread.
+  int started = 0;
+  try {
+    for (; started < n; ++started) threads.emplace_back(run, started);
+  } catch (const std::system_error&) {
+    const std::lock_guard lock(mutex);
+    running -= n - started;
+  }
+  if (started == 0) {
+    StrongLimits single = limits;
+    single.Threads = 1;
+    return search(single, 0);
+  }
 
   const auto report = [&](double now, int best_sheets, int pieces_left) {
     limits.Progress(StrongProgress{now - start, limits.Seconds, best_sheets, pieces_left});
@@ -117,7 +131,7 @@ StrongSolution SolveSideBySide(const StrongLimits& limits, StrongClock& clock, i
 
   std::size_t best = 0;
   int built = 0;
-  for (std::size_t i = 0; i < solutions.size(); ++i) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(started); ++i) {
     built += solutions[i].SolutionsBuilt;
     if (better(solutions[i], solutions[best])) best = i;
   }

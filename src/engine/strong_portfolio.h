@@ -32,6 +32,8 @@ std::uint32_t SeedOfSearch(std::uint32_t seed, int index);
 // and stops them all when one returns a solution `done` says cannot be
 // bettered. Returns the best by `better`, the first search's on a tie, with
 // the solutions built by all of them. The clock is read from every thread.
+// Where the machine cannot start all the threads, it runs those it could
+// start, or the single search on this thread.
 StrongSolution SolveSideBySide(const StrongLimits& limits, StrongClock& clock, int pieces,
                                const std::function<StrongSolution(const StrongLimits&, int)>& search,
                                const std::function<bool(const StrongSolution&)>& done,
