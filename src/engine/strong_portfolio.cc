@@ -63,6 +63,7 @@ StrongSolution SolveSideBySide(const StrongLimits& limits, StrongClock& clock, i
 
   std::vector<std::thread> threads;
   const auto run = [&](int i) {
+    if (limits.WorkerStarted) limits.WorkerStarted();
     const auto at = static_cast<std::size_t>(i);
     StrongLimits own = limits;
     own.Threads = 1;

@@ -112,6 +112,9 @@ struct StrongLimits {
   // hundredth of a second.
   std::function<void(const StrongProgress&)> Progress;
   std::function<bool()> Cancelled;
+  // Called first on each thread the search starts (the program keeps its
+  // signals off them); never on the caller's thread.
+  std::function<void()> WorkerStarted;
   // Told once when a strong layout run is done searching, before it tells
   // its patterns (the search itself never calls it).
   std::function<void()> Finished;

@@ -57,4 +57,11 @@ void EndBySignal(int signal_number) {
   std::_Exit(128 + signal_number);
 }
 
+void LeaveTerminationSignalsToTheMainThread() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (const int signal_number : TerminationSignals()) sigaddset(&held, signal_number);
+  pthread_sigmask(SIG_BLOCK, &held, nullptr);
+}
+
 }  // namespace pw

@@ -12,6 +12,10 @@ namespace pw {
 // end (the terminal restored, the job saved, no half-written file left).
 const std::vector<int>& TerminationSignals();
 
+// For a worker thread: the termination signals are left to the program's
+// main thread, whose handler saves and restores with nothing running under it.
+void LeaveTerminationSignalsToTheMainThread();
+
 // A write past the file-size limit (ulimit -f) fails with EFBIG, a write
 // error like a full disk, instead of SIGXFSZ ending the program.
 void TreatFileSizeLimitAsWriteError();

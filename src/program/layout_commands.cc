@@ -4,6 +4,7 @@
 #include "engine/chosen_layout_run.h"
 #include "records/placement_file_sink.h"
 #include "engine/seeded_random.h"
+#include "platform/termination_signals.h"
 #include "records/cut_settings.h"
 #include "printouts/report_printing.h"
 #include "program/job_placements.h"
@@ -54,6 +55,7 @@ ChosenSearch SessionSearch(const Session& session, const DateTime& now, StrongSe
   ChosenSearch chosen = SearchFor(session.search);
   chosen.strong.Seed = TimeOfDaySeed(now);
   chosen.strong.Threads = StrongThreads(session.settings);
+  chosen.strong.WorkerStarted = LeaveTerminationSignalsToTheMainThread;
   box.Watch(chosen.strong);
   return chosen;
 }

@@ -20,6 +20,8 @@ using namespace std::chrono_literals;
 // index is its own index, to tell them apart), at once or once it is told to
 // stop. A search that waits gives up after ten seconds, so that a fault
 // fails the test instead of hanging it.
+thread_local bool told_worker_started = false;
+
 struct FakeSearches {
   std::vector<int> sheets;
   bool wait_for_stop = false;
@@ -29,6 +31,7 @@ struct FakeSearches {
   std::vector<int> indexes;
   std::vector<std::uint32_t> seeds;
   std::set<std::thread::id> threads;
+  int started_first = 0;  // searches whose thread was announced before they ran
   int stopped = 0;  // searches that ended because they were told to
 
   StrongSolution Run(const StrongLimits& own, int index) {
@@ -37,6 +40,7 @@ struct FakeSearches {
       indexes.push_back(index);
       seeds.push_back(own.Seed);
       threads.insert(std::this_thread::get_id());
+      started_first += told_worker_started;
       EXPECT_EQ(own.Threads, 1);
       EXPECT_FALSE(own.Finished);
     }
@@ -82,9 +86,13 @@ TEST(StrongPortfolioTest, EverySearchHasItsOwnThreadAndSeedAndTheFirstTheRunsSee
   FakeSearches fake;
   fake.sheets = {5, 3, 3, 4};
   SteadyStrongClock clock;
-  const StrongSolution best = fake.Solve(LimitsOf(4), clock);
+  StrongLimits limits = LimitsOf(4);
+  limits.WorkerStarted = [] { told_worker_started = true; };
+  const StrongSolution best = fake.Solve(limits, clock);
   EXPECT_EQ(std::multiset<int>(fake.indexes.begin(), fake.indexes.end()), (std::multiset<int>{0, 1, 2, 3}));
   EXPECT_EQ(fake.threads.size(), 4u);
+  EXPECT_EQ(fake.started_first, 4) << "every search's thread is announced before it searches";
+  EXPECT_FALSE(told_worker_started) << "never the caller's thread";
   EXPECT_EQ(fake.threads.count(std::this_thread::get_id()), 0u);
   const std::set<std::uint32_t> distinct(fake.seeds.begin(), fake.seeds.end());
   EXPECT_EQ(distinct.size(), 4u);

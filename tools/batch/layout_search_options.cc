@@ -1,5 +1,6 @@
 #include "layout_search_options.h"
 
+#include "platform/termination_signals.h"
 #include "records/strong_threads_setting.h"
 
 namespace pw::batch {
@@ -26,6 +27,7 @@ ArgumentProblem ResolveThreads(std::optional<int> option, const ProgramSettings&
     return std::string("--threads is for the strong search (--optimizer strong, or a ") +
            std::string(kProgramSettingsFile) + " that chooses it)";
   out.strong.Threads = option.value_or(StrongThreads(settings));
+  out.strong.WorkerStarted = LeaveTerminationSignalsToTheMainThread;
   return std::nullopt;
 }
 
