@@ -11,6 +11,7 @@
 #include "platform/fd_io.h"
 #include "platform/file_calls.h"
 #include "platform/file_system.h"
+#include "platform/output_target.h"
 #include "platform/path_resolve.h"
 #include "platform/unfinished_outputs.h"
 
@@ -23,22 +24,37 @@ int AtomicOutputFile::Create(std::string_view name, NonFileTarget non_file) {
   error_ = 0;
   open_ = false;
   completed_ = false;
-  target_ = ResolvePath(name);
-  if (target_.empty()) return Fail(kDosFileNotFound);
-  struct stat st {};
-  const bool exists = ::stat(target_.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) return Fail(kDosAccessDenied);
-  if (exists && !S_ISREG(st.st_mode)) {
-    if (non_file == NonFileTarget::kRefused) return Fail(kDosAccessDenied);
-    // Non-blocking, so that a pipe of this name with no reader fails at once.
-    fd_ = CurrentFileCalls().open(target_.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0);
-    if (fd_ < 0) return Fail(DosErrorForPath(errno, IoDirection::kWrite, target_));
-    open_ = true;
-    return 0;
+  const std::string resolved = ResolvePath(name);
+  if (resolved.empty()) return Fail(kDosFileNotFound);
+  const OutputTarget found = FindOutputTarget(resolved);
+  target_ = found.path;
+  switch (found.kind) {
+    case OutputTarget::Kind::kAbsent: return OpenTemporary(0, false);
+    case OutputTarget::Kind::kFolder: return Fail(kDosAccessDenied);
+    case OutputTarget::Kind::kLinkLoop: return Fail(DosErrorFromErrno(ELOOP, IoDirection::kWrite));
+    case OutputTarget::Kind::kStream:
+      if (non_file == NonFileTarget::kRefused) return Fail(kDosAccessDenied);
+      return OpenStream();
+    case OutputTarget::Kind::kFile:
+      // A file without write permission is the DOS read-only file: not replaced.
+      if ((found.mode & 0222) == 0) return Fail(kDosAccessDenied);
+      return OpenTemporary(static_cast<int>(found.mode), true);
   }
-  // A file without write permission is the DOS read-only file: not replaced.
-  if (exists && (st.st_mode & 0222) == 0) return Fail(kDosAccessDenied);
-  return OpenTemporary(static_cast<int>(st.st_mode & 07777), exists);
+  return Fail(kDosAccessDenied);
+}
+
+int AtomicOutputFile::OpenStream() {
+  // Non-blocking, so that a pipe of this name with no reader fails at once;
+  // appended to, so that a stream that is a file (standard output sent to
+  // one) keeps what went before.
+  fd_ = CurrentFileCalls().open(target_.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0);
+  if (fd_ < 0) return Fail(DosErrorForPath(errno, IoDirection::kWrite, target_));
+  // Then blocking again: a reader slower than the writer is waited for.
+  const int flags = ::fcntl(fd_, F_GETFL);
+  if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    return Fail(DosErrorFromErrno(errno, IoDirection::kWrite));
+  open_ = true;
+  return 0;
 }
 
 int AtomicOutputFile::OpenTemporary(int target_mode, bool target_exists) {

@@ -8,8 +8,9 @@
 namespace pw {
 
 // What becomes of a target that exists and is no plain file (a device such
-// as /dev/null, a named pipe), which cannot be replaced: it is refused
-// ("File access denied."), or written directly, as a stream.
+// as /dev/null, a named pipe, an open stream such as /dev/stdout), which
+// cannot be replaced: it is refused ("File access denied."), or written
+// directly, as a stream.
 enum class NonFileTarget { kRefused, kWrittenThrough };
 
 // An output that takes the place of its file only once it is whole: the
@@ -19,7 +20,9 @@ enum class NonFileTarget { kRefused, kWrittenThrough };
 // program killed); a temporary file that is not committed is removed, also
 // when a signal ends the program (unfinished_outputs.h). The name is
 // resolved like every other, so an existing file spelled in another case is
-// the one replaced; it keeps its permissions. Each call returns 0 or the
+// the one replaced; it keeps its permissions. Symbolic links are followed to
+// the file they name (OutputTarget), which is the one replaced, beside
+// itself: the link stays. A folder or a loop of links is refused. Each call returns 0 or the
 // DOS error code; after a failure every later call returns that code.
 class AtomicOutputFile {
  public:
@@ -39,6 +42,7 @@ class AtomicOutputFile {
   int Commit();
 
  private:
+  int OpenStream();
   int OpenTemporary(int target_mode, bool target_exists);
   int Fail(int code);
   void DropTemporary();

@@ -6,6 +6,7 @@
 
 #include "platform/dos_error.h"
 #include "platform/fd_io.h"
+#include "platform/output_target.h"
 
 namespace pw {
 
@@ -39,7 +40,7 @@ bool FilePrinter::Close() {
 // True for 0. A failure closes the report; the first one is the one told.
 bool FilePrinter::Kept(int code) {
   if (code == 0) return true;
-  if (error_.empty()) error_ = DosErrorText(code);
+  if (error_.empty()) error_ = OutputErrorText(path_, code);
   open_ = false;
   return false;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/output_target.h"
 
 namespace pw {
 namespace {
@@ -44,9 +45,10 @@ class ClearedPlace {
   ~ClearedPlace() { GiveBack(); }
 
   int Clear(const std::string& path) {
+    // A dangling link is set aside too, a link to a folder refused.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-      if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
+    if (::lstat(path.c_str(), &st) == 0) {
+      if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kDosAccessDenied;
       if (const int code = MoveAside(path)) return code;
     }
     path_ = path;
@@ -140,9 +142,12 @@ int SafeWriteWithCompanion(std::string_view name, std::span<const std::uint8_t> 
   }
 
   // The file goes in place last: until it is, a failure gives the old
-  // companion back its place beside the old file.
+  // companion back its place beside the old file. A new companion replaces
+  // the file a link names; a companion left out takes its link with it.
   ClearedPlace place;
-  if (const int code = place.Clear(companion_path)) return code;
+  const std::string companion_place =
+      copied ? FindOutputTarget(companion_path).path : companion_path;
+  if (const int code = place.Clear(companion_place)) return code;
   if (copied) {
     if (const int code = new_companion.Commit()) return code;
   }

@@ -6,9 +6,9 @@
 
 #include "batch_commands.h"
 #include "job_details.h"
+#include "output_files.h"
 #include "cutlist/cut_list_export.h"
 #include "platform/dos_error.h"
-#include "platform/file_system.h"
 #include "records/job_file.h"
 
 namespace pw::batch {
@@ -65,14 +65,7 @@ int RunExport(std::span<const std::string_view> args) {
   for (const std::string& w : exported->warnings)
     std::fprintf(stderr, "panelwise-batch export: warning: %s\n", w.c_str());
 
-  const std::string& text = exported->text;
-  if (files[1] == "-") {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 ? kExitDone : Unusable("cannot write to standard output");
-  }
-  if (const int code = SafeWriteFile(
-          files[1], std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())))
-    return Unusable("cannot write " + files[1] + ": " + DosErrorText(code));
+  if (const auto reason = WriteOutput(files[1], exported->text, "cut list")) return Unusable(*reason);
   return kExitDone;
 }
 

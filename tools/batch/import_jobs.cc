@@ -7,6 +7,7 @@
 
 #include "batch_commands.h"
 #include "job_details.h"
+#include "output_files.h"
 #include "platform/dos_error.h"
 #include "platform/file_system.h"
 #include "records/job_file.h"
@@ -39,7 +40,7 @@ int WriteImportedJob(const std::string& csv, const std::string& job_name, const 
   PieceDetails details;
   cutlist::ApplyJobChange(*imported.change, job, &details);
   if (const int code = WriteJobFile(job_name, customer, job, messages))
-    return Unusable("cannot write " + job_name + ": " + DosErrorText(code));
+    return Unusable(CannotWrite("", job_name, code));
   if (!SaveBatchDetails(job_name, details, "import")) return kExitUnusable;
   if (keep_existing)
     std::fprintf(stderr, "panelwise-batch import: kept the customer%s of %s\n",

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/dos_error.h"
+#include "platform/output_target.h"
 #include "records/details_file.h"
 
 namespace pw::batch {
@@ -25,7 +26,8 @@ bool LoadBatchDetails(const std::string& job_file, PieceDetails& details, std::s
 bool SaveBatchDetails(const std::string& job_file, const PieceDetails& details, std::string_view command) {
   if (const int code = SaveJobDetails(job_file, details)) {
     std::fprintf(stderr, "panelwise-batch %.*s: cannot write %s: %s\n", static_cast<int>(command.size()),
-                 command.data(), DetailsFileName(job_file).c_str(), DosErrorText(code).c_str());
+                 command.data(), DetailsFileName(job_file).c_str(),
+                 OutputErrorText(DetailsFileName(job_file), code).c_str());
     return false;
   }
   return true;

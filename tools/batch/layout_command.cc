@@ -291,7 +291,7 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
 
   int status = kExitDone;
   if (const int code = placements.FirstError())
-    status = Unusable(FileError("cannot write placements", args.placements, code));
+    status = Unusable(CannotWrite("placements", args.placements, code));
   if (args.report && WriteText("report", *args.report, report.Text()) != 0) status = kExitUnusable;
   if (args.cuts) {
     for (const DrawnPattern& p : output.Patterns())
@@ -303,11 +303,11 @@ int RunLayoutCommand(std::span<const std::string_view> raw) {
     std::string failed;
     if (const int code = WriteLayoutDrawings(*args.svg, output.Patterns(), summary, job,
                                              customer.JobName(), fractional, failed, &details))
-      status = Unusable(FileError("cannot write drawing", failed, code));
+      status = Unusable(CannotWrite("drawing", failed, code));
   }
   if (args.job_out) {
     if (const int code = WriteJobFile(*args.job_out, customer, job, messages))
-      status = Unusable(FileError("cannot write job", *args.job_out, code));
+      status = Unusable(CannotWrite("job", *args.job_out, code));
     else if (!SaveBatchDetails(*args.job_out, details, "layout"))
       status = kExitUnusable;
   }

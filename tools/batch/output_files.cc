@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <span>
 
-#include "platform/dos_error.h"
+#include "platform/output_target.h"
 #include "platform/safe_write.h"
 
 namespace pw::batch {
@@ -17,8 +17,14 @@ std::optional<std::string> WriteOutput(const std::string& name, std::string_view
   }
   const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   if (const int code = SafeWriteFile(name, data, NonFileTarget::kWrittenThrough))
-    return "cannot write " + std::string(what) + " " + name + ": " + DosErrorText(code);
+    return CannotWrite(what, name, code);
   return std::nullopt;
+}
+
+std::string CannotWrite(std::string_view what, std::string_view name, int code) {
+  std::string text = "cannot write ";
+  if (!what.empty()) text.append(what).append(" ");
+  return text.append(name).append(": ").append(OutputErrorText(name, code));
 }
 
 std::optional<std::string> ParsePaper(const std::string& value, std::optional<Paper>& paper) {
