@@ -16,7 +16,6 @@
 
 #include "batch_commands.h"
 #include "batch_test_steps.h"
-#include "records/records.h"
 #include "support/pipe_reader.h"
 #include "support/temp_folder.h"
 
@@ -60,12 +59,7 @@ int RunWritingTo(const Output& output, const std::string& name) {
 class BatchLinksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::WriteBytes("CABINET.usr",
-                     test::ReadBytes(std::string(PANELWISE_SOURCE_DIR) + "/samples/CABINET.usr"));
-    LabelSetup labels;
-    labels.SetCurrent(LabelFormat{0, 2, 2, 1, 6, 30});
-    test::WriteBytes("Labl.set",
-                     std::vector<std::uint8_t>(labels.Bytes().begin(), labels.Bytes().end()));
+    WriteSampleJobAndLabelFormat();
     ASSERT_EQ(RunCommand(kLayoutCommand, {"CABINET.usr", "--seed", "1"}), kExitDone);
     fs::create_directory("real");
     ASSERT_EQ(::mkfifo("pipe", 0600), 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch_commands.h"
+#include "batch_test_steps.h"
 #include "platform/file_calls.h"
 #include "records/records.h"
 #include "support/file_faults.h"
@@ -17,19 +18,10 @@
 namespace pw::batch {
 namespace {
 
-int RunCommand(const BatchCommand& command, std::vector<std::string_view> args) {
-  return command.run(std::span<const std::string_view>(args.data(), args.size()));
-}
-
 class BatchOutputsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::WriteBytes("CABINET.usr",
-                     test::ReadBytes(std::string(PANELWISE_SOURCE_DIR) + "/samples/CABINET.usr"));
-    LabelSetup labels;
-    labels.SetCurrent(LabelFormat{0, 2, 2, 1, 6, 30});
-    test::WriteBytes("Labl.set",
-                     std::vector<std::uint8_t>(labels.Bytes().begin(), labels.Bytes().end()));
+    WriteSampleJobAndLabelFormat();
     test::WriteBytes("BF.lbl", last_placements);
     test::WriteBytes("report.txt", last_report);
   }
