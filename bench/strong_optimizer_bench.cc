@@ -6,7 +6,9 @@
 //   strong_optimizer_bench [BENCH-DATA-FOLDER] [--time-limit SECONDS] [--threads N]
 //                          [--fixed | --turning] [--each] [--only NAME-PREFIX]
 //
-// The folder holds 2dpacklib-instances.txt and best-known-oriented.txt. Two
+// The folder holds 2dpacklib-instances.txt and best-known-oriented.txt;
+// without one, the class instances of the tests are read (and no best
+// published results shown). Two
 // tables: pieces fixed as given (where the best published results are known)
 // and pieces free to turn (beside the bounds only); --each adds a line per
 // instance. The cuts and cut length are those of the strong layouts' cut
@@ -198,8 +200,11 @@ int Table(const std::vector<Instance>& instances, const std::map<std::string, in
   return all.faults;
 }
 
+constexpr const char* kTestInstances = PANELWISE_SOURCE_DIR "/tests/engine/fixtures/class_instances.txt";
+
 int Main(int argc, char** argv) {
   std::string folder = "../shared/bench-data";
+  bool folder_given = false;
   double seconds = 0.5;
   int threads = 0;
   bool fixed = true, turning = true, each = false;
@@ -212,9 +217,14 @@ int Main(int argc, char** argv) {
     else if (a == "--turning") fixed = false;
     else if (a == "--each") each = true;
     else if (a == "--only" && i + 1 < argc) only = argv[++i];
-    else folder = a;
+    else {
+      folder = a;
+      folder_given = true;
+    }
   }
   std::vector<Instance> instances = ReadClassInstances(folder + "/2dpacklib-instances.txt");
+  // A clone without the shared instances has the class instances the tests use.
+  if (instances.empty() && !folder_given) instances = ReadClassInstances(kTestInstances);
   if (instances.empty()) {
     std::fprintf(stderr, "cannot read %s/2dpacklib-instances.txt\n", folder.c_str());
     return 2;

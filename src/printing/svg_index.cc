@@ -25,8 +25,10 @@ constexpr std::string_view kStyle =
     "section.drawing svg{max-width:100%;height:auto;display:block}"
     "table.cuts{font-size:12px}table.cuts td,table.cuts th{padding:1px 6px}"
     "@media print{@page{margin:12mm}body{margin:0}pre{background:none}a{color:inherit;"
-    "text-decoration:none}section.drawing{break-before:page;page-break-before:always;"
-    "break-inside:avoid;page-break-inside:avoid}section.drawing svg{max-height:250mm}}";
+    "text-decoration:none}section.drawing{break-before:page;page-break-before:always}"
+    // Each drawing starts a page whole; a long cut table runs on after it.
+    "section.drawing svg{max-height:150mm;break-inside:avoid;page-break-inside:avoid}"
+    "table.cuts{font-size:8pt}table.cuts td,table.cuts th{padding:0 4px}}";
 
 // The summary page as it prints, without its page breaks and the empty
 // lines around it.

@@ -90,14 +90,16 @@ TEST_F(SvgBrowserTest, ShowsAndPrintsEveryDrawing) {
     std::filesystem::copy_file("shot.png", std::string(build) + "/svg-browser-check.png",
                                std::filesystem::copy_options::overwrite_existing);
 
-  // Printed: the table and summary on the first page, then a page per drawing.
+  // Printed: the table and summary on the first page, then each drawing on
+  // a page of its own, its cut table after it (the 50 cuts of sheet 2 run
+  // on to a second page).
   ASSERT_TRUE(Chromium("--no-pdf-header-footer --print-to-pdf=" + folder.path() + "/print.pdf", "drawings/index.html"))
       << ReadText("chromium.log");
   const std::string pdf = ReadText("print.pdf");
   ASSERT_TRUE(pdf.starts_with("%PDF"));
   std::smatch count;
   ASSERT_TRUE(std::regex_search(pdf, count, std::regex("/Count ([0-9]+)")));
-  EXPECT_EQ(std::stoul(count[1].str()), patterns.size() + 1);
+  EXPECT_EQ(std::stoul(count[1].str()), patterns.size() + 2);
 }
 
 }  // namespace
