@@ -11,6 +11,9 @@ namespace {
 // this factor for their fit tests).
 constexpr double kSearchEnlargement = 1.001;
 
+// A millionth of a piece's place: far below any real size, far above rounding.
+constexpr double kThinnestPiece = 1e-6;
+
 // Rounding, not measurement: edges that differ by less are one edge.
 double Slack(double v) { return 1e-9 * std::max(1.0, std::fabs(v)); }
 
@@ -155,6 +158,13 @@ CutSequence CutSequenceOf(const std::vector<CutPiece>& placed, const CutFrame& f
   for (const CutPiece& p : placed) {
     const Box b{{p.Left, p.Bottom}, {p.Right, p.Top}};
     if (!(b.hi[0] > b.lo[0]) || !(b.hi[1] > b.lo[1])) continue;
+    // Thinner than any saw can part from its neighbour: a damaged record.
+    for (int a = 0; a < 2; ++a)
+      if (b.hi[a] - b.lo[a] <= kThinnestPiece * std::max(1.0, std::fabs(b.hi[a]))) {
+        CutSequence refused;
+        refused.Failure = kPieceWithoutSizeText;
+        return refused;
+      }
     pieces.push_back(b);
     for (int a = 0; a < 2; ++a) reach[a] = std::max(reach[a], b.hi[a]);
   }

@@ -70,6 +70,7 @@ struct JobCutTotals {
 inline constexpr char kNotGuillotineText[] =
     "Not a guillotine pattern: no straight cut right through frees some of its pieces";
 inline constexpr char kPieceInTrimText[] = "A piece lies in the edge trim or outside the sheet";
+inline constexpr char kPieceWithoutSizeText[] = "A piece is too thin to be cut: not a pattern of this program";
 
 // The cuts of `layout` (slots 1..UsedSlots with a size) on `frame`. The
 // trim cuts come first, along y then along x; then the stages, each part's

@@ -107,7 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::copy_n(records.begin() + static_cast<std::ptrdiff_t>(at), PlacementRecord::kSize, record.Bytes().begin());
     const CutFrame frame{96, 48, trim, 0.125};
     const CutSequence cuts = CutSequenceOf(record, frame);
-    if (cuts.Cuttable() && !ReplayCuts(record, frame, cuts.Cuts).empty()) fuzz::Fail("a cut list the replay refuses");
+    if (!cuts.Cuttable()) continue;
+    const std::vector<std::string> refused = ReplayCuts(record, frame, cuts.Cuts);
+    if (!refused.empty()) fuzz::Fail("a cut list the replay refuses: " + refused.front());
   }
 
   RecordingInteraction interaction;
