@@ -72,7 +72,9 @@ class CutTree {
     for (std::size_t g = 0; g < groups.size(); ++g) {
       const Group& run = groups[g];
       if (!Same(run.lo, near)) {
-        if (run.lo < near) return false;  // closer than a kerf to the cut before
+        // Closer than a kerf to the cut before, or waste too thin for a
+        // cut of its own: the blade would run outside the part it cuts.
+        if (run.lo - kerf_ < near - Slack(near)) return false;
         Add(region, a, stage, part, run.lo - kerf_, near, true);
         near = run.lo;
       }

@@ -110,6 +110,10 @@ TEST(CutSequenceTest, GivesNoSequenceWhereNoneIsRight) {
       {"a piece in the trim", {96, 48, 0.5, 0}, {{0.25, 0.5, 30, 20}}, kPieceInTrimText},
       {"a piece beyond the far trim", {96, 48, 0.5, 0}, {{0.5, 0.5, 96, 20}}, kPieceInTrimText},
       {"a piece far outside the sheet", {96, 48, 0, 0}, {{0, 0, 120, 20}}, kPieceInTrimText},
+      // A damaged placement file's: waste beside a piece thinner than the kerf.
+      {"waste thinner than a kerf", {96, 48, 0, 0.125}, {{0, 0, 5.9999999925, 20}, {6.125, 0, 16, 20}},
+       kNotGuillotineText},
+      {"a piece nearer the edge than a kerf", {96, 48, 0, 0.125}, {{0.05, 0, 30, 48}}, kNotGuillotineText},
       // A damaged placement file's: a strip of pieces 2.7e-20 high.
       {"pieces thinner than a cut", {96, 48, 0, 0.125}, {{0, 0, 13, 2.7e-20}, {13.125, 0, 26, 2.7e-20}},
        kPieceWithoutSizeText},
