@@ -141,6 +141,22 @@ TEST(CutListDetailsTest, ExportThenImportGivesTheSameJobAndDetails) {
   }
 }
 
+TEST(CutListDetailsTest, SizesAlikeButForTheirBandsStayApartThroughExportAndImport) {
+  const Imported first = Import(
+      "Length,Width,Copies,Edge L1\n"
+      "22 3/4,31,1,pvc\n"
+      "22 3/4,31,1, 5mm\"\n"
+      "22 3/4,31,2,\n");
+  EXPECT_GT(first.job.PieceLength(3), 0);
+  EXPECT_EQ(first.job.PieceLength(4), 0);
+  std::string error;
+  const auto exported = ExportCutList(first.job, ',', error, &first.details);
+  ASSERT_TRUE(exported.has_value()) << error;
+  const Imported back = Import(exported->text);
+  EXPECT_EQ(back.job, first.job);
+  EXPECT_EQ(back.details, first.details);
+}
+
 TEST(CutListDetailsTest, AJobWithoutDetailsExportsAsBefore) {
   Imported k = KitchenJob();
   std::string error;

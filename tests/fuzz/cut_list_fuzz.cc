@@ -4,8 +4,10 @@
 //
 // Checked on every run: the import gives a change or problems, never both
 // or neither; every problem says something and names a row of the file or
-// none; a change stays within what a job holds; the job it makes, exported
-// and imported again, is the same job; the survey calls a file unreadable
+// none; a change stays within what a job holds; the job and pieces' details
+// it makes, exported and imported again, are the same (as every caller
+// keeps the details: without them, sizes the list tells apart by their
+// bands alone would come back as one); the survey calls a file unreadable
 // only when the import refuses it.
 
 #include <algorithm>
@@ -69,14 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckChange(*imported.change);
 
   JobData job;
-  ApplyJobChange(*imported.change, job);
+  PieceDetails details;
+  ApplyJobChange(*imported.change, job, &details);
   std::string error;
-  const auto exported = ExportCutList(job, ',', error);
+  const auto exported = ExportCutList(job, ',', error, &details);
   if (!exported) fuzz::Fail("an imported job cannot be exported");
   const CutListImport again = ImportCutList(exported->text, CutListOptions{});
   if (!again.change) fuzz::Fail("an exported list is refused");
   JobData second;
-  ApplyJobChange(*again.change, second);
+  PieceDetails second_details;
+  ApplyJobChange(*again.change, second, &second_details);
   if (second.Bytes() != job.Bytes()) fuzz::Fail("export and import again change the job");
+  if (second_details.Bytes() != details.Bytes()) fuzz::Fail("export and import again change the pieces' details");
   return 0;
 }
