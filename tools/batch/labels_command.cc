@@ -29,7 +29,7 @@ namespace {
 constexpr std::string_view kHelp =
     "usage: panelwise-batch labels JOB.usr [--placements FILE] [--co FILE] [--labl FILE]\n"
     "                              [--op FILE] [--first N] [--last N|end] [--report FILE]\n"
-    "                              [--pdf FILE [--label-sheet NAME|SPEC]]\n"
+    "                              [--pdf FILE [--label-sheet NAME|MEASURES]]\n"
     "\n"
     "Prints a label for every piece on the sheet layouts of the placement file,\n"
     "as the menu items under \"Label Printing\" do: all labels (the default), one\n"
