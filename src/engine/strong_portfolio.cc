@@ -51,7 +51,7 @@ StrongSolution SolveSideBySide(const StrongLimits& limits, StrongClock& clock, i
                                const std::function<StrongSolution(const StrongLimits&, int)>& search,
                                const std::function<bool(const StrongSolution&)>& done,
                                const std::function<bool(const StrongSolution&, const StrongSolution&)>& better) {
-  const int n = std::max(2, StrongThreadsToUse(limits.Threads));
+  const int n = std::max(2, limits.Threads);
   const double start = clock.Now();
   std::atomic<bool> stop{false};
   std::mutex mutex;

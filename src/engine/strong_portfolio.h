@@ -24,7 +24,8 @@ int StrongThreadsToUse(int requested);
 // own, so that its search is the one a single thread makes.
 std::uint32_t SeedOfSearch(std::uint32_t seed, int index);
 
-// Runs `search` once per thread of `limits` (at least two), each with its own
+// Runs `search` `limits.Threads` times side by side (at least two: the caller
+// has brought the count to what the machine offers), each with its own
 // seed (SeedOfSearch) and its index (0 for the first), a share of nothing but the deadline, and no watchers of
 // its own: this thread reports the progress of them all (the best solution of
 // any, the fewest pieces any has still to place, `pieces` before any says),

@@ -676,13 +676,15 @@ int SheetLowerBound(const StrongProblem& problem) {
 StrongSolution SolveStrong(const StrongProblem& problem, const StrongLimits& limits) {
   SteadyStrongClock steady;
   StrongClock& clock = limits.Clock ? *limits.Clock : steady;
-  if (StrongThreadsToUse(limits.Threads) == 1) return Search(problem, limits, clock).Run();
+  StrongLimits side_by_side = limits;
+  side_by_side.Threads = StrongThreadsToUse(limits.Threads);
+  if (side_by_side.Threads == 1) return Search(problem, limits, clock).Run();
   const int bound = SheetLowerBound(problem);
   const int never = PiecesFittingNoStock(problem);
   int pieces = 0;
   for (const StrongPiece& p : problem.pieces) pieces += p.Qty;
   return SolveSideBySide(
-      limits, clock, pieces,
+      side_by_side, clock, pieces,
       [&](const StrongLimits& own, int index) { return Search(problem, own, clock, index == 0).Run(); },
       [&](const StrongSolution& s) { return s.Unplaced <= never && static_cast<int>(s.sheets.size()) <= bound; },
       [&](const StrongSolution& a, const StrongSolution& b) { return BetterSolution(problem, a, b); });
