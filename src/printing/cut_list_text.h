@@ -16,7 +16,7 @@ namespace pw {
 // "Crosscut" across it.
 std::string CutDirectionText(const SawCut& cut);
 
-// What the cut is made on: "Sheet", "Strip 2", "Part 2.1".
+// The name of what the cut is made on: the sheet, a strip, or a piece cut from a strip.
 std::string CutPartText(const SawCut& cut);
 
 // A measurement as the part list prints it, without its field's blanks.
