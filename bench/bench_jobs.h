@@ -68,8 +68,9 @@ inline JobData FullJob() {
     const bool big = i % 3 == 0;
     pieces.push_back({big ? large(rng) : small(rng), big ? large(rng) : small(rng), qty(rng)});
   }
-  return Job({{96, 48, 200}, {120, 60, 200}, {72, 36, 200}, {96, 60, 200}, {48, 48, 200}, {144, 60, 200}},
-             pieces);
+  return Job(
+      {{96, 48, 200}, {120, 60, 200}, {72, 36, 200}, {96, 60, 200}, {48, 48, 200}, {144, 60, 200}},
+      pieces);
 }
 
 // 48 small piece sizes whose lengths and heights plus a kerf are even
@@ -94,7 +95,11 @@ inline JobData LargestJob() {
   std::vector<Piece> pieces;
   for (int i = 0; i < 48; ++i)
     pieces.push_back({2.0 * half_side(rng) - 0.125, 2.0 * half_side(rng) - 0.125, 32767});
-  return Job({{97, 49, 32767}, {97, 49, 32767}, {97, 49, 32767}, {97, 49, 32767}, {97, 49, 32767},
+  return Job({{97, 49, 32767},
+              {97, 49, 32767},
+              {97, 49, 32767},
+              {97, 49, 32767},
+              {97, 49, 32767},
               {97, 49, 32767}},
              pieces);
 }

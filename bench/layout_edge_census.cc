@@ -54,7 +54,8 @@ class TrialsPastTheEdge final : public LayoutWatcher {
     one.SetSheetLength(1, sheet.SheetLength);
     one.SetSheetHeight(1, sheet.SheetHeight);
     one.SetSheetQuantity(1, 1);
-    for (const PlacementRecord& t : trials_) past += ReachPastEdges(one, JobData{}, {t}).pieces_past > 0;
+    for (const PlacementRecord& t : trials_)
+      past += ReachPastEdges(one, JobData{}, {t}).pieces_past > 0;
     trials_.clear();
   }
   void RunEnded(const RunSummary&) override {}
@@ -75,7 +76,8 @@ struct CensusLine {
 
 void Print(const CensusLine& c) {
   std::printf("job %d placements %016llx sheets %d past %d furthest %.6g trials-past %d\n", c.job,
-              static_cast<unsigned long long>(c.placements), c.sheets, c.past, c.furthest, c.trials_past);
+              static_cast<unsigned long long>(c.placements), c.sheets, c.past, c.furthest,
+              c.trials_past);
 }
 
 // strong_seconds 0: the program's own search.
@@ -120,8 +122,8 @@ std::map<int, CensusLine> ReadCensus(const char* path) {
     std::istringstream s(line);
     std::string word, hex;
     CensusLine c;
-    s >> word >> c.job >> word >> hex >> word >> c.sheets >> word >> c.past >> word >> c.furthest >> word >>
-        c.trials_past;
+    s >> word >> c.job >> word >> hex >> word >> c.sheets >> word >> c.past >> word >> c.furthest >>
+        word >> c.trials_past;
     if (!s) continue;
     c.placements = std::stoull(hex, nullptr, 16);
     lines[c.job] = c;
@@ -131,7 +133,8 @@ std::map<int, CensusLine> ReadCensus(const char* path) {
 
 int Compare(const char* before_path, const char* after_path) {
   const std::map<int, CensusLine> before = ReadCensus(before_path), after = ReadCensus(after_path);
-  int jobs = 0, moved = 0, moved_past = 0, moved_trial_past = 0, past_before = 0, past_after = 0, past_kept = 0;
+  int jobs = 0, moved = 0, moved_past = 0, moved_trial_past = 0, past_before = 0, past_after = 0,
+      past_kept = 0;
   std::string moved_inside, still_past;
   for (const auto& [n, b] : before) {
     const auto a = after.find(n);
@@ -155,10 +158,11 @@ int Compare(const char* before_path, const char* after_path) {
   std::printf("jobs in both files              %d\n", jobs);
   std::printf("with a piece past the edge      %d before, %d after\n", past_before, past_after);
   std::printf("placements differ               %d\n", moved);
-  std::printf("  past the edge before           %d in the layout kept, %d in a trial not kept\n", moved_past,
-              moved_trial_past);
+  std::printf("  past the edge before           %d in the layout kept, %d in a trial not kept\n",
+              moved_past, moved_trial_past);
   std::printf("past the edge before, unmoved   %d\n", past_kept);
-  if (!moved_inside.empty()) std::printf("moved with no trial past the edge:%s\n", moved_inside.c_str());
+  if (!moved_inside.empty())
+    std::printf("moved with no trial past the edge:%s\n", moved_inside.c_str());
   if (!still_past.empty()) std::printf("past the edge after:%s\n", still_past.c_str());
   return moved_inside.empty() && still_past.empty() ? 0 : 1;
 }
@@ -170,7 +174,8 @@ int Main(int argc, char** argv) {
     const bool strong = mode == "strong";
     const int jobs = argc > 2 ? std::stoi(argv[2]) : strong ? 40 : 2000;
     const double seconds = strong ? (argc > 3 ? std::stod(argv[3]) : 0.2) : 0;
-    const auto first_seed = static_cast<std::uint32_t>(!strong && argc > 3 ? std::stoul(argv[3]) : kFirstSeed);
+    const auto first_seed =
+        static_cast<std::uint32_t>(!strong && argc > 3 ? std::stoul(argv[3]) : kFirstSeed);
     const int iterations = !strong && argc > 4 ? std::stoi(argv[4]) : 1;
     for (int n = 1; n <= jobs; ++n) Print(RunJob(n, first_seed, iterations, seconds));
     return 0;

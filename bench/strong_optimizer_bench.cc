@@ -72,12 +72,13 @@ RunResult Measure(const Instance& inst, const OperationParameters& params, Run&&
   RunResult r;
   r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   r.sheets = static_cast<int>(placements.records.size());
-  const auto faults = CheckLayoutBooks(FinishedRun{inst.job, job, placements.records, left, params.FixedOrientation()});
+  const auto faults = CheckLayoutBooks(
+      FinishedRun{inst.job, job, placements.records, left, params.FixedOrientation()});
   r.faults = static_cast<int>(faults.size());
   for (const auto& f : faults) std::fprintf(stderr, "%s: %s\n", inst.name.c_str(), f.c_str());
   for (const PlacementRecord& rec : placements.records) {
-    const CutSequence cuts =
-        CutSequenceOf(rec, CutFrame{inst.job.SheetLength(1), inst.job.SheetHeight(1), 0, inst.job.SawKerf()});
+    const CutSequence cuts = CutSequenceOf(
+        rec, CutFrame{inst.job.SheetLength(1), inst.job.SheetHeight(1), 0, inst.job.SawKerf()});
     if (!cuts.Cuttable()) ++r.faults;
     r.cuts += cuts.Totals.Cuts;
     r.cut_length += cuts.Totals.Length;
@@ -89,7 +90,8 @@ RunResult Measure(const Instance& inst, const OperationParameters& params, Run&&
 }
 
 struct ClassTotals {
-  int instances = 0, own_run = 0, strong = 0, area = 0, bound = 0, worse = 0, faults = 0, stages = 0;
+  int instances = 0, own_run = 0, strong = 0, area = 0, bound = 0, worse = 0, faults = 0,
+      stages = 0;
   double own_s = 0, strong_s = 0, strong_max_s = 0;
   int cuts = 0;
   double cut_length = 0;
@@ -125,15 +127,16 @@ std::map<std::string, int> BestKnown(const std::string& file) {
 
 void PrintRow(const std::string& cls, const std::string& items, const ClassTotals& t, int known) {
   const double n = std::max(1, t.instances);
-  std::printf("%-6s %5s %3d %9d %7d %6d %6d %6s %6d %6d %9.1f %9.1f %9.1f %7d %10.0f\n", cls.c_str(),
-              items.c_str(), t.instances, t.own_run, t.strong, t.area, t.bound,
-              known > 0 ? std::to_string(known).c_str() : "-", t.worse, t.stages, 1000 * t.own_s / n,
-              1000 * t.strong_s / n, 1000 * t.strong_max_s, t.cuts, t.cut_length);
+  std::printf("%-6s %5s %3d %9d %7d %6d %6d %6s %6d %6d %9.1f %9.1f %9.1f %7d %10.0f\n",
+              cls.c_str(), items.c_str(), t.instances, t.own_run, t.strong, t.area, t.bound,
+              known > 0 ? std::to_string(known).c_str() : "-", t.worse, t.stages,
+              1000 * t.own_s / n, 1000 * t.strong_s / n, 1000 * t.strong_max_s, t.cuts,
+              t.cut_length);
 }
 
 // One table: every class instance with pieces fixed or free to turn.
-int Table(const std::vector<Instance>& instances, const std::map<std::string, int>& best, bool fixed,
-          double seconds, int threads, bool each) {
+int Table(const std::vector<Instance>& instances, const std::map<std::string, int>& best,
+          bool fixed, double seconds, int threads, bool each) {
   OperationParameters params;
   params.SetSizeVariation(3);
   params.SetIterations(5);
@@ -145,22 +148,24 @@ int Table(const std::vector<Instance>& instances, const std::map<std::string, in
 
   std::map<std::pair<int, int>, ClassTotals> totals;
   for (const Instance& inst : instances) {
-    const RunResult own = Measure(inst, params, [](const LayoutRunInput& i, const LayoutRunPorts& p) {
-      LayoutRun run(i, p);
-      run.RunLayout();
-      return run.Pieces();
-    });
-    const RunResult strong = Measure(inst, params, [&](const LayoutRunInput& i, const LayoutRunPorts& p) {
-      StrongLayoutRun run(i, p, limits);
-      run.RunLayout();
-      return run.Pieces();
-    });
+    const RunResult own =
+        Measure(inst, params, [](const LayoutRunInput& i, const LayoutRunPorts& p) {
+          LayoutRun run(i, p);
+          run.RunLayout();
+          return run.Pieces();
+        });
+    const RunResult strong =
+        Measure(inst, params, [&](const LayoutRunInput& i, const LayoutRunPorts& p) {
+          StrongLayoutRun run(i, p, limits);
+          run.RunLayout();
+          return run.Pieces();
+        });
     ClassTotals& t = totals[{inst.cls, inst.items}];
     const StrongProblem problem = ProblemOf(inst.job, params);
     if (each)
-      std::printf("%-12s own run %4d strong %4d bound %4d %7.1f ms cuts %4d length %8.0f\n", inst.name.c_str(),
-                  own.sheets, strong.sheets, SheetLowerBound(problem), 1000 * strong.seconds, strong.cuts,
-                  strong.cut_length);
+      std::printf("%-12s own run %4d strong %4d bound %4d %7.1f ms cuts %4d length %8.0f\n",
+                  inst.name.c_str(), own.sheets, strong.sheets, SheetLowerBound(problem),
+                  1000 * strong.seconds, strong.cuts, strong.cut_length);
     ++t.instances;
     t.own_run += own.sheets;
     t.strong += strong.sheets;
@@ -178,15 +183,16 @@ int Table(const std::vector<Instance>& instances, const std::map<std::string, in
 
   std::printf("%s, %.2f s each, %d threads\n", fixed ? "no turning" : "turning allowed", seconds,
               StrongThreadsToUse(threads));
-  std::printf("%-6s %5s %3s %9s %7s %6s %6s %6s %6s %6s %9s %9s %9s %7s %10s\n", "class", "items", "n", "own run",
-              "strong", "area", "bound", "best", "worse", "stages", "own ms", "strong ms", "max ms", "cuts",
-              "cut len");
+  std::printf("%-6s %5s %3s %9s %7s %6s %6s %6s %6s %6s %9s %9s %9s %7s %10s\n", "class", "items",
+              "n", "own run", "strong", "area", "bound", "best", "worse", "stages", "own ms",
+              "strong ms", "max ms", "cuts", "cut len");
   ClassTotals all;
   int all_best = 0;
   for (const auto& [key, t] : totals) {
     int known = 0;
     if (fixed) {
-      const auto b = best.find("CLASS_" + std::to_string(key.first) + "_" + std::to_string(key.second));
+      const auto b =
+          best.find("CLASS_" + std::to_string(key.first) + "_" + std::to_string(key.second));
       if (b != best.end()) known = b->second;
     }
     PrintRow(std::to_string(key.first), std::to_string(key.second), t, known);
@@ -194,13 +200,15 @@ int Table(const std::vector<Instance>& instances, const std::map<std::string, in
     all_best += known;
   }
   PrintRow("total", "", all, all_best);
-  if (all_best > 0) std::printf("strong vs best known: %+.2f%%\n", 100.0 * (all.strong - all_best) / all_best);
+  if (all_best > 0)
+    std::printf("strong vs best known: %+.2f%%\n", 100.0 * (all.strong - all_best) / all_best);
   std::printf("strong vs area bound: %+.2f%%; layout check faults: %d\n\n",
               100.0 * (all.strong - all.area) / std::max(1, all.area), all.faults);
   return all.faults;
 }
 
-constexpr const char* kTestInstances = PANELWISE_SOURCE_DIR "/tests/engine/fixtures/class_instances.txt";
+constexpr const char* kTestInstances =
+    PANELWISE_SOURCE_DIR "/tests/engine/fixtures/class_instances.txt";
 
 int Main(int argc, char** argv) {
   std::string folder = "../shared/bench-data";
@@ -211,12 +219,18 @@ int Main(int argc, char** argv) {
   std::string only;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--time-limit" && i + 1 < argc) seconds = std::stod(argv[++i]);
-    else if (a == "--threads" && i + 1 < argc) threads = std::stoi(argv[++i]);
-    else if (a == "--fixed") turning = false;
-    else if (a == "--turning") fixed = false;
-    else if (a == "--each") each = true;
-    else if (a == "--only" && i + 1 < argc) only = argv[++i];
+    if (a == "--time-limit" && i + 1 < argc)
+      seconds = std::stod(argv[++i]);
+    else if (a == "--threads" && i + 1 < argc)
+      threads = std::stoi(argv[++i]);
+    else if (a == "--fixed")
+      turning = false;
+    else if (a == "--turning")
+      fixed = false;
+    else if (a == "--each")
+      each = true;
+    else if (a == "--only" && i + 1 < argc)
+      only = argv[++i];
     else {
       folder = a;
       folder_given = true;

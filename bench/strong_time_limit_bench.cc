@@ -25,7 +25,8 @@ struct NamedJob {
 };
 
 // Wall seconds of one run, and its sheets.
-double TimeRun(const JobData& job, const OperationParameters& params, double seconds, int threads, int& sheets) {
+double TimeRun(const JobData& job, const OperationParameters& params, double seconds, int threads,
+               int& sheets) {
   JobData copy = job;
   MessageSet messages;
   SilentLayoutOutput output;
@@ -47,15 +48,19 @@ int Main(int argc, char** argv) {
   std::vector<double> limits;
   int threads = 0;
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--threads" && i + 1 < argc) threads = std::stoi(argv[++i]);
-    else limits.push_back(std::stod(argv[i]));
+    if (std::string(argv[i]) == "--threads" && i + 1 < argc)
+      threads = std::stoi(argv[++i]);
+    else
+      limits.push_back(std::stod(argv[i]));
   }
   if (limits.empty()) limits = {0.5, 2, 5};
-  const std::vector<NamedJob> jobs = {{"full", bench::FullJob()}, {"hostile", bench::HostileJob()},
-                                    {"largest", bench::LargestJob()}};
+  const std::vector<NamedJob> jobs = {{"full", bench::FullJob()},
+                                      {"hostile", bench::HostileJob()},
+                                      {"largest", bench::LargestJob()}};
   int over = 0;
   std::printf("%d threads\n", StrongThreadsToUse(threads));
-  std::printf("%-8s %-8s %7s %9s %7s %6s\n", "job", "turning", "limit s", "used s", "used %", "sheets");
+  std::printf("%-8s %-8s %7s %9s %7s %6s\n", "job", "turning", "limit s", "used s", "used %",
+              "sheets");
   for (const NamedJob& j : jobs)
     for (const bool fixed : {true, false})
       for (const double limit : limits) {
@@ -68,8 +73,8 @@ int Main(int argc, char** argv) {
         const double used = TimeRun(j.job, params, limit, threads, sheets);
         const bool late = used > 1.1 * limit;
         over += late;
-        std::printf("%-8s %-8s %7.2f %9.3f %6.0f%% %6d%s\n", j.name, fixed ? "no" : "yes", limit, used,
-                    100 * used / limit, sheets, late ? "  past the limit and a tenth" : "");
+        std::printf("%-8s %-8s %7.2f %9.3f %6.0f%% %6d%s\n", j.name, fixed ? "no" : "yes", limit,
+                    used, 100 * used / limit, sheets, late ? "  past the limit and a tenth" : "");
       }
   return over == 0 ? 0 : 1;
 }

@@ -14,7 +14,8 @@ inline constexpr std::string_view kKindColumn = "Kind";
 inline constexpr std::string_view kValueColumn = "Value";
 // Those of the pieces' details, written only for a job that has some.
 inline constexpr std::string_view kGrainColumn = "Grain";
-inline constexpr std::string_view kEdgeColumnNames[4] = {"Edge L1", "Edge L2", "Edge W1", "Edge W2"};
+inline constexpr std::string_view kEdgeColumnNames[4] = {"Edge L1", "Edge L2", "Edge W1",
+                                                         "Edge W2"};
 inline constexpr std::string_view kPartCodeColumn = "Part Code";
 inline constexpr std::string_view kKeepsGrain = "yes";
 

@@ -20,9 +20,12 @@ std::optional<double> ParseDecimal(std::string_view text) {
   if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
   int points = 0, figures = 0;
   for (char c : digits) {
-    if (c == '.') ++points;
-    else if (c >= '0' && c <= '9') ++figures;
-    else return std::nullopt;
+    if (c == '.')
+      ++points;
+    else if (c >= '0' && c <= '9')
+      ++figures;
+    else
+      return std::nullopt;
   }
   if (points > 1 || figures == 0) return std::nullopt;
   std::string plain(text.starts_with('+') ? text.substr(1) : text);

@@ -37,14 +37,15 @@ constexpr char kFormulaGuard = '\'';
 // form of one.
 bool NeedsFormulaGuard(std::string_view text) {
   while (!text.empty() && text.front() == kFormulaGuard) text.remove_prefix(1);
-  return !text.empty() && (text.front() == '=' || text.front() == '+' || text.front() == '-' ||
-                           text.front() == '@');
+  return !text.empty() &&
+         (text.front() == '=' || text.front() == '+' || text.front() == '-' || text.front() == '@');
 }
 
 }  // namespace
 
 std::string WithoutFormulaGuard(std::string text) {
-  if (text.starts_with(kFormulaGuard) && NeedsFormulaGuard(std::string_view(text).substr(1))) text.erase(0, 1);
+  if (text.starts_with(kFormulaGuard) && NeedsFormulaGuard(std::string_view(text).substr(1)))
+    text.erase(0, 1);
   return text;
 }
 
@@ -64,7 +65,7 @@ char DetectSeparator(std::string_view text) {
 }
 
 std::optional<CsvError> ParseCsv(std::string_view text, char separator, std::vector<CsvRow>& rows,
-                                    int first_row) {
+                                 int first_row) {
   std::vector<CsvRow> out;
   CsvRow row{first_row, {}, {}};
   std::size_t i = 0;
@@ -92,8 +93,8 @@ std::optional<CsvError> ParseCsv(std::string_view text, char separator, std::vec
       }
       while (i < n && IsBlank(text[i], separator)) ++i;
       if (i < n && text[i] != separator && text[i] != '\n' && text[i] != '\r')
-        return CsvError{row.number,
-                        "text after the closing quote of field " + std::to_string(row.fields.size() + 1)};
+        return CsvError{row.number, "text after the closing quote of field " +
+                                        std::to_string(row.fields.size() + 1)};
       row.fields.push_back(WithoutFormulaGuard(std::move(value)));
       row.quoted.push_back(true);
     } else {
@@ -135,7 +136,8 @@ std::optional<CsvError> ParseCsvFile(std::string_view text, CsvFile& file) {
 }
 
 std::string CsvField(std::string_view field, char separator) {
-  const std::string guarded = NeedsFormulaGuard(field) ? kFormulaGuard + std::string(field) : std::string(field);
+  const std::string guarded =
+      NeedsFormulaGuard(field) ? kFormulaGuard + std::string(field) : std::string(field);
   const std::string_view text = guarded;
   bool quote = !text.empty() && (text.front() == ' ' || text.front() == '\t' ||
                                  text.back() == ' ' || text.back() == '\t');

@@ -35,7 +35,7 @@ char DetectSeparator(std::string_view text);
 // `first_row`. Returns the reason when the text is not CSV (an unclosed
 // quote, text after a closing quote), naming the row.
 std::optional<CsvError> ParseCsv(std::string_view text, char separator, std::vector<CsvRow>& rows,
-                                    int first_row = 1);
+                                 int first_row = 1);
 
 // A whole file's rows. A first line "sep=C", which spreadsheets write to
 // name the separator, sets it and is row 1; otherwise the separator is

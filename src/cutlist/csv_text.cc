@@ -49,7 +49,8 @@ CodePageText ToCodePage(std::string_view utf8) {
   for (std::size_t at = 0; at < utf8.size();) {
     const Utf8Step step = DecodeUtf8(utf8.substr(at));
     if (step.kind != Utf8Step::Kind::kCharacter) {
-      refuse("a broken UTF-8 sequence (byte " + ByteText(static_cast<std::uint8_t>(utf8[at]), "%02X") + ")");
+      refuse("a broken UTF-8 sequence (byte " +
+             ByteText(static_cast<std::uint8_t>(utf8[at]), "%02X") + ")");
       at += step.length;
       continue;
     }
@@ -74,7 +75,8 @@ CodePageText ToCodePage(std::string_view utf8) {
         const std::string plain = CodePageToUtf8(std::string_view(&out.text.back(), 1));
         std::string written = plain;
         AppendUtf8(written, cp);
-        out.nearest = "'" + written + "' (" + Code(cp) + " after '" + plain + "') as '" + plain + "'";
+        out.nearest =
+            "'" + written + "' (" + Code(cp) + " after '" + plain + "') as '" + plain + "'";
       }
       continue;
     }

@@ -63,7 +63,8 @@ std::optional<CutListExport> ExportCutList(const JobData& job, char separator, s
     return std::nullopt;
   }
   CutListExport out;
-  const PieceDetails* details = job_details != nullptr && job_details->HasAny() ? job_details : nullptr;
+  const PieceDetails* details =
+      job_details != nullptr && job_details->HasAny() ? job_details : nullptr;
   std::vector<std::string> detail_columns;
   if (details) {
     detail_columns.emplace_back(kGrainColumn);
@@ -93,8 +94,10 @@ std::optional<CutListExport> ExportCutList(const JobData& job, char separator, s
            std::to_string(job.SheetQuantity(k)), "", std::string(kSheetKind), ""},
           DetailFields(details, 0));
   }
-  w.Row({"", "", "", "", std::string(kKerfKind), Real48Text(job.SawKerf())}, DetailFields(details, 0));
-  w.Row({"", "", "", "", std::string(kCostKind), Real48Text(job.MaterialCost())}, DetailFields(details, 0));
+  w.Row({"", "", "", "", std::string(kKerfKind), Real48Text(job.SawKerf())},
+        DetailFields(details, 0));
+  w.Row({"", "", "", "", std::string(kCostKind), Real48Text(job.MaterialCost())},
+        DetailFields(details, 0));
   w.Row({"", "", "", "", std::string(kBasisKind),
          std::string(basis == CostBasisCode::kSheets ? kSheetsBasis : kActualAreaBasis)},
         DetailFields(details, 0));

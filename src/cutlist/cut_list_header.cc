@@ -15,60 +15,112 @@ struct KnownName {
 };
 constexpr KnownName kKnownNames[] = {
     {"kind", Column::kKind, 0},
-    {"length", Column::kLength, 0},         {"len", Column::kLength, 0},
-    {"width", Column::kWidth, 0},           {"height", Column::kWidth, 0},
-    {"quantity", Column::kQuantity, 0},     {"qty", Column::kQuantity, 0},
-    {"count", Column::kQuantity, 0},        {"pcs", Column::kQuantity, 0},
-    {"copies", Column::kQuantity, 0},       {"pieces", Column::kQuantity, 0},
+    {"length", Column::kLength, 0},
+    {"len", Column::kLength, 0},
+    {"width", Column::kWidth, 0},
+    {"height", Column::kWidth, 0},
+    {"quantity", Column::kQuantity, 0},
+    {"qty", Column::kQuantity, 0},
+    {"count", Column::kQuantity, 0},
+    {"pcs", Column::kQuantity, 0},
+    {"copies", Column::kQuantity, 0},
+    {"pieces", Column::kQuantity, 0},
     {"description", Column::kDescription, 0},
-    {"name", Column::kDescription, 1},      {"partname", Column::kDescription, 1},
+    {"name", Column::kDescription, 1},
+    {"partname", Column::kDescription, 1},
     {"label", Column::kDescription, 2},
-    {"part#", Column::kDescription, 3},     {"partno", Column::kDescription, 3},
+    {"part#", Column::kDescription, 3},
+    {"partno", Column::kDescription, 3},
     {"partnumber", Column::kDescription, 3},
     {"value", Column::kValue, 0},
-    {"material", Column::kMaterial, 0},     {"materialname", Column::kMaterial, 0},
-    {"thick", Column::kThickness, 0},       {"thickness", Column::kThickness, 0},
-    {"enabled", Column::kEnabled, 0},       {"enable", Column::kEnabled, 0},
-    {"grain", Column::kGrain, 0},           {"graindirection", Column::kGrain, 0},
-    {"canrotate", Column::kCanRotate, 0},   {"rotate", Column::kCanRotate, 0},
+    {"material", Column::kMaterial, 0},
+    {"materialname", Column::kMaterial, 0},
+    {"thick", Column::kThickness, 0},
+    {"thickness", Column::kThickness, 0},
+    {"enabled", Column::kEnabled, 0},
+    {"enable", Column::kEnabled, 0},
+    {"grain", Column::kGrain, 0},
+    {"graindirection", Column::kGrain, 0},
+    {"canrotate", Column::kCanRotate, 0},
+    {"rotate", Column::kCanRotate, 0},
     {"allowrotation", Column::kCanRotate, 0},
-    {"edgel1", Column::kEdgeL1, 0},         {"edgel2", Column::kEdgeL2, 0},
-    {"edgew1", Column::kEdgeW1, 0},         {"edgew2", Column::kEdgeW2, 0},
-    {"l1", Column::kEdgeL1, 0},             {"l2", Column::kEdgeL2, 0},
-    {"w1", Column::kEdgeW1, 0},             {"w2", Column::kEdgeW2, 0},
-    {"bandl1", Column::kEdgeL1, 0},         {"bandl2", Column::kEdgeL2, 0},
-    {"bandw1", Column::kEdgeW1, 0},         {"bandw2", Column::kEdgeW2, 0},
-    {"edgelength1", Column::kEdgeL1, 0},    {"edgelength2", Column::kEdgeL2, 0},
-    {"edgewidth1", Column::kEdgeW1, 0},     {"edgewidth2", Column::kEdgeW2, 0},
-    {"edginglength1", Column::kEdgeL1, 0},  {"edginglength2", Column::kEdgeL2, 0},
-    {"edgingwidth1", Column::kEdgeW1, 0},   {"edgingwidth2", Column::kEdgeW2, 0},
-    {"edgebottom", Column::kEdgeL1, 0},     {"edgetop", Column::kEdgeL2, 0},
-    {"edgeleft", Column::kEdgeW1, 0},       {"edgeright", Column::kEdgeW2, 0},
-    {"bottomedge", Column::kEdgeL1, 0},     {"topedge", Column::kEdgeL2, 0},
-    {"leftedge", Column::kEdgeW1, 0},       {"rightedge", Column::kEdgeW2, 0},
-    {"bottomband", Column::kEdgeL1, 0},     {"topband", Column::kEdgeL2, 0},
-    {"leftband", Column::kEdgeW1, 0},       {"rightband", Column::kEdgeW2, 0},
-    {"banding", Column::kBanding, 0},       {"edgebanding", Column::kBanding, 0},
-    {"edging", Column::kBanding, 0},        {"edges", Column::kBanding, 0},
-    {"bandingcode", Column::kBanding, 0},   {"edgecode", Column::kBanding, 0},
-    {"band", Column::kBand, 0},             {"edgeband", Column::kBand, 0},
-    {"bandmaterial", Column::kBand, 0},     {"edgematerial", Column::kBand, 0},
-    {"edgebandmaterial", Column::kBand, 0}, {"bandingmaterial", Column::kBand, 0},
-    {"partcode", Column::kPartCode, 0},     {"code", Column::kPartCode, 0},
+    {"edgel1", Column::kEdgeL1, 0},
+    {"edgel2", Column::kEdgeL2, 0},
+    {"edgew1", Column::kEdgeW1, 0},
+    {"edgew2", Column::kEdgeW2, 0},
+    {"l1", Column::kEdgeL1, 0},
+    {"l2", Column::kEdgeL2, 0},
+    {"w1", Column::kEdgeW1, 0},
+    {"w2", Column::kEdgeW2, 0},
+    {"bandl1", Column::kEdgeL1, 0},
+    {"bandl2", Column::kEdgeL2, 0},
+    {"bandw1", Column::kEdgeW1, 0},
+    {"bandw2", Column::kEdgeW2, 0},
+    {"edgelength1", Column::kEdgeL1, 0},
+    {"edgelength2", Column::kEdgeL2, 0},
+    {"edgewidth1", Column::kEdgeW1, 0},
+    {"edgewidth2", Column::kEdgeW2, 0},
+    {"edginglength1", Column::kEdgeL1, 0},
+    {"edginglength2", Column::kEdgeL2, 0},
+    {"edgingwidth1", Column::kEdgeW1, 0},
+    {"edgingwidth2", Column::kEdgeW2, 0},
+    {"edgebottom", Column::kEdgeL1, 0},
+    {"edgetop", Column::kEdgeL2, 0},
+    {"edgeleft", Column::kEdgeW1, 0},
+    {"edgeright", Column::kEdgeW2, 0},
+    {"bottomedge", Column::kEdgeL1, 0},
+    {"topedge", Column::kEdgeL2, 0},
+    {"leftedge", Column::kEdgeW1, 0},
+    {"rightedge", Column::kEdgeW2, 0},
+    {"bottomband", Column::kEdgeL1, 0},
+    {"topband", Column::kEdgeL2, 0},
+    {"leftband", Column::kEdgeW1, 0},
+    {"rightband", Column::kEdgeW2, 0},
+    {"banding", Column::kBanding, 0},
+    {"edgebanding", Column::kBanding, 0},
+    {"edging", Column::kBanding, 0},
+    {"edges", Column::kBanding, 0},
+    {"bandingcode", Column::kBanding, 0},
+    {"edgecode", Column::kBanding, 0},
+    {"band", Column::kBand, 0},
+    {"edgeband", Column::kBand, 0},
+    {"bandmaterial", Column::kBand, 0},
+    {"edgematerial", Column::kBand, 0},
+    {"edgebandmaterial", Column::kBand, 0},
+    {"bandingmaterial", Column::kBand, 0},
+    {"partcode", Column::kPartCode, 0},
+    {"code", Column::kPartCode, 0},
     {"itemcode", Column::kPartCode, 0},
 };
 
 // Part numbers are the part code and, behind the better names, a
 // description too.
-bool IsPartNumber(std::string_view key) { return key == "part#" || key == "partno" || key == "partnumber"; }
+bool IsPartNumber(std::string_view key) {
+  return key == "part#" || key == "partno" || key == "partnumber";
+}
 
-constexpr std::string_view kCanonical[kColumnKinds] = {
-    "kind",  "length",   "width",     "quantity", "description", "value",
-    "material", "thickness", "enabled", "grain", "can rotate",
-    "band of edge L1", "band of edge L2", "band of edge W1", "band of edge W2",
-    "banding code", "band", "part code"};
+constexpr std::string_view kCanonical[kColumnKinds] = {"kind",
+                                                       "length",
+                                                       "width",
+                                                       "quantity",
+                                                       "description",
+                                                       "value",
+                                                       "material",
+                                                       "thickness",
+                                                       "enabled",
+                                                       "grain",
+                                                       "can rotate",
+                                                       "band of edge L1",
+                                                       "band of edge L2",
+                                                       "band of edge W1",
+                                                       "band of edge W2",
+                                                       "banding code",
+                                                       "band",
+                                                       "part code"};
 
-bool IsSize(Column c) { return c == Column::kLength || c == Column::kWidth || c == Column::kThickness; }
+bool IsSize(Column c) {
+  return c == Column::kLength || c == Column::kWidth || c == Column::kThickness;
+}
 
 std::string Key(std::string_view name) {
   std::string key;
@@ -87,7 +139,8 @@ std::string_view WithoutBlanks(std::string_view s) {
 
 // "Length (mm)" gives "Length" and "mm"; a name without parentheses at its
 // end gives no unit text.
-void SplitName(std::string_view field, std::string_view& name, std::optional<std::string_view>& unit) {
+void SplitName(std::string_view field, std::string_view& name,
+               std::optional<std::string_view>& unit) {
   name = WithoutBlanks(field);
   unit.reset();
   if (name.size() < 3) return;
@@ -157,7 +210,8 @@ std::optional<std::string> ReadHeader(const CsvRow& row, CutListHeader& header) 
   // A band column names the band of the edges that others mark; alone it
   // says nothing of which edges.
   const bool edges_given = std::any_of(std::begin(kEdgeColumns), std::end(kEdgeColumns),
-                                       [&](Column c) { return header.Has(c); }) || header.Has(Column::kBanding);
+                                       [&](Column c) { return header.Has(c); }) ||
+                           header.Has(Column::kBanding);
   if (header.Has(Column::kBand) && !edges_given) {
     header.not_read.push_back(header.name[static_cast<int>(Column::kBand)]);
     header.index[static_cast<int>(Column::kBand)] = -1;

@@ -72,7 +72,9 @@ class Importer {
   }
 
  private:
-  void Refuse(int row, std::string text) { result_.problems.push_back(Problem{row, std::move(text)}); }
+  void Refuse(int row, std::string text) {
+    result_.problems.push_back(Problem{row, std::move(text)});
+  }
   void Refuse(std::string text) { Refuse(current_->number, std::move(text)); }
 
   // The rows that take part: switched-off rows are left out, and so are
@@ -97,7 +99,8 @@ class Importer {
     MaterialPick pick = PickMaterial(source_, live, options_.material);
     for (Problem& p : pick.problems) result_.problems.push_back(std::move(p));
     if (pick.chosen)
-      material_notice_ = "only the rows of " + *pick.chosen + " were read; the list also holds " + pick.others;
+      material_notice_ =
+          "only the rows of " + *pick.chosen + " were read; the list also holds " + pick.others;
     return pick.rows;
   }
 
@@ -108,9 +111,9 @@ class Importer {
     if (!switched_off_.empty())
       return text + ": " + RowList(switched_off_) + (switched_off_.size() == 1 ? " is" : " are") +
              " switched off";
-    const bool has_rows = std::any_of(source_.rows.begin(), source_.rows.end(), [&](const CsvRow& row) {
-      return UseOf(source_, row) != RowUse::kSkipped;
-    });
+    const bool has_rows =
+        std::any_of(source_.rows.begin(), source_.rows.end(),
+                    [&](const CsvRow& row) { return UseOf(source_, row) != RowUse::kSkipped; });
     if (!has_rows) return text + ": it has no rows below its header row";
     return text + ": its rows give only stock sheets and settings";
   }
@@ -129,7 +132,8 @@ class Importer {
     std::string text = "the list mixes units:";
     bool first = true;
     for (const auto& [unit, numbers] : rows_of) {
-      text += std::string(first ? " " : "; ") + std::string(UnitName(unit)) + " on " + RowList(numbers);
+      text +=
+          std::string(first ? " " : "; ") + std::string(UnitName(unit)) + " on " + RowList(numbers);
       first = false;
     }
     Refuse(0, text + "; choose the unit to convert them to");
@@ -148,9 +152,12 @@ class Importer {
         return Refuse("the row has " + std::to_string(f.size()) + " fields; the header names " +
                       std::to_string(source_.header.width) + " columns");
     switch (UseOf(source_, *current_)) {
-      case RowUse::kSheet: return ReadSheet();
-      case RowUse::kPiece: return ReadPiece();
-      case RowUse::kSetting: return ReadSetting(Folded(source_.Field(*current_, Column::kKind)));
+      case RowUse::kSheet:
+        return ReadSheet();
+      case RowUse::kPiece:
+        return ReadPiece();
+      case RowUse::kSetting:
+        return ReadSetting(Folded(source_.Field(*current_, Column::kKind)));
       default:
         return Refuse("unknown kind " + Quoted(source_.Field(*current_, Column::kKind)) +
                       " (sheet, piece, kerf, cost or basis; blank for a piece)");
@@ -171,7 +178,8 @@ class Importer {
     return true;
   }
 
-  std::optional<double> Measure(Column c, double lowest, bool lowest_allowed, std::string_view what) {
+  std::optional<double> Measure(Column c, double lowest, bool lowest_allowed,
+                                std::string_view what) {
     const std::string name = source_.header.Has(c) ? Named(c) : std::string(what);
     if (!source_.header.Has(c)) {
       Refuse("the header row names no '" + name + "' column");
@@ -194,9 +202,10 @@ class Importer {
       converted_ = true;
     }
     if (*value < lowest || (!lowest_allowed && *value == lowest) || *value > kLargestMeasure) {
-      const std::string range = (lowest_allowed ? "from " + BoundText(lowest) + " to "
-                                                : "greater than " + BoundText(lowest) + " and at most ") +
-                                BoundText(kLargestMeasure);
+      const std::string range =
+          (lowest_allowed ? "from " + BoundText(lowest) + " to "
+                          : "greater than " + BoundText(lowest) + " and at most ") +
+          BoundText(kLargestMeasure);
       Refuse("the " + name + " " + text + " is out of bounds: it must be " + range);
       return std::nullopt;
     }
@@ -211,8 +220,8 @@ class Importer {
     }
     const std::string& text = source_.Field(*current_, Column::kQuantity);
     const std::string name = Named(Column::kQuantity);
-    const std::string range = "a whole number from " + std::to_string(lowest) + " to " +
-                              std::to_string(kLargestQuantity);
+    const std::string range =
+        "a whole number from " + std::to_string(lowest) + " to " + std::to_string(kLargestQuantity);
     if (text.empty()) {
       Refuse("the " + name + " is blank; it must be " + range);
       return std::nullopt;
@@ -233,7 +242,8 @@ class Importer {
     const auto quantity = height ? Quantity(0, false) : std::nullopt;
     if (!quantity) return;
     if (stock_.size() == static_cast<std::size_t>(JobData::kSheetSizes))
-      return Refuse("too many stock sizes: a job holds at most " + std::to_string(JobData::kSheetSizes));
+      return Refuse("too many stock sizes: a job holds at most " +
+                    std::to_string(JobData::kSheetSizes));
     if (stock_.empty()) first_sheet_row_ = current_->number;
     stock_.push_back(StockSize{*length, *height, *quantity});
   }
@@ -241,14 +251,16 @@ class Importer {
   // A grain or rotation column says the piece may not be turned.
   bool KeepsDirection() {
     const std::string grain = Folded(source_.Field(*current_, Column::kGrain));
-    static constexpr std::string_view kFree[] = {"", "no", "none", "no grain", "false", "0", "n", "-", "any"};
+    static constexpr std::string_view kFree[] = {"",  "no", "none", "no grain", "false",
+                                                 "0", "n",  "-",    "any"};
     if (std::find(std::begin(kFree), std::end(kFree), grain) == std::end(kFree)) return true;
     const std::string rotate = Folded(source_.Field(*current_, Column::kCanRotate));
     return rotate == "false" || rotate == "no" || rotate == "n" || rotate == "0";
   }
 
   void ReadPiece() {
-    if (!OnlyColumns(kPieceKind, {Column::kLength, Column::kWidth, Column::kQuantity, Column::kDescription}))
+    if (!OnlyColumns(kPieceKind,
+                     {Column::kLength, Column::kWidth, Column::kQuantity, Column::kDescription}))
       return;
     const auto length = Measure(Column::kLength, 0, false, "length");
     const auto height = length ? Measure(Column::kWidth, 0, false, "height") : std::nullopt;
@@ -257,7 +269,8 @@ class Importer {
     if (!quantity) return;
     CodePageText description = ToCodePage(source_.Description(*current_));
     if (!description.refused.empty())
-      return Refuse("the description holds " + description.refused + ", which the PC code page cannot hold");
+      return Refuse("the description holds " + description.refused +
+                    ", which the PC code page cannot hold");
     if (!description.nearest.empty()) {
       if (nearest_rows_.empty()) first_nearest_ = description.nearest;
       nearest_rows_.push_back(current_->number);
@@ -268,8 +281,8 @@ class Importer {
         return Refuse("the description is " + std::to_string(description.text.size()) +
                       " characters long; a job holds at most " + limit);
       description.text.resize(JobData::kDescriptionLength);
-      cut_notices_.push_back("row " + std::to_string(current_->number) + ": description cut to " + limit +
-                             " characters: " + CodePageToUtf8(description.text));
+      cut_notices_.push_back("row " + std::to_string(current_->number) + ": description cut to " +
+                             limit + " characters: " + CodePageToUtf8(description.text));
     }
     PieceSize size{*length, *height, *quantity, std::move(description.text)};
     if (!ReadDetails(size)) return;
@@ -302,7 +315,8 @@ class Importer {
       if (!band) return false;
       size.bands[e] = BandName(*band);
     }
-    const auto code = KeptText(source_.Field(*current_, Column::kPartCode), PieceDetails::kPartCodeLength, "part code");
+    const auto code = KeptText(source_.Field(*current_, Column::kPartCode),
+                               PieceDetails::kPartCodeLength, "part code");
     if (!code) return false;
     size.part_code = *code;
     return true;
@@ -311,10 +325,12 @@ class Importer {
   // A band or part code in the code page, blanks at its ends dropped; one
   // too long is cut, with a notice. nullopt (refused) for characters the
   // code page cannot hold.
-  std::optional<std::string> KeptText(const std::string& text, std::size_t limit, std::string_view what) {
+  std::optional<std::string> KeptText(const std::string& text, std::size_t limit,
+                                      std::string_view what) {
     CodePageText converted = ToCodePage(text);
     if (!converted.refused.empty()) {
-      Refuse("the " + std::string(what) + " holds " + converted.refused + ", which the PC code page cannot hold");
+      Refuse("the " + std::string(what) + " holds " + converted.refused +
+             ", which the PC code page cannot hold");
       return std::nullopt;
     }
     std::string& kept = converted.text;
@@ -323,9 +339,9 @@ class Importer {
     kept = kept.substr(first, kept.find_last_not_of(" \t") - first + 1);
     if (kept.size() > limit) {
       kept.resize(limit);
-      cut_notices_.push_back("row " + std::to_string(current_->number) + ": " + std::string(what) + " " +
-                             Quoted(text) + " cut to " + std::to_string(limit) + " characters: " +
-                             CodePageToUtf8(kept));
+      cut_notices_.push_back("row " + std::to_string(current_->number) + ": " + std::string(what) +
+                             " " + Quoted(text) + " cut to " + std::to_string(limit) +
+                             " characters: " + CodePageToUtf8(kept));
     }
     return kept;
   }
@@ -352,8 +368,9 @@ class Importer {
     ListPiece& same = pieces_[at->second];
     const int total = same.size.quantity + size.quantity;
     if (total > kLargestQuantity)
-      return Refuse("with " + RowList(same.rows) + " (the same size and description) the quantity comes to " +
-                    std::to_string(total) + "; a job holds at most " + std::to_string(kLargestQuantity));
+      return Refuse(
+          "with " + RowList(same.rows) + " (the same size and description) the quantity comes to " +
+          std::to_string(total) + "; a job holds at most " + std::to_string(kLargestQuantity));
     same.size.quantity = total;
     same.rows.push_back(current_->number);
   }
@@ -361,8 +378,10 @@ class Importer {
   void ReadSetting(const std::string& kind) {
     if (!OnlyColumns(kind, {Column::kValue})) return;
     int& seen = kind == kKerfKind ? kerf_row_ : kind == kCostKind ? cost_row_ : basis_row_;
-    if (seen > 0) return Refuse("the " + kind + " is given twice (first on row " + std::to_string(seen) + ")");
-    if (!source_.header.Has(Column::kValue)) return Refuse("a " + kind + " row needs a 'value' column in the header row");
+    if (seen > 0)
+      return Refuse("the " + kind + " is given twice (first on row " + std::to_string(seen) + ")");
+    if (!source_.header.Has(Column::kValue))
+      return Refuse("a " + kind + " row needs a 'value' column in the header row");
     if (kind == kBasisKind) {
       const std::string value = Folded(source_.Field(*current_, Column::kValue));
       if (value == kActualAreaBasis || value == "area" || value == "0") {
@@ -376,8 +395,10 @@ class Importer {
     } else {
       const auto value = Measure(Column::kValue, 0, true, "value");
       if (!value) return;
-      if (kind == kKerfKind) change_.saw_kerf = *value;
-      else change_.material_cost = *value;
+      if (kind == kKerfKind)
+        change_.saw_kerf = *value;
+      else
+        change_.material_cost = *value;
     }
     seen = current_->number;
   }
@@ -385,20 +406,27 @@ class Importer {
   // The list's own stock, or the one given beside it; else the job keeps its own.
   void TakeStock() {
     if (!stock_.empty() && options_.sheet)
-      return Refuse(first_sheet_row_, "the list has stock sheets of its own; a sheet given beside it would replace them");
-    if (!stock_.empty()) change_.stock = stock_;
-    else if (options_.sheet) change_.stock = std::vector<StockSize>{*options_.sheet};
+      return Refuse(
+          first_sheet_row_,
+          "the list has stock sheets of its own; a sheet given beside it would replace them");
+    if (!stock_.empty())
+      change_.stock = stock_;
+    else if (options_.sheet)
+      change_.stock = std::vector<StockSize>{*options_.sheet};
   }
 
   void Notices() {
     auto& n = result_.notices;
-    if (!source_.header.not_read.empty()) n.push_back("columns not read: " + NameList(source_.header.not_read));
+    if (!source_.header.not_read.empty())
+      n.push_back("columns not read: " + NameList(source_.header.not_read));
     if (!switched_off_.empty()) n.push_back(RowList(switched_off_) + " switched off: left out");
     if (!material_notice_.empty()) n.push_back(material_notice_);
     if (converted_)
-      n.push_back("sizes written with a unit are converted to " + std::string(UnitName(*options_.unit)));
+      n.push_back("sizes written with a unit are converted to " +
+                  std::string(UnitName(*options_.unit)));
     else if (!options_.unit && list_unit_)
-      n.push_back("the sizes are in " + std::string(UnitName(*list_unit_)) + ", as the list writes them");
+      n.push_back("the sizes are in " + std::string(UnitName(*list_unit_)) +
+                  ", as the list writes them");
     for (const ListPiece& p : pieces_)
       if (p.rows.size() > 1)
         n.push_back(RowList(p.rows) + " are one piece size (" + Real48Text(p.size.length) + " x " +
@@ -406,8 +434,10 @@ class Importer {
                     (p.size.description.empty() ? "" : ", " + CodePageToUtf8(p.size.description)) +
                     "): quantity " + std::to_string(p.size.quantity));
     if (!nearest_rows_.empty())
-      n.push_back(RowList(nearest_rows_) + ": characters the PC code page lacks are written in their nearest form, "
-                  "the first " + first_nearest_);
+      n.push_back(RowList(nearest_rows_) +
+                  ": characters the PC code page lacks are written in their nearest form, "
+                  "the first " +
+                  first_nearest_);
     for (std::string& s : cut_notices_) n.push_back(std::move(s));
     DirectionNotice();
   }
@@ -427,8 +457,9 @@ class Importer {
       return;
     }
     std::sort(rows.begin(), rows.end());
-    result_.notices.push_back("the pieces of " + RowList(rows) +
-                              " keep their grain direction and are never turned; the others may turn");
+    result_.notices.push_back(
+        "the pieces of " + RowList(rows) +
+        " keep their grain direction and are never turned; the others may turn");
   }
 
   CutListSource source_;
@@ -459,8 +490,10 @@ std::string Problem::Message() const {
 CutListImport ImportCutList(std::string_view file_bytes, const CutListOptions& options) {
   CutListSource source;
   CutListImport imported;
-  if (auto problem = OpenCutList(file_bytes, source)) imported.problems.push_back(std::move(*problem));
-  else imported = Importer(std::move(source), options).Run();
+  if (auto problem = OpenCutList(file_bytes, source))
+    imported.problems.push_back(std::move(*problem));
+  else
+    imported = Importer(std::move(source), options).Run();
   // The messages quote the list, which may hold anything.
   for (Problem& p : imported.problems) p.text = Printable(p.text);
   for (std::string& n : imported.notices) n = Printable(n);

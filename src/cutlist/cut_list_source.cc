@@ -44,7 +44,8 @@ const std::string& CutListSource::Description(const CsvRow& row) const {
   const std::string& best = Field(row, Column::kDescription);
   if (!best.empty()) return best;
   for (int i : header.other_descriptions)
-    if (static_cast<std::size_t>(i) < row.fields.size() && !row.fields[i].empty()) return row.fields[i];
+    if (static_cast<std::size_t>(i) < row.fields.size() && !row.fields[i].empty())
+      return row.fields[i];
   return kNoField;
 }
 
@@ -56,7 +57,8 @@ std::optional<Problem> OpenCutList(std::string_view file_bytes, CutListSource& s
   if (auto error = ParseCsvFile(*text, file)) return Problem{error->row, error->text};
   source.decimal_comma = file.separator == ';';
   auto first = std::find_if(file.rows.begin(), file.rows.end(), [](const CsvRow& r) {
-    return std::any_of(r.fields.begin(), r.fields.end(), [](const std::string& f) { return !f.empty(); });
+    return std::any_of(r.fields.begin(), r.fields.end(),
+                       [](const std::string& f) { return !f.empty(); });
   });
   if (first == file.rows.end())
     return Problem{file.rows.empty() ? 1 : file.rows.back().number,
@@ -68,7 +70,8 @@ std::optional<Problem> OpenCutList(std::string_view file_bytes, CutListSource& s
 }
 
 RowUse UseOf(const CutListSource& source, const CsvRow& row) {
-  if (std::all_of(row.fields.begin(), row.fields.end(), [](const std::string& s) { return s.empty(); }))
+  if (std::all_of(row.fields.begin(), row.fields.end(),
+                  [](const std::string& s) { return s.empty(); }))
     return RowUse::kSkipped;
   const std::string kind = Folded(source.Field(row, Column::kKind));
   if (kind.starts_with('#')) return RowUse::kSkipped;
@@ -92,8 +95,8 @@ MaterialOfRow MaterialOf(const CutListSource& source, const CsvRow& row) {
     // 3/4 and 0.75 are one thickness.
     const SizeText split = SplitUnit(thickness);
     const auto value = ParseMeasure(split.number, source.decimal_comma);
-    const std::optional<Unit> unit = split.unit ? split.unit
-                                                : source.header.unit[static_cast<int>(Column::kThickness)];
+    const std::optional<Unit> unit =
+        split.unit ? split.unit : source.header.unit[static_cast<int>(Column::kThickness)];
     out.key += "|" + (value ? Real48Text(*value) + (unit ? std::string(UnitName(*unit)) : "")
                             : Folded(thickness));
     out.name += (out.name.empty() ? "" : " ") + thickness;

@@ -35,7 +35,7 @@ enum class RowUse {
   kBadSwitch,    // its Enabled is neither yes nor no
   kSheet,
   kPiece,
-  kSetting,      // kerf, cost or basis
+  kSetting,  // kerf, cost or basis
   kUnknownKind,
 };
 RowUse UseOf(const CutListSource& source, const CsvRow& row);

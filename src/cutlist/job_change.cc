@@ -24,7 +24,8 @@ void ApplyJobChange(const JobChange& change, JobData& job, PieceDetails* details
     job.SetPieceDescription(i, piece.description);
     if (!details || i > PieceDetails::kPieces) continue;
     details->SetKeepsDirection(i, piece.keeps_direction);
-    for (PieceEdge e : kPieceEdges) details->SetBand(i, e, piece.bands[static_cast<std::size_t>(e)]);
+    for (PieceEdge e : kPieceEdges)
+      details->SetBand(i, e, piece.bands[static_cast<std::size_t>(e)]);
     details->SetPartCode(i, piece.part_code);
   }
   if (change.stock) {

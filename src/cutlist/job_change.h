@@ -32,7 +32,7 @@ struct PieceSize {
 // What a cut list changes in a job. The pieces always replace the job's;
 // the stock and the settings only when the list (or the user) gave them.
 struct JobChange {
-  std::vector<PieceSize> pieces;  // at most 48, in the list's order
+  std::vector<PieceSize> pieces;                // at most 48, in the list's order
   std::optional<std::vector<StockSize>> stock;  // at most 6; replaces all six
   std::optional<double> saw_kerf;
   std::optional<double> material_cost;

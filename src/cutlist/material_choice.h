@@ -11,7 +11,8 @@ namespace pw::cutlist {
 
 // The materials (with their thickness) of the piece rows, in order of their
 // first row, with how many pieces each holds.
-std::vector<MaterialCount> CountMaterials(const CutListSource& source, const std::vector<const CsvRow*>& rows);
+std::vector<MaterialCount> CountMaterials(const CutListSource& source,
+                                          const std::vector<const CsvRow*>& rows);
 
 // The rows of the one material that takes part: the list's only one, or the
 // one `wanted` names. Sheet and setting rows without a material go with any.

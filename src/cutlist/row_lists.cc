@@ -24,7 +24,8 @@ std::string RowList(const std::vector<int>& rows) {
 std::string NameList(const std::vector<std::string>& names) {
   std::string out;
   for (std::size_t k = 0; k < names.size(); ++k) {
-    if (k == static_cast<std::size_t>(kLongestList)) return out + " and " + std::to_string(names.size() - k) + " more";
+    if (k == static_cast<std::size_t>(kLongestList))
+      return out + " and " + std::to_string(names.size() - k) + " more";
     if (k > 0) out += ", ";
     out += names[k];
   }

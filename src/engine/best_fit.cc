@@ -57,7 +57,8 @@ bool GridWaste(int largest_exponent, double Capacity, double SawKerf, const Best
 double CombinationWaste(double Capacity, double SawKerf, const BestFitItems& items,
                         const std::array<std::int16_t, kBestFitItems + 1>& counts) {
   bool finite = std::isfinite(Capacity) && std::isfinite(SawKerf);
-  for (int i = 1; i <= kBestFitItems; ++i) finite &= counts[i] == 0 || std::isfinite(items.ItemSize[i]);
+  for (int i = 1; i <= kBestFitItems; ++i)
+    finite &= counts[i] == 0 || std::isfinite(items.ItemSize[i]);
   if (!finite) return PlainWaste(Capacity, SawKerf, items, counts);
   // Whole on the 64-bit grid, the waste is the same as on the wide one.
   const int largest = LargestExponent(Capacity, SawKerf, items);
@@ -98,7 +99,8 @@ void BestFit(double Capacity, double SawKerf, BestFitItems& items, double LeastW
   const double kerf = std::max(0.0, SawKerf);
   // An infinite capacity, kerf or item 1 is in every combination and leaves
   // nothing that could be kept.
-  const bool finite = std::isfinite(Capacity) && std::isfinite(kerf) && std::isfinite(items.ItemSize[1]);
+  const bool finite =
+      std::isfinite(Capacity) && std::isfinite(kerf) && std::isfinite(items.ItemSize[1]);
   const double best = finite ? GridBestFit(Capacity, kerf, LeastWaste, items) : kNoFitYet;
   items.Leftover = std::max(0.0, best - kerf);
 }

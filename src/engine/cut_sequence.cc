@@ -22,7 +22,9 @@ struct Box {
   double hi[2];
 };
 
-bool Same(double a, double b) { return std::fabs(a - b) <= Slack(std::max(std::fabs(a), std::fabs(b))); }
+bool Same(double a, double b) {
+  return std::fabs(a - b) <= Slack(std::max(std::fabs(a), std::fabs(b)));
+}
 
 bool Fills(const Box& piece, const Box& region) {
   return Same(piece.lo[0], region.lo[0]) && Same(piece.lo[1], region.lo[1]) &&
@@ -37,7 +39,8 @@ struct Group {
 // The pieces in runs along axis `a` that a cut at a fixed `a` may part: no
 // two runs closer than a kerf, so that a cut between them harms neither.
 std::vector<Group> GroupsAlong(std::vector<Box> pieces, int a, double kerf) {
-  std::sort(pieces.begin(), pieces.end(), [a](const Box& p, const Box& q) { return p.lo[a] < q.lo[a]; });
+  std::sort(pieces.begin(), pieces.end(),
+            [a](const Box& p, const Box& q) { return p.lo[a] < q.lo[a]; });
   std::vector<Group> groups;
   for (const Box& p : pieces) {
     if (groups.empty() || p.lo[a] < groups.back().hi + kerf - Slack(groups.back().hi)) {
@@ -59,8 +62,8 @@ class CutTree {
   // y = ...) into the runs of its pieces and the waste beside them, then
   // each run at stage + 1 the other way. `may_turn`: a region whose pieces
   // need no cut along `a` is cut the other way at this stage instead.
-  bool Cut(const Box& region, const std::vector<Box>& pieces, int a, int stage, const std::string& part,
-           bool may_turn) {
+  bool Cut(const Box& region, const std::vector<Box>& pieces, int a, int stage,
+           const std::string& part, bool may_turn) {
     if (pieces.empty()) return true;
     if (pieces.size() == 1 && Fills(pieces.front(), region)) return true;
     const std::vector<Group> groups = GroupsAlong(pieces, a, kerf_);
@@ -94,12 +97,15 @@ class CutTree {
     return true;
   }
 
-  void AddTrim(const Box& region, int a, double at, double near) { Add(region, a, 0, "sheet", at, near, true); }
+  void AddTrim(const Box& region, int a, double at, double near) {
+    Add(region, a, 0, "sheet", at, near, true);
+  }
 
   std::vector<SawCut>& Cuts() { return cuts_; }
 
  private:
-  void Add(const Box& region, int a, int stage, const std::string& part, double at, double near, bool waste) {
+  void Add(const Box& region, int a, int stage, const std::string& part, double at, double near,
+           bool waste) {
     SawCut c;
     c.Stage = stage;
     c.Axis = a == 0 ? CutAxis::kX : CutAxis::kY;
@@ -148,7 +154,8 @@ CutSequence CutSequenceOf(const PlacementRecord& layout, const CutFrame& frame) 
   std::vector<CutPiece> pieces;
   const int used = layout.UsedSlots();
   for (int n = 1; n <= used; ++n)
-    pieces.push_back(CutPiece{layout.LeftX(n), layout.BottomY(n), layout.RightX(n), layout.TopY(n)});
+    pieces.push_back(
+        CutPiece{layout.LeftX(n), layout.BottomY(n), layout.RightX(n), layout.TopY(n)});
   return CutSequenceOf(pieces, frame);
 }
 
@@ -205,7 +212,8 @@ CutSequence CutSequenceOf(const std::vector<CutPiece>& placed, const CutFrame& f
     CutTree tree(kerf);
     if (!tree.Cut(usable, pieces, a, 1, "", true)) continue;
     const CutTotals t = TotalsOf(tree.Cuts()), b = TotalsOf(best);
-    if (!found || std::tie(t.Stages, t.Cuts, t.Length) < std::tie(b.Stages, b.Cuts, b.Length)) best = tree.Cuts();
+    if (!found || std::tie(t.Stages, t.Cuts, t.Length) < std::tie(b.Stages, b.Cuts, b.Length))
+      best = tree.Cuts();
     found = true;
   }
   if (!found) {
@@ -214,7 +222,8 @@ CutSequence CutSequenceOf(const std::vector<CutPiece>& placed, const CutFrame& f
   }
   result.Cuts = std::move(trims.Cuts());
   result.Cuts.insert(result.Cuts.end(), best.begin(), best.end());
-  for (std::size_t i = 0; i < result.Cuts.size(); ++i) result.Cuts[i].Number = static_cast<int>(i) + 1;
+  for (std::size_t i = 0; i < result.Cuts.size(); ++i)
+    result.Cuts[i].Number = static_cast<int>(i) + 1;
   result.Totals = TotalsOf(result.Cuts);
   return result;
 }

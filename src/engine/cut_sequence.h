@@ -28,7 +28,7 @@ enum class CutAxis : char { kX = 'x', kY = 'y' };
 
 struct SawCut {
   int Number = 0;  // 1.. in the order the sawyer makes them
-  int Stage = 0;  // 0 the edge trim, 1 right across the (trimmed) sheet, 2 across a strip, ...
+  int Stage = 0;   // 0 the edge trim, 1 right across the (trimmed) sheet, 2 across a strip, ...
   CutAxis Axis = CutAxis::kY;
   double At = 0;  // the kerf lies between At and At + kerf
   double From = 0;
@@ -45,7 +45,7 @@ struct SawCut {
 struct CutTotals {
   int Cuts = 0;
   double Length = 0;  // of all cuts, To - From
-  int Stages = 0;  // the highest stage
+  int Stages = 0;     // the highest stage
 };
 
 struct CutSequence {
@@ -70,7 +70,8 @@ struct JobCutTotals {
 inline constexpr char kNotGuillotineText[] =
     "Not a guillotine pattern: no straight cut right through frees some of its pieces";
 inline constexpr char kPieceInTrimText[] = "A piece lies in the edge trim or outside the sheet";
-inline constexpr char kPieceWithoutSizeText[] = "A piece is too thin to be cut: not a pattern of this program";
+inline constexpr char kPieceWithoutSizeText[] =
+    "A piece is too thin to be cut: not a pattern of this program";
 
 // The cuts of `layout` (slots 1..UsedSlots with a size) on `frame`. The
 // trim cuts come first, along y then along x; then the stages, each part's

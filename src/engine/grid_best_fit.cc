@@ -18,7 +18,7 @@ constexpr int kMostPositions = kBestFitItems;
 // sets every field a walk reads.
 template <class T>
 struct WalkPosition {
-  T unit;    // length plus one kerf
+  T unit;     // length plus one kerf
   int bound;  // item 1: at least 1, as it is always counted
   int item;
   // With a few copies, count c x unit for c = 1..4, kNever past the bound;
@@ -129,7 +129,8 @@ class GridWalk {
     }
     items.ItemCount.fill(0);
     for (int k = 0; k < size_; ++k)
-      items.ItemCount[pos_[k].item] = static_cast<std::int16_t>(best_in_place_ ? pos_[k].count : best_count_[k]);
+      items.ItemCount[pos_[k].item] =
+          static_cast<std::int16_t>(best_in_place_ ? pos_[k].count : best_count_[k]);
     return Remainder(best_rest_) * scale_;
   }
 
@@ -138,7 +139,8 @@ class GridWalk {
     if (p.bound <= kFewCopies) {
       for (int c = 1; c <= kFewCopies; ++c) p.multiple[c - 1] = c <= p.bound ? c * p.unit : kNever;
     } else {
-      p.per_unit = 1.0 / static_cast<double>(p.unit);  // positive: only item 1 can be less, with bound 1
+      p.per_unit =
+          1.0 / static_cast<double>(p.unit);  // positive: only item 1 can be less, with bound 1
     }
   }
 
@@ -170,7 +172,8 @@ class GridWalk {
     Progress run{beats_below};
     Position* const first = pos_.data();
     // Item 1 is counted at least once: with nothing else, it must fit.
-    if (capacity_plus_kerf_ - first->unit < 0 || !Enter(run, first, capacity_plus_kerf_, 1)) return run.kept;
+    if (capacity_plus_kerf_ - first->unit < 0 || !Enter(run, first, capacity_plus_kerf_, 1))
+      return run.kept;
     Position* p = first;
     int count = p->count;
     T left = p->left;
@@ -189,7 +192,8 @@ class GridWalk {
           Keep(run, left);
       }
       if (Stopped(run)) return run.kept;
-      if (left >= p->min_unit_after && (p->step_after == 0 || left % p->step_after < run.beats_below)) {
+      if (left >= p->min_unit_after &&
+          (p->step_after == 0 || left % p->step_after < run.beats_below)) {
         p->count = count;
         p->left = left;
         if (Enter(run, p + 1, left, 0)) {
@@ -237,7 +241,8 @@ class GridWalk {
     const int last = Fitting(rest, *p);
     run.steps += last - std::max(first, 1) + 1;
     int c = last;
-    if (rest - last * p->unit < below_ && !innermost_runs_on_) {  // the odometer stops at the first below 0.5
+    if (rest - last * p->unit < below_ &&
+        !innermost_runs_on_) {  // the odometer stops at the first below 0.5
       if (rest - first * p->unit >= below_)
         c = std::min(Fitting(rest - below_, *p), last) + 1;
       else
@@ -248,7 +253,10 @@ class GridWalk {
       int a = first;
       while (a < c) {
         const int mid = a + (c - a) / 2;
-        if (Remainder(rest - mid * p->unit) <= least) c = mid; else a = mid + 1;
+        if (Remainder(rest - mid * p->unit) <= least)
+          c = mid;
+        else
+          a = mid + 1;
       }
     }
     p->count = c;
@@ -281,17 +289,17 @@ class GridWalk {
   T BeatsBelow(double best) const { return SmallestRoundingTo<T>(best) - floor_; }
 
   static constexpr T kFillCeiling = T(1) << (kGridBits<T> - 2);  // any fill above every remainder
-  static constexpr T kNever = ~(T(1) << kGridBits<T>);  // the largest T
+  static constexpr T kNever = ~(T(1) << kGridBits<T>);           // the largest T
 
   int size_ = 0;
   bool innermost_runs_on_ = false;  // the last position is item 12
   Position* last_ = nullptr;
   std::array<Position, kMostPositions> pos_;
   T capacity_plus_kerf_ = 0;  // less the least waste, as every measure of the walk
-  T floor_ = 0;  // the least waste: the smallest remainder that counts
-  T close_ = 0;  // a remainder under this comes out below 0.5
-  T below_ = 0;  // the same on the walk's measure
-  double scale_ = 0;        // one grid unit
+  T floor_ = 0;               // the least waste: the smallest remainder that counts
+  T close_ = 0;               // a remainder under this comes out below 0.5
+  T below_ = 0;               // the same on the walk's measure
+  double scale_ = 0;          // one grid unit
   std::array<int, kMostPositions> best_count_;
   bool best_in_place_ = false;  // the counts of the best are the walk's own
   T best_rest_ = 0;

@@ -50,7 +50,8 @@ int NextMember(PieceTable& Pieces, double h1, double length, const GroupRules& r
     PieceEntry& e = Pieces[p];
     if (!TakesPart(e)) continue;
     if (InBand(e.Height, h1, rules.Tolerance) && e.Length <= length) return p;
-    if (MayTurn(e, rules.FixedOrientation) && InBand(e.Length, h1, rules.Tolerance) && e.Height <= length) {
+    if (MayTurn(e, rules.FixedOrientation) && InBand(e.Length, h1, rules.Tolerance) &&
+        e.Height <= length) {
       Turn(e);
       return p;
     }
@@ -66,7 +67,8 @@ void BuildGroups(GroupTable& Groups, PieceTable& Pieces, double RegionLength, do
   const bool random_trial = rules.Trial == 2 || rules.Trial >= 4;
   for (int g = 1; g <= kGroups; ++g) {
     int p = 0;
-    if (random_trial) p = RandomFirstMember(Pieces, RoomLength, RoomHeight, rules.FixedOrientation, random);
+    if (random_trial)
+      p = RandomFirstMember(Pieces, RoomLength, RoomHeight, rules.FixedOrientation, random);
     if (p == 0) p = SequentialFirstMember(Pieces, RoomLength, RoomHeight, rules.FixedOrientation);
     if (p == 0) continue;
     AddMember(Groups, Pieces, g, 1, p);

@@ -27,7 +27,7 @@ inline bool TakesPart(const PieceEntry& p) {
 
 struct GroupRules {
   double Tolerance = 0.78;  // members' heights lie in [Tolerance x H1, H1]
-  int Trial = 1;  // trials 2, 4 and 5 draw the first members at random
+  int Trial = 1;            // trials 2, 4 and 5 draw the first members at random
   bool FixedOrientation = false;
 };
 

@@ -18,7 +18,9 @@ double Slack(double scale) { return 1e-9 * std::max(1.0, std::fabs(scale)); }
 // the rounding of what adds up to it. A saw cuts nothing finer.
 constexpr double kEdgeRounding = 1e-6;
 
-bool Near(double a, double b) { return std::fabs(a - b) <= Slack(std::max(std::fabs(a), std::fabs(b))); }
+bool Near(double a, double b) {
+  return std::fabs(a - b) <= Slack(std::max(std::fabs(a), std::fabs(b)));
+}
 
 bool SlotIsZero(const PlacementRecord& r, int n) {
   return r.PieceNo(n) == 0 && r.RightX(n) == 0 && r.LeftX(n) == 0 && r.TopY(n) == 0 &&
@@ -60,7 +62,8 @@ class Checker {
   void CheckSheet(int sheet, const PlacementRecord& r, int size) {
     const int used = r.UsedSlots();
     for (int n = used + 1; n <= PlacementRecord::kSlots; ++n)
-      if (!SlotIsZero(r, n)) Fault("sheet ", sheet, " slot ", n, " is behind the used slots but not zero");
+      if (!SlotIsZero(r, n))
+        Fault("sheet ", sheet, " slot ", n, " is behind the used slots but not zero");
     const double length = size ? run_.job_before.SheetLength(size) : 0;
     const double height = size ? run_.job_before.SheetHeight(size) : 0;
     std::vector<Box> boxes;
@@ -90,7 +93,8 @@ class Checker {
     const bool turned = Near(l, ph) && Near(h, pl);
     const bool kept = run_.details != nullptr && run_.details->KeepsDirection(p);
     if (!as_given && !(turned && !run_.FixedOrientation && !kept))
-      Fault("sheet ", sheet, " slot ", n, " is ", l, " x ", h, " but piece ", p, " is ", pl, " x ", ph);
+      Fault("sheet ", sheet, " slot ", n, " is ", l, " x ", h, " but piece ", p, " is ", pl, " x ",
+            ph);
   }
 
   void CheckSeparation(int sheet, const std::vector<Box>& boxes) {
@@ -100,7 +104,8 @@ class Checker {
         const Box& p = boxes[a];
         const Box& q = boxes[b];
         auto apart = [&](double low_end, double high_start) {
-          return high_start - low_end >= kerf - Slack(std::max(std::fabs(low_end), std::fabs(high_start)));
+          return high_start - low_end >=
+                 kerf - Slack(std::max(std::fabs(low_end), std::fabs(high_start)));
         };
         if (!(apart(p.right, q.left) || apart(q.right, p.left) || apart(p.top, q.bottom) ||
               apart(q.top, p.bottom)))

@@ -11,10 +11,10 @@ namespace pw {
 
 // Everything a finished run leaves behind, for CheckLayoutBooks.
 struct FinishedRun {
-  const JobData& job_before;  // the job as the run found it
-  const JobData& job_after;  // the same job after the run (stock consumed)
+  const JobData& job_before;                   // the job as the run found it
+  const JobData& job_after;                    // the same job after the run (stock consumed)
   const std::vector<PlacementRecord>& sheets;  // the placement records, in order
-  const PieceTable& pieces_left;  // the run's piece table at the end
+  const PieceTable& pieces_left;               // the run's piece table at the end
   bool FixedOrientation = false;
   const PieceDetails* details = nullptr;  // the pieces that keep their direction, never turned
 };

@@ -30,7 +30,9 @@ SearchSettings SearchSettingsFor(const JobData& job, const OperationParameters& 
 LayoutRun::LayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports)
     : in_(input),
       interaction_(ports.interaction),
-      emitter_(LayoutContext{input.job, input.messages, input.params, input.EdgeTrim, input.details}, ports),
+      emitter_(
+          LayoutContext{input.job, input.messages, input.params, input.EdgeTrim, input.details},
+          ports),
       search_(SearchSettingsFor(input.job, input.params), ports.random),
       stop_(ports.stop) {
   search_.WatchTrials(ports.watcher);
@@ -59,11 +61,13 @@ void LayoutRun::RunLayout() {
 void LayoutRun::LayOutSheets() {
   for (;;) {
     const double trimmed = 2 * in_.EdgeTrim;
-    search_.LayOutSheet(Pieces_, SheetInSearch{CurLength_, CurHeight_, TargetArea_,
-                                               in_.job.SheetLength(CurSize_) - trimmed,
-                                               in_.job.SheetHeight(CurSize_) - trimmed, in_.EdgeTrim});
+    search_.LayOutSheet(
+        Pieces_,
+        SheetInSearch{CurLength_, CurHeight_, TargetArea_, in_.job.SheetLength(CurSize_) - trimmed,
+                      in_.job.SheetHeight(CurSize_) - trimmed, in_.EdgeTrim});
     if (search_.Stopped()) {
-      in_.job.SetSheetQuantity(CurSize_, static_cast<std::int16_t>(in_.job.SheetQuantity(CurSize_) + 1));
+      in_.job.SetSheetQuantity(CurSize_,
+                               static_cast<std::int16_t>(in_.job.SheetQuantity(CurSize_) + 1));
       stopped_ = true;
       return;
     }
@@ -114,7 +118,8 @@ void LayoutRun::TakeNextSheet() {
     CurLength_ = 0;
   }
   // The target is a share of the whole sheet, as the efficiency is.
-  const double sheet_area = CurSize_ > 0 ? job.SheetLength(CurSize_) * job.SheetHeight(CurSize_) : 0;
+  const double sheet_area =
+      CurSize_ > 0 ? job.SheetLength(CurSize_) * job.SheetHeight(CurSize_) : 0;
   TargetArea_ = in_.params.EfficiencyTarget() * sheet_area / 100;
   CurLength_ *= kEnlargement;
   CurHeight_ *= kEnlargement;
@@ -141,7 +146,8 @@ int LayoutRun::CountRepeats() {
   }
   extra = std::min<int>(extra, in_.job.SheetQuantity(CurSize_));
   if (extra >= 1) {
-    in_.job.SetSheetQuantity(CurSize_, static_cast<std::int16_t>(in_.job.SheetQuantity(CurSize_) - extra));
+    in_.job.SetSheetQuantity(CurSize_,
+                             static_cast<std::int16_t>(in_.job.SheetQuantity(CurSize_) - extra));
     for (int i = 1; i <= kRunPieceSizes; ++i)
       Pieces_[i].Qty = static_cast<std::int16_t>(Pieces_[i].Qty - extra * used[i]);
   }

@@ -12,11 +12,11 @@ int PiecesLeftIn(const PieceTable& pieces);
 // One pattern as a run has found it, with the stock and the pieces of all
 // its sheets already taken.
 struct FoundPattern {
-  int CurSize = 0;  // stock size 1..6
+  int CurSize = 0;       // stock size 1..6
   double CurLength = 0;  // the enlarged dimensions the sheet is drawn in
   double CurHeight = 0;
-  int ExtraSheets = 0;  // further sheets cut with it
-  double UsedArea = 0;  // the pieces' area the efficiency is worked from
+  int ExtraSheets = 0;    // further sheets cut with it
+  double UsedArea = 0;    // the pieces' area the efficiency is worked from
   double CostedArea = 0;  // the pieces' area the cost by pieces is charged for
   const PlacementRecord* Layout = nullptr;
 };

@@ -75,7 +75,8 @@ void SheetSearch::TurnHalfThePieces() {
 // Only a first member that stays inside the sheet starts a group, so that
 // every strip does, up to the top; all else is measured in the region as
 // it is (a strip fill leaves out a member that would reach past the edge).
-void SheetSearch::GroupAndSelect(double left, double bottom, double region_length, double region_height) {
+void SheetSearch::GroupAndSelect(double left, double bottom, double region_length,
+                                 double region_height) {
   BuildGroups(Groups_, *Pieces_, region_length, std::min(region_length, EdgeX_ - left),
               std::min(region_height, EdgeY_ - bottom), rules_, random_);
   SelectGroups(Groups_, region_height, settings_.SawKerf, fit_, GroupInUse_);
@@ -87,7 +88,8 @@ void SheetSearch::Regroup(double left, double bottom, double region_length, doub
 }
 
 void SheetSearch::FillStripFrom(double left, int g, double region_length) {
-  FillStrip(Groups_, g, region_length, settings_.SawKerf, fit_, PastEdge(left + region_length, EdgeX_));
+  FillStrip(Groups_, g, region_length, settings_.SawKerf, fit_,
+            PastEdge(left + region_length, EdgeX_));
 }
 
 void SheetSearch::RunTrial() {
@@ -188,8 +190,8 @@ double SheetSearch::PlaceStrip(int g, double y) {
 }
 
 void SheetSearch::KeepBestTrial() {
-  const bool better = UsedArea_ > BestUsedArea_ ||
-                      (UsedArea_ == BestUsedArea_ && StackHeight_ < BestStackHeight_);
+  const bool better =
+      UsedArea_ > BestUsedArea_ || (UsedArea_ == BestUsedArea_ && StackHeight_ < BestStackHeight_);
   if (!better) return;
   BestStackHeight_ = StackHeight_;
   BestUsedArea_ = UsedArea_;

@@ -18,7 +18,7 @@ struct SearchSettings {
   double SawKerf = 0;
   bool FixedOrientation = false;
   int SizeVariation = 1;  // 1..3 tolerance levels
-  int Iterations = 1;  // trials per level, at least 1
+  int Iterations = 1;     // trials per level, at least 1
 };
 
 // The current sheet, as the run hands it to the search. Its strips and
@@ -27,7 +27,7 @@ struct SearchSettings {
 struct SheetInSearch {
   double CurLength = 0;  // the stock size x 1.001
   double CurHeight = 0;
-  double TargetArea = 0;  // the search stops once a trial covers this much
+  double TargetArea = 0;   // the search stops once a trial covers this much
   double SheetLength = 0;  // the stock size as entered
   double SheetHeight = 0;
   double Origin = 0;  // x and y of the layout's corner on the sheet (the edge trim)

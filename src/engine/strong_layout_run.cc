@@ -34,7 +34,9 @@ StrongProblem ProblemOf(const JobData& job, const OperationParameters& params, d
   for (int i = 1; i <= kRunPieceSizes; ++i) {
     const PieceEntry p{job.PieceLength(i), job.PieceHeight(i), job.PieceQuantity(i),
                        static_cast<std::int16_t>(i)};
-    if (TakesPart(p)) problem.pieces.push_back(StrongPiece{i, p.Length, p.Height, p.Qty, KeepsDirection(details, i)});
+    if (TakesPart(p))
+      problem.pieces.push_back(
+          StrongPiece{i, p.Length, p.Height, p.Qty, KeepsDirection(details, i)});
   }
   const double trimmed = 2 * edge_trim;
   for (int k = 1; k <= JobData::kSheetSizes; ++k) {
@@ -53,7 +55,9 @@ StrongLayoutRun::StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPor
     : in_(input),
       interaction_(ports.interaction),
       limits_(limits),
-      emitter_(LayoutContext{input.job, input.messages, input.params, input.EdgeTrim, input.details}, ports) {}
+      emitter_(
+          LayoutContext{input.job, input.messages, input.params, input.EdgeTrim, input.details},
+          ports) {}
 
 void StrongLayoutRun::RunLayout() {
   const JobData& job = in_.job;
@@ -94,7 +98,8 @@ StrongSolution StrongLayoutRun::Search(const StrongProblem& problem) const {
     }
     return now >= share_end || (limits_.Cancelled && limits_.Cancelled());
   };
-  std::optional<StrongSolution> program = ProgramRunSolution(in_.job, in_.params, problem, limits_.Seed, stop, in_.EdgeTrim);
+  std::optional<StrongSolution> program =
+      ProgramRunSolution(in_.job, in_.params, problem, limits_.Seed, stop, in_.EdgeTrim);
 
   StrongLimits rest = limits_;
   const double used = clock.Now() - start;
@@ -103,7 +108,8 @@ StrongSolution StrongLayoutRun::Search(const StrongProblem& problem) const {
     // The search's first report comes a report's time after it starts.
     limits_.Progress(StrongProgress{used, limits_.Seconds, 0, pieces});
     rest.Progress = [&](const StrongProgress& p) {
-      limits_.Progress(StrongProgress{p.Seconds + used, limits_.Seconds, p.BestSheets, p.PiecesLeft});
+      limits_.Progress(
+          StrongProgress{p.Seconds + used, limits_.Seconds, p.BestSheets, p.PiecesLeft});
     };
   }
   StrongSolution solution = SolveStrong(problem, rest);
@@ -146,9 +152,9 @@ std::size_t HashOf(const SheetLayout& sheet) {
 // largest jobs have thousands of sheets and patterns.
 std::vector<StrongLayoutRun::Pattern> StrongLayoutRun::Group(const StrongSolution& solution) const {
   std::vector<Pattern> patterns;
-  std::vector<const SheetLayout*> first_sheets;  // of each pattern
+  std::vector<const SheetLayout*> first_sheets;               // of each pattern
   std::unordered_multimap<std::size_t, std::size_t> by_hash;  // to indexes into patterns
-  std::size_t last = 0;  // the pattern of the sheet before
+  std::size_t last = 0;                                       // the pattern of the sheet before
   for (const SheetLayout& sheet : solution.sheets) {
     // A pattern's sheets mostly follow one another: the one before is
     // compared first, without a hash.

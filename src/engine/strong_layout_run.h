@@ -22,7 +22,8 @@ StrongProblem ProblemOf(const JobData& job, const OperationParameters& params, d
 // the program's run it compares with included, keeps to the limits' time.
 class StrongLayoutRun {
  public:
-  StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports, const StrongLimits& limits);
+  StrongLayoutRun(const LayoutRunInput& input, const LayoutRunPorts& ports,
+                  const StrongLimits& limits);
 
   void RunLayout();
 

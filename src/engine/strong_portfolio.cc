@@ -23,7 +23,7 @@ constexpr auto kWatchEvery = std::chrono::milliseconds(10);
 
 // What one search last reported, written by its thread.
 struct Reported {
-  std::atomic<int> best_sheets{0};  // 0: no solution yet
+  std::atomic<int> best_sheets{0};   // 0: no solution yet
   std::atomic<int> pieces_left{-1};  // -1: nothing said yet
 };
 
@@ -47,10 +47,11 @@ std::uint32_t SeedOfSearch(std::uint32_t seed, int index) {
   return out;
 }
 
-StrongSolution SolveSideBySide(const StrongLimits& limits, StrongClock& clock, int pieces,
-                               const std::function<StrongSolution(const StrongLimits&, int)>& search,
-                               const std::function<bool(const StrongSolution&)>& done,
-                               const std::function<bool(const StrongSolution&, const StrongSolution&)>& better) {
+StrongSolution SolveSideBySide(
+    const StrongLimits& limits, StrongClock& clock, int pieces,
+    const std::function<StrongSolution(const StrongLimits&, int)>& search,
+    const std::function<bool(const StrongSolution&)>& done,
+    const std::function<bool(const StrongSolution&, const StrongSolution&)>& better) {
   const int n = std::max(2, limits.Threads);
   const double start = clock.Now();
   std::atomic<bool> stop{false};
@@ -138,7 +139,8 @@ StrongSolution SolveSideBySide(const StrongLimits& limits, StrongClock& clock, i
   }
   StrongSolution solution = std::move(solutions[best]);
   solution.SolutionsBuilt = built;
-  if (limits.Progress) report(clock.Now(), static_cast<int>(solution.sheets.size()), solution.Unplaced);
+  if (limits.Progress)
+    report(clock.Now(), static_cast<int>(solution.sheets.size()), solution.Unplaced);
   return solution;
 }
 

@@ -26,18 +26,17 @@ std::uint32_t SeedOfSearch(std::uint32_t seed, int index);
 
 // Runs `search` `limits.Threads` times side by side (at least two: the caller
 // has brought the count to what the machine offers), each with its own
-// seed (SeedOfSearch) and its index (0 for the first), a share of nothing but the deadline, and no watchers of
-// its own: this thread reports the progress of them all (the best solution of
-// any, the fewest pieces any has still to place, `pieces` before any says),
-// asks `limits.Cancelled`,
-// and stops them all when one returns a solution `done` says cannot be
-// bettered. Returns the best by `better`, the first search's on a tie, with
-// the solutions built by all of them. The clock is read from every thread.
-// Where the machine cannot start all the threads, it runs those it could
-// start, or the single search on this thread.
-StrongSolution SolveSideBySide(const StrongLimits& limits, StrongClock& clock, int pieces,
-                               const std::function<StrongSolution(const StrongLimits&, int)>& search,
-                               const std::function<bool(const StrongSolution&)>& done,
-                               const std::function<bool(const StrongSolution&, const StrongSolution&)>& better);
+// seed (SeedOfSearch) and its index (0 for the first), a share of nothing but the deadline, and no
+// watchers of its own: this thread reports the progress of them all (the best solution of any, the
+// fewest pieces any has still to place, `pieces` before any says), asks `limits.Cancelled`, and
+// stops them all when one returns a solution `done` says cannot be bettered. Returns the best by
+// `better`, the first search's on a tie, with the solutions built by all of them. The clock is read
+// from every thread. Where the machine cannot start all the threads, it runs those it could start,
+// or the single search on this thread.
+StrongSolution SolveSideBySide(
+    const StrongLimits& limits, StrongClock& clock, int pieces,
+    const std::function<StrongSolution(const StrongLimits&, int)>& search,
+    const std::function<bool(const StrongSolution&)>& done,
+    const std::function<bool(const StrongSolution&, const StrongSolution&)>& better);
 
 }  // namespace pw

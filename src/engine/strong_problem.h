@@ -10,7 +10,7 @@ namespace pw {
 
 // A piece size of the job as the strong optimizer sees it.
 struct StrongPiece {
-  int PieceNo = 0;  // 1..48, the size's number in the job
+  int PieceNo = 0;    // 1..48, the size's number in the job
   double Length = 0;  // along x as entered
   double Height = 0;
   int Qty = 0;
@@ -35,7 +35,9 @@ struct StrongProblem {
 };
 
 // Whether a piece may be turned in a problem.
-inline bool MayTurn(const StrongProblem& problem, const StrongPiece& p) { return problem.MayTurn && !p.KeepsDirection; }
+inline bool MayTurn(const StrongProblem& problem, const StrongPiece& p) {
+  return problem.MayTurn && !p.KeepsDirection;
+}
 
 struct PlacedPiece {
   int PieceNo = 0;
@@ -56,8 +58,8 @@ struct SheetLayout {
 
 struct StrongSolution {
   std::vector<SheetLayout> sheets;  // in stock order
-  int Unplaced = 0;  // pieces no sheet could take
-  int SolutionsBuilt = 0;  // complete solutions the search built before it stopped
+  int Unplaced = 0;                 // pieces no sheet could take
+  int SolutionsBuilt = 0;           // complete solutions the search built before it stopped
 };
 
 // How far apart two of the strong optimizer's lengths, areas or values of
@@ -79,7 +81,8 @@ class StrongClock {
 class SteadyStrongClock final : public StrongClock {
  public:
   double Now() override {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
   }
 };
 
@@ -88,7 +91,7 @@ class SteadyStrongClock final : public StrongClock {
 inline constexpr double kStrongReportEvery = 0.2;
 struct StrongProgress {
   double Seconds = 0;  // time used
-  double Limit = 0;  // time allowed
+  double Limit = 0;    // time allowed
   int BestSheets = 0;  // sheets of the best solution so far, 0 before the first
   int PiecesLeft = 0;  // pieces the solution being built or the best one has yet to place
 };

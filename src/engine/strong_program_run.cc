@@ -34,9 +34,11 @@ int StockIndexOf(const StrongProblem& problem, int size) {
 
 }  // namespace
 
-std::optional<StrongSolution> ProgramRunSolution(const JobData& job, const OperationParameters& params,
+std::optional<StrongSolution> ProgramRunSolution(const JobData& job,
+                                                 const OperationParameters& params,
                                                  const StrongProblem& problem, std::uint32_t seed,
-                                                 const std::function<bool()>& stop, double edge_trim) {
+                                                 const std::function<bool()>& stop,
+                                                 double edge_trim) {
   JobData copy = job;
   MessageSet messages;
   SilentLayoutOutput output;
@@ -66,8 +68,9 @@ std::optional<StrongSolution> ProgramRunSolution(const JobData& job, const Opera
     const int used = record.UsedSlots();
     std::vector<PlacedPiece> pieces;
     for (int n = 1; n <= used; ++n) {
-      const PlacedPiece p{record.PieceNo(n), record.LeftX(n) - edge_trim, record.BottomY(n) - edge_trim,
-                          record.RightX(n) - edge_trim, record.TopY(n) - edge_trim};
+      const PlacedPiece p{record.PieceNo(n), record.LeftX(n) - edge_trim,
+                          record.BottomY(n) - edge_trim, record.RightX(n) - edge_trim,
+                          record.TopY(n) - edge_trim};
       sheet.UsedArea += (p.Right - p.Left) * (p.Top - p.Bottom);
       pieces.push_back(p);
     }

@@ -16,7 +16,8 @@ namespace pw {
 // `stop`, asked between sheets, may end it early: then there is nothing.
 // With an edge trim its pieces are read back from the trimmed sheet's corner,
 // as the problem's layouts lie.
-std::optional<StrongSolution> ProgramRunSolution(const JobData& job, const OperationParameters& params,
+std::optional<StrongSolution> ProgramRunSolution(const JobData& job,
+                                                 const OperationParameters& params,
                                                  const StrongProblem& problem, std::uint32_t seed,
                                                  const std::function<bool()>& stop = {},
                                                  double edge_trim = 0);

@@ -59,7 +59,8 @@ void RowKnapsack::Thin(std::size_t from) {
   const double bucket = limit_ / static_cast<double>(kThinnedBuckets);
   std::size_t kept = from;
   for (std::size_t i = from; i < states_.size(); ++i) {
-    if (kept > from && std::floor(states_[kept - 1].length / bucket) == std::floor(states_[i].length / bucket))
+    if (kept > from &&
+        std::floor(states_[kept - 1].length / bucket) == std::floor(states_[i].length / bucket))
       states_[kept - 1] = states_[i];  // higher value, a little longer
     else
       states_[kept++] = states_[i];

@@ -41,7 +41,7 @@ class RowKnapsack {
 
   double limit_ = 0;  // capacity plus one kerf (the last piece needs none)
   double kerf_ = 0;
-  std::vector<State> states_;  // the stages one after another
+  std::vector<State> states_;       // the stages one after another
   std::vector<std::size_t> begin_;  // stage s holds states begin_[s] .. begin_[s + 1] - 1
 };
 

@@ -83,7 +83,8 @@ struct Rank {
   bool operator<(const Rank& o) const {
     if (unplaced != o.unplaced) return unplaced < o.unplaced;
     if (sheets != o.sheets) return sheets < o.sheets;
-    if (std::fabs(stock_area - o.stock_area) > Tolerance(stock_area)) return stock_area < o.stock_area;
+    if (std::fabs(stock_area - o.stock_area) > Tolerance(stock_area))
+      return stock_area < o.stock_area;
     if (std::fabs(fullness - o.fullness) > Tolerance(fullness)) return fullness > o.fullness;
     return false;
   }
@@ -104,7 +105,8 @@ struct SawWork {
   }
 };
 
-SawWork SawWorkOfSheet(const StrongProblem& problem, int stock, const std::vector<PlacedPiece>& pieces) {
+SawWork SawWorkOfSheet(const StrongProblem& problem, int stock,
+                       const std::vector<PlacedPiece>& pieces) {
   std::vector<CutPiece> edges;
   edges.reserve(pieces.size());
   for (const PlacedPiece& p : pieces) edges.push_back(CutPiece{p.Left, p.Bottom, p.Right, p.Top});
@@ -142,7 +144,8 @@ double StockArea(const StrongStock& st) { return st.Length * st.Height; }
 // The rank of a solution whose sheets tell their stock index and the area
 // their pieces take through `stock_of` and `used_of`.
 template <class Sheets, class StockOf, class UsedOf>
-Rank RankOfSheets(const StrongProblem& problem, int unplaced, const Sheets& sheets, StockOf stock_of, UsedOf used_of) {
+Rank RankOfSheets(const StrongProblem& problem, int unplaced, const Sheets& sheets,
+                  StockOf stock_of, UsedOf used_of) {
   Rank r{unplaced, static_cast<int>(sheets.size()), 0, 0};
   for (const auto& sheet : sheets) {
     const double area = StockArea(problem.stock[stock_of(sheet)]);
@@ -154,8 +157,9 @@ Rank RankOfSheets(const StrongProblem& problem, int unplaced, const Sheets& shee
 }
 
 Rank RankOf(const StrongProblem& problem, const StrongSolution& s) {
-  return RankOfSheets(problem, s.Unplaced, s.sheets, [](const SheetLayout& x) { return x.StockIndex; },
-                      [](const SheetLayout& x) { return x.UsedArea; });
+  return RankOfSheets(
+      problem, s.Unplaced, s.sheets, [](const SheetLayout& x) { return x.StockIndex; },
+      [](const SheetLayout& x) { return x.UsedArea; });
 }
 
 // A sheet of a solution while the search works on it; sheets cut to one
@@ -171,19 +175,22 @@ struct Built {
 };
 
 Rank RankOf(const StrongProblem& problem, const Built& b) {
-  return RankOfSheets(problem, b.unplaced, b.sheets, [](const Sheet& x) { return x.stock; },
-                      [](const Sheet& x) { return x.plan->Area; });
+  return RankOfSheets(
+      problem, b.unplaced, b.sheets, [](const Sheet& x) { return x.stock; },
+      [](const Sheet& x) { return x.plan->Area; });
 }
 
 class Search {
  public:
   // `first`: the single search, or the first of several; it alone builds the
   // quick solution and starts from the pieces' plain areas.
-  Search(const StrongProblem& problem, const StrongLimits& limits, StrongClock& clock, bool first = true)
+  Search(const StrongProblem& problem, const StrongLimits& limits, StrongClock& clock,
+         bool first = true)
       : problem_(problem), limits_(limits), clock_(clock), random_(limits.Seed), first_(first) {
     all_may_turn_ = problem.MayTurn;
     for (const StrongPiece& p : problem.pieces) {
-      kinds_.push_back(PieceKind{p.PieceNo, p.Length, p.Height, p.Length * p.Height, p.KeepsDirection});
+      kinds_.push_back(
+          PieceKind{p.PieceNo, p.Length, p.Height, p.Length * p.Height, p.KeepsDirection});
       all_may_turn_ = all_may_turn_ && MayTurn(problem, p);
       area_.push_back(p.Length * p.Height);
     }
@@ -217,7 +224,8 @@ class Search {
       std::optional<Built> cycle_best;
       Rank cycle_rank{};
       for (; restart < std::max(1, limits_.MaxRestarts); ++restart) {
-        if (restart > 0 && restart % kRestartPeriod == 0) std::fill(price_.begin(), price_.end(), 1.0);
+        if (restart > 0 && restart % kRestartPeriod == 0)
+          std::fill(price_.begin(), price_.end(), 1.0);
         const bool plain = restart == 0 && first_;
         const double weight = plain ? 1.0 : RandomHeightWeight();
         SetValues(plain ? 0.0 : kRebuildNoise);
@@ -234,8 +242,9 @@ class Search {
         if (AtBound() || one_build || OutOfTime(rebuild_until)) break;
         Learn(built->sheets);
       }
-      const bool saved = best_rank_.unplaced < before.unplaced ||
-                         (best_rank_.unplaced == before.unplaced && best_rank_.sheets < before.sheets);
+      const bool saved =
+          best_rank_.unplaced < before.unplaced ||
+          (best_rank_.unplaced == before.unplaced && best_rank_.sheets < before.sheets);
       share = saved || cycle + 1 < kCycles / 2 ? kRebuildShare : kStaleRebuildShare;
       if (!cycle_best && cycle == 0 && have_best_) {
         cycle_best = best_;
@@ -259,7 +268,9 @@ class Search {
   // Pieces that fit no stock size are left out of what the search can still
   // better: the rest at its bound is as good as it gets.
   bool AllPlaced(const Built& built) const { return built.unplaced <= never_; }
-  bool AtBound() const { return have_best_ && AllPlaced(best_) && static_cast<int>(best_.sheets.size()) <= bound_; }
+  bool AtBound() const {
+    return have_best_ && AllPlaced(best_) && static_cast<int>(best_.sheets.size()) <= bound_;
+  }
   bool OneAboveBound(std::size_t sheets) const { return static_cast<int>(sheets) == bound_ + 1; }
 
   // Reads the clock and reports when due.
@@ -297,15 +308,19 @@ class Search {
   void Report(std::optional<double> now = std::nullopt) {
     if (!limits_.Progress) return;
     const double t = now ? *now : clock_.Now();
-    limits_.Progress(StrongProgress{t - start_, limits_.Seconds, static_cast<int>(best_.sheets.size()),
+    limits_.Progress(StrongProgress{t - start_, limits_.Seconds,
+                                    static_cast<int>(best_.sheets.size()),
                                     have_best_ ? best_.unplaced : to_place_});
   }
 
-  double RandomHeightWeight() { return std::uniform_real_distribution<double>(0.0, kMostHeightWeight)(random_); }
+  double RandomHeightWeight() {
+    return std::uniform_real_distribution<double>(0.0, kMostHeightWeight)(random_);
+  }
 
   void SetValues(double noise) {
     std::uniform_real_distribution<double> jitter(1 - noise, 1 + noise);
-    for (std::size_t k = 0; k < kinds_.size(); ++k) kinds_[k].Value = area_[k] * price_[k] * jitter(random_);
+    for (std::size_t k = 0; k < kinds_.size(); ++k)
+      kinds_[k].Value = area_[k] * price_[k] * jitter(random_);
   }
 
   void Keep(const Built& built) {
@@ -322,16 +337,25 @@ class Search {
   }
 
   SawWork SawWorkOfBuilt(const Built& built) const {
-    return SawWorkOfSheets(problem_, built.sheets,
-                           [](const Sheet& sheet) { return std::pair{sheet.stock, &sheet.plan->pieces}; });
+    return SawWorkOfSheets(problem_, built.sheets, [](const Sheet& sheet) {
+      return std::pair{sheet.stock, &sheet.plan->pieces};
+    });
   }
 
   // The best of strips either way and pieces one by one; a full build
   // ends where the deadline finds it (the sheet then is given up).
   SheetPlan BestPlan(const std::vector<int>& left, int stock, double height_weight, bool quick) {
     const StrongStock& st = problem_.stock[stock];
-    SheetRules rules{st.Length, st.Height, problem_.SawKerf, problem_.MayTurn,
-                     problem_.MaxPiecesPerSheet, height_weight, false, quick, 0, {}};
+    SheetRules rules{st.Length,
+                     st.Height,
+                     problem_.SawKerf,
+                     problem_.MayTurn,
+                     problem_.MaxPiecesPerSheet,
+                     height_weight,
+                     false,
+                     quick,
+                     0,
+                     {}};
     if (!quick) rules.Stop = [this] { return AskedToStop(deadline_); };
     SheetPlan plan = BuildSheet(kinds_, left, rules);
     if (quick) return plan;
@@ -357,11 +381,14 @@ class Search {
     for (const StrongStock& st : problem_.stock) stock_left.push_back(st.Qty);
     to_place_ = pieces_;
     for (;;) {
-      if (quick) Tick();
-      else if (OutOfTime(deadline_)) return std::nullopt;
+      if (quick)
+        Tick();
+      else if (OutOfTime(deadline_))
+        return std::nullopt;
       const int sheet = NextStock(left, stock_left);
       if (sheet < 0) break;
-      const auto plan = std::make_shared<const SheetPlan>(BestPlan(left, sheet, height_weight, quick));
+      const auto plan =
+          std::make_shared<const SheetPlan>(BestPlan(left, sheet, height_weight, quick));
       if (plan->pieces.empty()) break;
       // The same pattern again while its pieces and the stock last.
       std::vector<int> used(kinds_.size(), 0);
@@ -415,17 +442,21 @@ class Search {
   // the time: even, or most of it for the search one sheet above the bound.
   void Repack(Built& built, double until) {
     std::vector<Sheet>& sheets = built.sheets;
-    for (; repacks_ < limits_.MaxRepacks && sheets.size() >= 2 && static_cast<int>(sheets.size()) > bound_;
+    for (; repacks_ < limits_.MaxRepacks && sheets.size() >= 2 &&
+           static_cast<int>(sheets.size()) > bound_;
          ++repacks_) {
       if (OutOfTime(until)) break;
       const int weakest = Weakest(sheets);
-      const double times = sheets.size() == 2           ? kTwoSheetSavingTimes
+      const double times = sheets.size() == 2             ? kTwoSheetSavingTimes
                            : OneAboveBound(sheets.size()) ? kOneAboveBoundSavingTimes
                                                           : 1;
-      const bool save = sheets.size() <= kWholeSolutionSheets && saving_time_ <= times * repacking_time_;
+      const bool save =
+          sheets.size() <= kWholeSolutionSheets && saving_time_ <= times * repacking_time_;
       const double start = clock_.Now();
-      if (save) SaveSheet(sheets, weakest, until);
-      else RepackFew(sheets, weakest);
+      if (save)
+        SaveSheet(sheets, weakest, until);
+      else
+        RepackFew(sheets, weakest);
       (save ? saving_time_ : repacking_time_) += clock_.Now() - start;
     }
   }
@@ -485,9 +516,12 @@ class Search {
       if (static_cast<int>(i) != weakest) stocks.push_back(sheets[i].stock);
     if (!whole_ || whole_stocks_ != stocks) {
       std::vector<int> pieces;
-      for (const Sheet& sheet : sheets) pieces.insert(pieces.end(), sheet.plan->kinds.begin(), sheet.plan->kinds.end());
+      for (const Sheet& sheet : sheets)
+        pieces.insert(pieces.end(), sheet.plan->kinds.begin(), sheet.plan->kinds.end());
       std::vector<SequenceSheet> targets;
-      for (int stock : stocks) targets.push_back(SequenceSheet{problem_.stock[stock].Length, problem_.stock[stock].Height});
+      for (int stock : stocks)
+        targets.push_back(
+            SequenceSheet{problem_.stock[stock].Length, problem_.stock[stock].Height});
       const SequenceRules rules{problem_.SawKerf, problem_.MayTurn, problem_.MaxPiecesPerSheet};
       whole_ = std::make_unique<SheetPacking>(kinds_, pieces, targets, rules);
       whole_stocks_ = stocks;
@@ -498,7 +532,8 @@ class Search {
     if (!std::all_of(plans.begin(), plans.end(), CutInProgramStages)) return;
     std::vector<Sheet> fewer;
     for (std::size_t j = 0; j < plans.size(); ++j)
-      if (!plans[j].pieces.empty()) fewer.push_back(Sheet{stocks[j], std::make_shared<const SheetPlan>(std::move(plans[j]))});
+      if (!plans[j].pieces.empty())
+        fewer.push_back(Sheet{stocks[j], std::make_shared<const SheetPlan>(std::move(plans[j]))});
     sheets = std::move(fewer);
   }
 
@@ -509,9 +544,11 @@ class Search {
     for (int i = 0; i < static_cast<int>(sheets.size()); ++i)
       if (i != weakest) others.push_back(i);
     const std::size_t choice = std::min(kPartnerChoice, others.size());
-    std::partial_sort(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(choice), others.end(),
+    std::partial_sort(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(choice),
+                      others.end(),
                       [&](int a, int b) { return Fill(sheets[a]) < Fill(sheets[b]); });
-    std::vector<int> chosen{others[std::uniform_int_distribution<std::size_t>(0, choice - 1)(random_)]};
+    std::vector<int> chosen{
+        others[std::uniform_int_distribution<std::size_t>(0, choice - 1)(random_)]};
     if (others.size() >= 2 && std::bernoulli_distribution(kSecondPartnerChance)(random_)) {
       std::uniform_int_distribution<std::size_t> any(0, others.size() - 1);
       int second = others[any(random_)];
@@ -527,7 +564,8 @@ class Search {
     // the run group them without comparing their pieces again.
     std::unordered_map<const SheetPlan*, int> plans;
     for (const Sheet& sheet : built.sheets) {
-      const int plan = plans.try_emplace(sheet.plan.get(), static_cast<int>(plans.size())).first->second;
+      const int plan =
+          plans.try_emplace(sheet.plan.get(), static_cast<int>(plans.size())).first->second;
       const std::shared_ptr<const std::vector<PlacedPiece>> pieces(sheet.plan, &sheet.plan->pieces);
       s.sheets.push_back(SheetLayout{sheet.stock, pieces, sheet.plan->Area, plan});
     }
@@ -635,9 +673,8 @@ int SideBySideBound(const Boxes& b) {
 int PiecesFittingNoStock(const StrongProblem& problem) {
   int never = 0;
   for (const StrongPiece& p : problem.pieces)
-    if (std::none_of(problem.stock.begin(), problem.stock.end(), [&](const StrongStock& st) {
-          return Fits(p, st.Length, st.Height, problem);
-        }))
+    if (std::none_of(problem.stock.begin(), problem.stock.end(),
+                     [&](const StrongStock& st) { return Fits(p, st.Length, st.Height, problem); }))
       never += p.Qty;
   return never;
 }
@@ -661,8 +698,9 @@ int SheetLowerBound(const StrongProblem& problem) {
   }
   if (!problem.MayTurn) {
     bound = std::max(bound, SideBySideBound(*b));
-    bound = std::max(bound, BigPieceBound(*b, b->W, b->H, [](const Box& x) { return x.w; },
-                                          [](const Box& x) { return x.h; }));
+    bound = std::max(bound, BigPieceBound(
+                                *b, b->W, b->H, [](const Box& x) { return x.w; },
+                                [](const Box& x) { return x.h; }));
   } else {
     // Turned pieces: a square as large as the sheet's longer side holds
     // whatever the sheet holds, and there a piece's shorter side decides.
@@ -685,12 +723,19 @@ StrongSolution SolveStrong(const StrongProblem& problem, const StrongLimits& lim
   for (const StrongPiece& p : problem.pieces) pieces += p.Qty;
   return SolveSideBySide(
       side_by_side, clock, pieces,
-      [&](const StrongLimits& own, int index) { return Search(problem, own, clock, index == 0).Run(); },
-      [&](const StrongSolution& s) { return s.Unplaced <= never && static_cast<int>(s.sheets.size()) <= bound; },
-      [&](const StrongSolution& a, const StrongSolution& b) { return BetterSolution(problem, a, b); });
+      [&](const StrongLimits& own, int index) {
+        return Search(problem, own, clock, index == 0).Run();
+      },
+      [&](const StrongSolution& s) {
+        return s.Unplaced <= never && static_cast<int>(s.sheets.size()) <= bound;
+      },
+      [&](const StrongSolution& a, const StrongSolution& b) {
+        return BetterSolution(problem, a, b);
+      });
 }
 
-bool BetterSolution(const StrongProblem& problem, const StrongSolution& a, const StrongSolution& b) {
+bool BetterSolution(const StrongProblem& problem, const StrongSolution& a,
+                    const StrongSolution& b) {
   const Rank ra = RankOf(problem, a), rb = RankOf(problem, b);
   if (ra < rb || rb < ra) return ra < rb;
   return SawWorkOf(problem, a) < SawWorkOf(problem, b);

@@ -24,8 +24,8 @@ struct RowPiece {
 
 class SheetFiller {
  public:
-  SheetFiller(const std::vector<PieceKind>& kinds, const std::vector<int>& left, const SheetRules& rules,
-              RowKnapsack& knapsack)
+  SheetFiller(const std::vector<PieceKind>& kinds, const std::vector<int>& left,
+              const SheetRules& rules, RowKnapsack& knapsack)
       : kinds_(kinds), left_(left), rules_(rules), knapsack_(knapsack) {
     along_ = rules.Transposed ? rules.Height : rules.Length;
     across_ = rules.Transposed ? rules.Length : rules.Height;
@@ -47,8 +47,10 @@ class SheetFiller {
     const PieceKind& p = kinds_[k];
     const double a = rules_.Transposed ? p.Height : p.Length;
     const double b = rules_.Transposed ? p.Length : p.Height;
-    if (a <= room_along + eps_ && b <= room_across + eps_) out.push_back(Option{k, a, b, rules_.Transposed});
-    if (rules_.MayTurn && !p.KeepsDirection && a != b && b <= room_along + eps_ && a <= room_across + eps_)
+    if (a <= room_along + eps_ && b <= room_across + eps_)
+      out.push_back(Option{k, a, b, rules_.Transposed});
+    if (rules_.MayTurn && !p.KeepsDirection && a != b && b <= room_along + eps_ &&
+        a <= room_across + eps_)
       out.push_back(Option{k, b, a, !rules_.Transposed});
   }
 
@@ -111,7 +113,8 @@ class SheetFiller {
     double densest = 0, all = 0;
     for (const Option& o : options) {
       densest = std::max(densest, kinds_[o.kind].Value / (o.along + rules_.SawKerf));
-      all += std::min({left_[o.kind], CopiesAlong(length, o.along), slots_left()}) * kinds_[o.kind].Value;
+      all += std::min({left_[o.kind], CopiesAlong(length, o.along), slots_left()}) *
+             kinds_[o.kind].Value;
     }
     const double most = std::min(all, densest * (length + rules_.SawKerf));
     int best_stage = 0;
@@ -145,7 +148,8 @@ class SheetFiller {
     for (int item : knapsack.BestItems(best_stage)) {
       const Option& o = options[bundles[item].option];
       for (int c = 0; c < bundles[item].copies; ++c) {
-        if (taken[o.kind] >= left_[o.kind] || static_cast<int>(chosen.size()) >= slots_left()) break;
+        if (taken[o.kind] >= left_[o.kind] || static_cast<int>(chosen.size()) >= slots_left())
+          break;
         ++taken[o.kind];
         chosen.push_back(o);
       }
@@ -172,12 +176,14 @@ class SheetFiller {
   // How many pieces `along` long fit in `length`, a kerf between neighbours.
   int CopiesAlong(double length, double along) const {
     const double step = along + rules_.SawKerf;
-    return static_cast<int>(std::floor((length + rules_.SawKerf) / step + Tolerance(length / step)));
+    return static_cast<int>(
+        std::floor((length + rules_.SawKerf) / step + Tolerance(length / step)));
   }
 
   // The strip of the tallest option, then the others first fit, tallest first
   // (`options` come lowest first).
-  double FirstFitStrip(double length, const std::vector<Option>& options, std::vector<RowPiece>& row) {
+  double FirstFitStrip(double length, const std::vector<Option>& options,
+                       std::vector<RowPiece>& row) {
     std::vector<int> taken(kinds_.size(), 0);
     double x = 0, height = 0;
     for (auto o = options.rbegin(); o != options.rend(); ++o) {

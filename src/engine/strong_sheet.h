@@ -39,7 +39,7 @@ struct SheetRules {
 
 struct SheetPlan {
   std::vector<PlacedPiece> pieces;  // in sheet coordinates
-  std::vector<int> kinds;  // index into the kinds, one per piece
+  std::vector<int> kinds;           // index into the kinds, one per piece
   double Value = 0;
   double Area = 0;
 };

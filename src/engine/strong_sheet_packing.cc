@@ -52,7 +52,8 @@ class Packer {
                 std::vector<int>* missed) {
     counts_.assign(sheets_.size(), 0);
     rooms_.clear();
-    for (std::size_t s = 0; s < sheets_.size(); ++s) Add(SheetRoom(sheets_[s], static_cast<int>(s)));
+    for (std::size_t s = 0; s < sheets_.size(); ++s)
+      Add(SheetRoom(sheets_[s], static_cast<int>(s)));
     if (plans) plans->assign(sheets_.size(), SheetPlan{});
     std::vector<int> none;
     std::vector<int>& out = missed ? *missed : none;
@@ -124,7 +125,8 @@ class Packer {
   // less to look through.
   void SmallestFrom(const std::vector<Gene>& order, std::size_t from) {
     smallest_.resize(order.size() + 1);
-    smallest_[order.size()] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    smallest_[order.size()] = {std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::max()};
     for (std::size_t i = order.size(); i-- > from;) {
       const PieceKind& p = kinds_[order[i].kind];
       const auto [a, b] = SidesOf(p.Length, p.Height);
@@ -166,7 +168,8 @@ class Packer {
         lower = RoomOf(r.x, r.y, r.length, h, stage, true, sheet);
       }
       if (cut_right)
-        s.first = RoomOf(r.x + l + k, r.y, right, lower.height, StageOfCut(lower, false), false, sheet);
+        s.first =
+            RoomOf(r.x + l + k, r.y, right, lower.height, StageOfCut(lower, false), false, sheet);
     } else {
       Room left = r;
       if (cut_right) {
@@ -207,7 +210,8 @@ class Packer {
     for (; r != rooms_.end(); ++r) {
       if (counts_[r->sheet] >= rules_.MaxPieces) continue;
       const bool fits_as_given = p.Length <= r->length + eps_ && p.Height <= r->height + eps_;
-      const bool fits_turned = may_turn && p.Height <= r->length + eps_ && p.Length <= r->height + eps_;
+      const bool fits_turned =
+          may_turn && p.Height <= r->length + eps_ && p.Length <= r->height + eps_;
       if (fits_as_given || fits_turned) {
         turned = fits_as_given && fits_turned ? g.other_turn : fits_turned;
         break;
@@ -240,8 +244,8 @@ class Packer {
   std::vector<int> counts_;
   std::vector<std::pair<double, double>> smallest_;  // from each place of the order on
   std::size_t at_ = 0;                               // the place of the piece being placed
-  std::vector<Mark> marks_, trial_marks_;  // of the kept order and of the one tried
-  std::size_t trial_mark_ = 0;             // where the one tried starts to differ
+  std::vector<Mark> marks_, trial_marks_;            // of the kept order and of the one tried
+  std::size_t trial_mark_ = 0;                       // where the one tried starts to differ
 };
 
 // The moves, tried alike often: a piece left out moved ahead, two pieces
@@ -253,7 +257,8 @@ constexpr double kTurnChance = 0.5;
 
 // A move that changes an order a little. Returns the first place where the
 // order changed.
-int Mutate(std::vector<Gene>& order, const std::vector<int>& missed, bool may_turn, std::mt19937& random) {
+int Mutate(std::vector<Gene>& order, const std::vector<int>& missed, bool may_turn,
+           std::mt19937& random) {
   const int n = static_cast<int>(order.size());
   std::uniform_int_distribution<int> any(0, n - 1);
   const int move = std::uniform_int_distribution<int>(0, kMoves - 1)(random);
@@ -270,8 +275,10 @@ int Mutate(std::vector<Gene>& order, const std::vector<int>& missed, bool may_tu
     return std::min(a, b);
   }
   const int a = any(random);
-  if (may_turn && std::bernoulli_distribution(kTurnChance)(random)) order[a].other_turn ^= true;
-  else order[a].other_cut ^= true;
+  if (may_turn && std::bernoulli_distribution(kTurnChance)(random))
+    order[a].other_turn ^= true;
+  else
+    order[a].other_cut ^= true;
   return a;
 }
 
@@ -305,9 +312,9 @@ struct SheetPacking::Search {
   std::vector<int> missed, trial_missed;
   std::vector<double> memory;
   double current = 0;
-  double best = 0;   // since the search last started again
+  double best = 0;  // since the search last started again
   long step = 0;
-  long stuck = 0;    // steps since it found better than `best`
+  long stuck = 0;  // steps since it found better than `best`
 
   void StartAt(double value) {
     current = best = value;

@@ -21,15 +21,18 @@ SheetPlan BuildSplitSheet(const std::vector<PieceKind>& kinds, const std::vector
   std::vector<int> order;
   for (std::size_t k = 0; k < kinds.size(); ++k) {
     const double area = kinds[k].Length * kinds[k].Height;
-    const int most = area > 0 ? static_cast<int>(std::min<double>(rules.MaxPieces, sheet_area / area)) : 0;
+    const int most =
+        area > 0 ? static_cast<int>(std::min<double>(rules.MaxPieces, sheet_area / area)) : 0;
     for (int n = 0; n < std::min(left[k], most); ++n) order.push_back(static_cast<int>(k));
   }
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return kinds[a].Value > kinds[b].Value; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return kinds[a].Value > kinds[b].Value; });
 
   SheetPlan plan;
   std::vector<Room> rooms{Room{0, 0, rules.Length, rules.Height}};
   for (int k : order) {
-    if (static_cast<int>(plan.pieces.size()) >= rules.MaxPieces || (rules.Stop && rules.Stop())) break;
+    if (static_cast<int>(plan.pieces.size()) >= rules.MaxPieces || (rules.Stop && rules.Stop()))
+      break;
     const PieceKind& p = kinds[k];
     int best = -1;
     bool turned = false;
@@ -57,7 +60,8 @@ SheetPlan BuildSplitSheet(const std::vector<PieceKind>& kinds, const std::vector
     const double right = room.length - l - kerf, above = room.height - h - kerf;
     // Cut across the whole room above the piece, or up its whole height
     // beside it: whichever leaves the larger room.
-    const bool across = std::max(room.length * above, right * h) >= std::max(right * room.height, l * above);
+    const bool across =
+        std::max(room.length * above, right * h) >= std::max(right * room.height, l * above);
     const Room beside{room.x + l + kerf, room.y, right, across ? h : room.height};
     const Room top{room.x, room.y + h + kerf, across ? room.length : l, above};
     for (const Room& r : {beside, top})

@@ -21,7 +21,8 @@ std::string Real48Text(double v) {
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     double back = 0;
     const char* end = buf + std::strlen(buf);
-    if (std::from_chars(buf, end, back).ptr == end && Real48::FromDouble(back) == stored) return buf;
+    if (std::from_chars(buf, end, back).ptr == end && Real48::FromDouble(back) == stored)
+      return buf;
   }
   // Tiny values: every significant digit, still plain decimal notation.
   std::snprintf(buf, sizeof buf, "%.40f", v);

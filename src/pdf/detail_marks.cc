@@ -17,7 +17,7 @@ constexpr double kLargestArrowHead = 3;  // points
 // The strip along a piece that keeps its direction, below its labels (or
 // right of them when it lies turned): this share of its width.
 constexpr double kGrainStrip = 0.18;
-constexpr double kLegendText = 7;  // points
+constexpr double kLegendText = 7;     // points
 constexpr double kLegendSample = 18;  // points: the length of a mark's sample
 
 void SetColour(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
@@ -72,8 +72,10 @@ void DrawDetailMarks(cairo_t* cr, const PlacementRecord& r, int n, const JobData
                      const PieceDetails& details, const DrawingFrame& f) {
   const int p = r.PieceNo(n);
   if (p < 1 || p > PieceDetails::kPieces) return;
-  const double left = f.X(r.LeftX(n)), right = f.X(r.RightX(n)), top = f.Y(r.TopY(n)), bottom = f.Y(r.BottomY(n));
-  if (details.KeepsDirection(p)) GrainArrow(cr, left, top, right - left, bottom - top, LiesTurned(r, n, job));
+  const double left = f.X(r.LeftX(n)), right = f.X(r.RightX(n)), top = f.Y(r.TopY(n)),
+               bottom = f.Y(r.BottomY(n));
+  if (details.KeepsDirection(p))
+    GrainArrow(cr, left, top, right - left, bottom - top, LiesTurned(r, n, job));
 
   // Inside the piece, so that a bar never covers its neighbour's edge.
   const double bar = std::min({kBandWidth, (right - left) / 4, (bottom - top) / 4});
@@ -100,12 +102,15 @@ void DrawDetailMarks(cairo_t* cr, const PlacementRecord& r, int n, const JobData
   cairo_restore(cr);
 }
 
-PlacedArea LabelArea(const PlacementRecord& r, int n, const JobData& job, const PieceDetails& details) {
+PlacedArea LabelArea(const PlacementRecord& r, int n, const JobData& job,
+                     const PieceDetails& details) {
   PlacedArea area{r.LeftX(n), r.BottomY(n), r.RightX(n), r.TopY(n)};
   const int p = r.PieceNo(n);
   if (p < 1 || p > PieceDetails::kPieces || !details.KeepsDirection(p)) return area;
-  if (LiesTurned(r, n, job)) area.right -= kGrainStrip * (area.right - area.left);
-  else area.bottom += kGrainStrip * (area.top - area.bottom);
+  if (LiesTurned(r, n, job))
+    area.right -= kGrainStrip * (area.right - area.left);
+  else
+    area.bottom += kGrainStrip * (area.top - area.bottom);
   return area;
 }
 

@@ -23,7 +23,8 @@ void DrawDetailMarks(cairo_t* cr, const PlacementRecord& layout, int n, const Jo
 struct PlacedArea {
   double left = 0, bottom = 0, right = 0, top = 0;
 };
-PlacedArea LabelArea(const PlacementRecord& layout, int n, const JobData& job, const PieceDetails& details);
+PlacedArea LabelArea(const PlacementRecord& layout, int n, const JobData& job,
+                     const PieceDetails& details);
 
 // Whether a pattern page wants the legend of the marks: some piece keeps
 // its direction or has a band.

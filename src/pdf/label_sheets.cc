@@ -19,9 +19,12 @@ const std::array<LabelSheet, 6> kCommon{{
     {"a4-3x7", Paper::kA4, 3, 7, 63.5, 38.1, 66.04, 38.1, 7.21, 15.15},
     {"a4-3x8", Paper::kA4, 3, 8, 63.5, 33.9, 66.04, 33.9, 7.21, 13.1},
     {"a4-2x7", Paper::kA4, 2, 7, 99.1, 38.1, 101.6, 38.1, 4.65, 15.15},
-    {"letter-3x10", Paper::kLetter, 3, 10, 2.625 * kInch, kInch, 2.75 * kInch, kInch, 0.1875 * kInch, 0.5 * kInch},
-    {"letter-2x10", Paper::kLetter, 2, 10, 4 * kInch, kInch, 4.1875 * kInch, kInch, 0.15625 * kInch, 0.5 * kInch},
-    {"letter-2x5", Paper::kLetter, 2, 5, 4 * kInch, 2 * kInch, 4.1875 * kInch, 2 * kInch, 0.15625 * kInch, 0.5 * kInch},
+    {"letter-3x10", Paper::kLetter, 3, 10, 2.625 * kInch, kInch, 2.75 * kInch, kInch,
+     0.1875 * kInch, 0.5 * kInch},
+    {"letter-2x10", Paper::kLetter, 2, 10, 4 * kInch, kInch, 4.1875 * kInch, kInch, 0.15625 * kInch,
+     0.5 * kInch},
+    {"letter-2x5", Paper::kLetter, 2, 5, 4 * kInch, 2 * kInch, 4.1875 * kInch, 2 * kInch,
+     0.15625 * kInch, 0.5 * kInch},
 }};
 
 std::string Lower(std::string_view text) {
@@ -35,7 +38,8 @@ std::vector<std::string_view> Split(std::string_view text, char at) {
   std::vector<std::string_view> parts;
   for (std::size_t from = 0;;) {
     const std::size_t end = text.find(at, from);
-    parts.push_back(text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
+    parts.push_back(
+        text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
     if (end == std::string_view::npos) return parts;
     from = end + 1;
   }
@@ -59,7 +63,8 @@ std::optional<std::string> FitProblem(const LabelSheet& s) {
   if (s.across < 1 || s.across > kMostAcross || s.down < 1 || s.down > kMostDown)
     return "labels across must be 1 to " + std::to_string(kMostAcross) + " and down 1 to " +
            std::to_string(kMostDown);
-  if (s.width < kSmallestLabel || s.height < kSmallestLabel) return "labels must be at least 10 mm either way";
+  if (s.width < kSmallestLabel || s.height < kSmallestLabel)
+    return "labels must be at least 10 mm either way";
   if ((s.across > 1 && s.pitch_x < s.width) || (s.down > 1 && s.pitch_y < s.height))
     return "the pitch must be at least the label's size";
   if (s.left < 0 || s.top < 0 || s.left + (s.across - 1) * s.pitch_x + s.width > page_w + 0.01 ||

@@ -16,9 +16,9 @@ struct LabelSheet {
   Paper paper = Paper::kA4;
   int across = 0;
   int down = 0;
-  double width = 0, height = 0;  // of a label
+  double width = 0, height = 0;     // of a label
   double pitch_x = 0, pitch_y = 0;  // from one label's corner to the next one's
-  double left = 0, top = 0;  // the first label's corner
+  double left = 0, top = 0;         // the first label's corner
   int PerSheet() const { return across * down; }
 };
 

@@ -23,23 +23,30 @@ constexpr double kCodeShare = 0.4;  // of the label's width at most
 std::string FieldValue(std::string_view utf8) {
   std::string value;
   for (const char c : utf8) {
-    if (c == ';') value += "%3B";
-    else if (c == '=') value += "%3D";
-    else if (c == '%') value += "%25";
-    else value += c;
+    if (c == ';')
+      value += "%3B";
+    else if (c == '=')
+      value += "%3D";
+    else if (c == '%')
+      value += "%25";
+    else
+      value += c;
   }
   return value;
 }
 
 }  // namespace
 
-std::string LabelCodeText(const PieceLabel& label, std::string_view job_name, std::string_view part_code) {
+std::string LabelCodeText(const PieceLabel& label, std::string_view job_name,
+                          std::string_view part_code) {
   return "SHEET=" + std::to_string(label.sheet_no) + ";PIECE=" + std::to_string(label.piece_no) +
          ";SIZE=" + FormatFixed(label.length, 0, 2) + "x" + FormatFixed(label.height, 0, 2) +
-         (part_code.empty() ? "" : ";CODE=" + FieldValue(Cp437ToUtf8(part_code))) + ";JOB=" + Cp437ToUtf8(job_name);
+         (part_code.empty() ? "" : ";CODE=" + FieldValue(Cp437ToUtf8(part_code))) +
+         ";JOB=" + Cp437ToUtf8(job_name);
 }
 
-PdfLabels::PdfLabels(const LabelSheet& sheet, const std::string& title) : sheet_(sheet), canvas_(title) {}
+PdfLabels::PdfLabels(const LabelSheet& sheet, const std::string& title)
+    : sheet_(sheet), canvas_(title) {}
 
 PdfLabels::Place PdfLabels::PlaceOf(const LabelSheet& s, int index) {
   const int on_page = index % s.PerSheet();
@@ -54,16 +61,18 @@ PdfLabels::Place PdfLabels::PlaceOf(const LabelSheet& s, int index) {
 
 void PdfLabels::AddSheetLabels(const PlacementRecord& layout, int sheet_no, const JobData& job,
                                const CustomerInfo& customer, const CompanyInfo& company,
-                               const LabelFormat& format, bool fractional, const PieceDetails* details) {
+                               const LabelFormat& format, bool fractional,
+                               const PieceDetails* details) {
   const std::string mfg_by = MfgByText(company, format.chars_per_line);
   for (const PieceLabel& label : SheetLabels(layout, sheet_no, job, customer, fractional)) {
-    const bool detailed = details != nullptr && label.piece_no >= 1 && label.piece_no <= PieceDetails::kPieces;
+    const bool detailed =
+        details != nullptr && label.piece_no >= 1 && label.piece_no <= PieceDetails::kPieces;
     AddLabel(label, mfg_by, customer.JobName(), detailed ? details->PartCode(label.piece_no) : "");
   }
 }
 
-void PdfLabels::AddLabel(const PieceLabel& label, const std::string& mfg_by, std::string_view job_name,
-                         const std::string& part_code) {
+void PdfLabels::AddLabel(const PieceLabel& label, const std::string& mfg_by,
+                         std::string_view job_name, const std::string& part_code) {
   const Place at = PlaceOf(sheet_, labels_++);
   if (at.page >= canvas_.Pages()) page_ = canvas_.NewPage(PortraitSize(sheet_.paper));
   cairo_t* cr = page_;
@@ -89,8 +98,9 @@ void PdfLabels::AddLabel(const PieceLabel& label, const std::string& mfg_by, std
     UseDrawingFont(cr, 1, k < bold);
     widest = std::max(widest, CodePageTextWidth(cr, lines[k]));
   }
-  const double size = std::clamp(std::min(inner_height / (kLineHeight * count), text_width / widest), kSmallestText,
-                                 kLargestText);
+  const double size =
+      std::clamp(std::min(inner_height / (kLineHeight * count), text_width / widest), kSmallestText,
+                 kLargestText);
   const double leading = kLineHeight * size;
   double baseline = at.y + (at.height - count * leading) / 2 + 0.9 * size;
   cairo_set_source_rgb(cr, 0, 0, 0);

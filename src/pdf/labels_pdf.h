@@ -16,7 +16,8 @@ namespace pw {
 // (UTF-8) last so that it may hold any character. A piece's part code
 // comes before the job as "CODE=DR-01;", UTF-8 with any ';', '=' and '%'
 // written as %3B, %3D and %25.
-std::string LabelCodeText(const PieceLabel& label, std::string_view job_name, std::string_view part_code = {});
+std::string LabelCodeText(const PieceLabel& label, std::string_view job_name,
+                          std::string_view part_code = {});
 
 // The labels of a run as PDF on sheets of labels: the five lines the label
 // format gives each piece, in the order the printed labels come, one label
@@ -32,7 +33,8 @@ class PdfLabels {
   // it. details: the job's piece details (none for a job without).
   void AddSheetLabels(const PlacementRecord& layout, int sheet_no, const JobData& job,
                       const CustomerInfo& customer, const CompanyInfo& company,
-                      const LabelFormat& format, bool fractional, const PieceDetails* details = nullptr);
+                      const LabelFormat& format, bool fractional,
+                      const PieceDetails* details = nullptr);
 
   int Labels() const { return labels_; }
   int Pages() const { return canvas_.Pages(); }

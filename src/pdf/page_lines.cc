@@ -7,8 +7,9 @@ namespace pw {
 namespace {
 
 bool Blank(const PageLines::Page& page) {
-  return std::all_of(page.begin(), page.end(),
-                     [](const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; });
+  return std::all_of(page.begin(), page.end(), [](const std::string& line) {
+    return line.find_first_not_of(' ') == std::string::npos;
+  });
 }
 
 }  // namespace

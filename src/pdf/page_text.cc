@@ -51,7 +51,8 @@ void DrawTextLines(cairo_t* cr, double top, const std::vector<std::string>& line
 }
 
 void AddTextPages(PdfCanvas& canvas, PageSize size, const std::vector<std::string>& lines) {
-  const auto per_page = static_cast<std::size_t>(std::max(1, LinesFitting(size.height - 2 * kPageMargin)));
+  const auto per_page =
+      static_cast<std::size_t>(std::max(1, LinesFitting(size.height - 2 * kPageMargin)));
   for (std::size_t from = 0; from < lines.size(); from += per_page) {
     cairo_t* cr = canvas.NewPage(size);
     DrawTextLines(cr, kPageMargin, lines, from, from + per_page);

@@ -24,8 +24,8 @@ constexpr std::array<Rgb, kPieceHues> kTints{{
     {0.69, 0.77, 0.93},  // blue
 }};
 
-constexpr double kHatchSpacing = 5;  // points between the waste's hatch lines
-constexpr double kLargestLabel = 12;  // points
+constexpr double kHatchSpacing = 5;       // points between the waste's hatch lines
+constexpr double kLargestLabel = 12;      // points
 constexpr double kSmallestFullLabel = 5;  // below it a piece shows its number only
 constexpr double kSmallestNumber = 4;
 constexpr double kDimensionText = 6.5;
@@ -73,15 +73,18 @@ void CentredCodePage(cairo_t* cr, double cx, double baseline, const std::string&
 // description when they can be read, as large as the piece allows: three
 // lines, or one along a long low piece, or the number alone.
 void LabelPiece(cairo_t* cr, const DrawingFrame& f, double x1, double y1, double x2, double y2,
-                const std::string& number, const std::string& description, const std::string& size) {
-  const double width = 0.9 * (x2 - x1) * f.scale, height = (y2 - y1) * f.scale;  // a margin each side
+                const std::string& number, const std::string& description,
+                const std::string& size) {
+  const double width = 0.9 * (x2 - x1) * f.scale,
+               height = (y2 - y1) * f.scale;  // a margin each side
   const double cx = f.X((x1 + x2) / 2), cy = f.Y((y1 + y2) / 2);
   const int lines = description.empty() ? 2 : 3;
 
   UseDrawingFont(cr, 1);
   const double widest = std::max({CodePageTextWidth(cr, number), CodePageTextWidth(cr, description),
                                   CodePageTextWidth(cr, size)});
-  const double full = std::min({height / (1.4 * lines), width / std::max(widest, 1e-9), kLargestLabel});
+  const double full =
+      std::min({height / (1.4 * lines), width / std::max(widest, 1e-9), kLargestLabel});
   cairo_set_source_rgb(cr, 0, 0, 0);
   if (full >= kSmallestFullLabel) {
     double baseline = cy - 1.2 * full * (lines - 1) / 2 + 0.35 * full;
@@ -114,8 +117,9 @@ void LabelPiece(cairo_t* cr, const DrawingFrame& f, double x1, double y1, double
     cairo_restore(cr);
     return;
   }
-  const double one = std::max(std::min({height * 0.8, width / std::max(number_width, 1e-9), kLargestLabel}),
-                              kSmallestNumber);
+  const double one =
+      std::max(std::min({height * 0.8, width / std::max(number_width, 1e-9), kLargestLabel}),
+               kSmallestNumber);
   UseDrawingFont(cr, one, true);
   CentredCodePage(cr, cx, cy + 0.35 * one, number);
 }
@@ -125,19 +129,22 @@ std::vector<double> EdgePositions(const PlacementRecord& r, bool across, double 
   std::vector<double> at;
   for (int n = 1; n <= PlacementRecord::kSlots; ++n) {
     if (!(r.RightX(n) - r.LeftX(n) > 0)) continue;
-    for (double v : across ? std::array{r.LeftX(n), r.RightX(n)} : std::array{r.BottomY(n), r.TopY(n)})
+    for (double v :
+         across ? std::array{r.LeftX(n), r.RightX(n)} : std::array{r.BottomY(n), r.TopY(n)})
       if (v > 0) at.push_back(v);
   }
   std::sort(at.begin(), at.end());
   const double same = extent * 1e-5;
-  at.erase(std::unique(at.begin(), at.end(), [same](double a, double b) { return b - a < same; }), at.end());
+  at.erase(std::unique(at.begin(), at.end(), [same](double a, double b) { return b - a < same; }),
+           at.end());
   return at;
 }
 
 // A dimension line outside one edge of the sheet: ticks at the edge
 // positions, each labelled with its distance from the corner where the
 // label has room.
-void DimensionLine(cairo_t* cr, const DrawnPattern& p, const DrawingFrame& f, bool across, bool fractional) {
+void DimensionLine(cairo_t* cr, const DrawnPattern& p, const DrawingFrame& f, bool across,
+                   bool fractional) {
   const double end = across ? p.SheetLength : p.SheetHeight;
   const std::vector<double> at =
       EdgePositions(p.Layout, across, Extent(across ? p.CurLength : p.CurHeight, end));
@@ -185,9 +192,11 @@ void DimensionLine(cairo_t* cr, const DrawnPattern& p, const DrawingFrame& f, bo
 Rgb PieceTint(PieceHue hue) { return kTints[static_cast<std::size_t>(hue)]; }
 
 DrawingFrame FitDrawing(const DrawnPattern& p, const Box& box) {
-  const double length = Extent(p.CurLength, p.SheetLength), height = Extent(p.CurHeight, p.SheetHeight);
+  const double length = Extent(p.CurLength, p.SheetLength),
+               height = Extent(p.CurHeight, p.SheetHeight);
   DrawingFrame f;
-  f.scale = std::max(0.0, std::min((box.width - kDimensionRoom) / length, (box.height - kDimensionRoom) / height));
+  f.scale = std::max(
+      0.0, std::min((box.width - kDimensionRoom) / length, (box.height - kDimensionRoom) / height));
   f.left = box.x + kDimensionRoom;
   f.bottom = box.y + height * f.scale;
   return f;
@@ -222,7 +231,8 @@ void DrawPattern(cairo_t* cr, const DrawnPattern& p, const JobData& job, bool fr
     if (detailed) DrawDetailMarks(cr, r, n, job, *details, f);
     const std::string code = detailed ? details->PartCode(piece_no) : "";
     const double w = r.RightX(n) - r.LeftX(n), h = r.TopY(n) - r.BottomY(n);
-    const PlacedArea area = detailed ? LabelArea(r, n, job, *details) : PlacedArea{r.LeftX(n), r.BottomY(n), r.RightX(n), r.TopY(n)};
+    const PlacedArea area = detailed ? LabelArea(r, n, job, *details)
+                                     : PlacedArea{r.LeftX(n), r.BottomY(n), r.RightX(n), r.TopY(n)};
     LabelPiece(cr, f, area.left, area.bottom, area.right, area.top,
                std::to_string(piece_no) + (code.empty() ? "" : " " + code),
                DescriptionOfPiece(job, r.PieceNo(n)),
@@ -239,7 +249,8 @@ void DrawCuts(cairo_t* cr, const CutSequence& cuts, double kerf, const DrawingFr
   cairo_set_line_width(cr, 0.8);
   const auto ends = [&](const SawCut& c, double along) {
     const double line = c.At + kerf / 2;
-    return c.Axis == CutAxis::kX ? std::pair{f.X(line), f.Y(along)} : std::pair{f.X(along), f.Y(line)};
+    return c.Axis == CutAxis::kX ? std::pair{f.X(line), f.Y(along)}
+                                 : std::pair{f.X(along), f.Y(line)};
   };
   for (const SawCut& c : cuts.Cuts) {
     const auto [x1, y1] = ends(c, c.From);

@@ -23,7 +23,8 @@ PatternPagePlan PlanFor(const DrawnPattern& p, PageSize page, std::size_t above,
   const double room = height - above_height - static_cast<double>(below) * kLineSpacing - 2 * kGap;
   all_fit = room >= kLeastDrawingShare * height;
   const double box_height =
-      all_fit ? room : std::min(kDrawingShareWhenCrowded * height, height - above_height - 2 * kGap);
+      all_fit ? room
+              : std::min(kDrawingShareWhenCrowded * height, height - above_height - 2 * kGap);
   PatternPagePlan plan;
   plan.page = page;
   const double top = kPageMargin + above_height + kGap;
@@ -39,26 +40,32 @@ PatternPagePlan PlanFor(const DrawnPattern& p, PageSize page, std::size_t above,
 PatternPagePlan PlanPatternPage(const DrawnPattern& pattern, Paper paper, std::size_t lines_above,
                                 std::size_t lines_below) {
   bool portrait_fits = false, landscape_fits = false;
-  const PatternPagePlan portrait = PlanFor(pattern, PortraitSize(paper), lines_above, lines_below, portrait_fits);
+  const PatternPagePlan portrait =
+      PlanFor(pattern, PortraitSize(paper), lines_above, lines_below, portrait_fits);
   const PatternPagePlan landscape =
       PlanFor(pattern, Landscape(PortraitSize(paper)), lines_above, lines_below, landscape_fits);
   // With everything on the page, the larger drawing; else the page that
   // keeps more of the list beside its drawing.
   const bool turn = portrait_fits || landscape_fits
-                        ? std::tuple(landscape_fits, landscape.frame.scale) > std::tuple(portrait_fits, portrait.frame.scale)
+                        ? std::tuple(landscape_fits, landscape.frame.scale) >
+                              std::tuple(portrait_fits, portrait.frame.scale)
                         : std::tuple(landscape.below_on_page, landscape.frame.scale) >
                               std::tuple(portrait.below_on_page, portrait.frame.scale);
   return turn ? landscape : portrait;
 }
 
-void AddPatternPages(PdfCanvas& canvas, Paper paper, const DrawnPattern& pattern, const JobData& job,
-                     bool fractional, bool with_cuts, const std::vector<std::string>& above,
-                     const std::vector<std::string>& below, const PieceDetails* details) {
+void AddPatternPages(PdfCanvas& canvas, Paper paper, const DrawnPattern& pattern,
+                     const JobData& job, bool fractional, bool with_cuts,
+                     const std::vector<std::string>& above, const std::vector<std::string>& below,
+                     const PieceDetails* details) {
   const bool legend = WantsDetailsLegend(details);
-  const PatternPagePlan plan = PlanPatternPage(pattern, paper, above.size() + (legend ? 1 : 0), below.size());
+  const PatternPagePlan plan =
+      PlanPatternPage(pattern, paper, above.size() + (legend ? 1 : 0), below.size());
   cairo_t* cr = canvas.NewPage(plan.page);
   DrawTextLines(cr, kPageMargin, above, 0, above.size());
-  if (legend) DrawDetailsLegend(cr, kPageMargin, kPageMargin + static_cast<double>(above.size()) * kLineSpacing, *details);
+  if (legend)
+    DrawDetailsLegend(cr, kPageMargin,
+                      kPageMargin + static_cast<double>(above.size()) * kLineSpacing, *details);
   DrawPattern(cr, pattern, job, fractional, plan.frame, details);
   if (with_cuts) DrawCuts(cr, pattern.Cuts, job.SawKerf(), plan.frame);
   DrawTextLines(cr, plan.below_top, below, 0, plan.below_on_page);

@@ -19,7 +19,7 @@ namespace pw {
 struct PatternPagePlan {
   PageSize page;
   DrawingFrame frame;
-  double below_top = 0;  // where the lines below the drawing start
+  double below_top = 0;           // where the lines below the drawing start
   std::size_t below_on_page = 0;  // how many of them fit there
 };
 
@@ -29,8 +29,9 @@ PatternPagePlan PlanPatternPage(const DrawnPattern& pattern, Paper paper, std::s
 // with_cuts: the drawing shows the pattern's cuts; details: the job's piece
 // details, drawn on the pieces, with a legend line of their marks above
 // the drawing.
-void AddPatternPages(PdfCanvas& canvas, Paper paper, const DrawnPattern& pattern, const JobData& job,
-                     bool fractional, bool with_cuts, const std::vector<std::string>& above,
-                     const std::vector<std::string>& below, const PieceDetails* details = nullptr);
+void AddPatternPages(PdfCanvas& canvas, Paper paper, const DrawnPattern& pattern,
+                     const JobData& job, bool fractional, bool with_cuts,
+                     const std::vector<std::string>& above, const std::vector<std::string>& below,
+                     const PieceDetails* details = nullptr);
 
 }  // namespace pw

@@ -8,7 +8,8 @@ namespace pw {
 
 PdfCanvas::PdfCanvas(const std::string& title) {
   const PageSize first = PortraitSize(Paper::kA4);  // every page sets its own size
-  surface_ = cairo_pdf_surface_create_for_stream(&PdfCanvas::Append, this, first.width, first.height);
+  surface_ =
+      cairo_pdf_surface_create_for_stream(&PdfCanvas::Append, this, first.width, first.height);
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, Cp437ToUtf8(title).c_str());
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "PANELWISE");
   cairo_ = cairo_create(surface_);

@@ -16,13 +16,14 @@ constexpr int kQuietModules = 2;  // each side; the label around it is white too
 std::optional<QrCode> QrCode::Of(std::string_view text) {
   const std::string data(text);
   const std::unique_ptr<QRcode, decltype(&QRcode_free)> made(
-      QRcode_encodeData(static_cast<int>(data.size()), reinterpret_cast<const unsigned char*>(data.data()), 0,
-                        QR_ECLEVEL_M),
+      QRcode_encodeData(static_cast<int>(data.size()),
+                        reinterpret_cast<const unsigned char*>(data.data()), 0, QR_ECLEVEL_M),
       &QRcode_free);
   if (!made) return std::nullopt;
   QrCode code;
   code.width_ = made->width;
-  const auto modules = static_cast<std::size_t>(made->width) * static_cast<std::size_t>(made->width);
+  const auto modules =
+      static_cast<std::size_t>(made->width) * static_cast<std::size_t>(made->width);
   code.dark_.resize(modules);
   for (std::size_t i = 0; i < modules; ++i) code.dark_[i] = (made->data[i] & 1) != 0;
   return code;

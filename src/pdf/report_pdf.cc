@@ -15,7 +15,8 @@ namespace pw {
 namespace {
 
 void AddWrittenPages(PdfCanvas& canvas, Paper paper, const PageLines& written) {
-  for (const PageLines::Page& page : written.Pages()) AddTextPages(canvas, PortraitSize(paper), page);
+  for (const PageLines::Page& page : written.Pages())
+    AddTextPages(canvas, PortraitSize(paper), page);
 }
 
 // The run's details when they say anything: a job without is drawn as ever.
@@ -47,8 +48,8 @@ void PdfReport::PatternFound(const LayoutContext& ctx, const SheetPattern& sheet
     PrintCutListPage(below, sheet.SheetNo, sheet.ExtraSheets, pattern.Cuts, fractional_);
   }
   banding_.AddPattern(pattern.Layout, sheet.ExtraSheets + 1);
-  AddPatternPages(canvas_, paper_, pattern, ctx.job, fractional_, print_cuts_, above.Current(), below.Current(),
-                  DetailsToDraw(ctx));
+  AddPatternPages(canvas_, paper_, pattern, ctx.job, fractional_, print_cuts_, above.Current(),
+                  below.Current(), DetailsToDraw(ctx));
 }
 
 void PdfReport::RunDone(const LayoutContext& ctx, const RunSummary& summary) {

@@ -29,9 +29,12 @@ int AtomicOutputFile::Create(std::string_view name, NonFileTarget non_file) {
   const OutputTarget found = FindOutputTarget(resolved);
   target_ = found.path;
   switch (found.kind) {
-    case OutputTarget::Kind::kAbsent: return OpenTemporary(0, false);
-    case OutputTarget::Kind::kFolder: return Fail(kDosAccessDenied);
-    case OutputTarget::Kind::kLinkLoop: return Fail(DosErrorFromErrno(ELOOP, IoDirection::kWrite));
+    case OutputTarget::Kind::kAbsent:
+      return OpenTemporary(0, false);
+    case OutputTarget::Kind::kFolder:
+      return Fail(kDosAccessDenied);
+    case OutputTarget::Kind::kLinkLoop:
+      return Fail(DosErrorFromErrno(ELOOP, IoDirection::kWrite));
     case OutputTarget::Kind::kStream:
       if (non_file == NonFileTarget::kRefused) return Fail(kDosAccessDenied);
       return OpenStream();

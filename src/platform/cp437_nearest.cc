@@ -30,11 +30,11 @@ constexpr Nearest kPunctuation[] = {
 // The plain letter of U+00C0..U+017F, "." where there is none.
 constexpr char32_t kFirstLatinLetter = 0x00C0;
 constexpr std::string_view kPlainLetters =
-    "AAAAAA.CEEEEIIIIDNOOOOO.OUUUUY.."  // U+00C0
-    "aaaaaa.ceeeeiiiidnooooo.ouuuuy.y"  // U+00E0
-    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGg"  // U+0100
-    "GgGgHhHhIiIiIiIiIi..JjKk.LlLlLlL"  // U+0120
-    "lLlNnNnNn...OoOoOo..RrRrRrSsSsSs"  // U+0140
+    "AAAAAA.CEEEEIIIIDNOOOOO.OUUUUY.."   // U+00C0
+    "aaaaaa.ceeeeiiiidnooooo.ouuuuy.y"   // U+00E0
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGg"   // U+0100
+    "GgGgHhHhIiIiIiIiIi..JjKk.LlLlLlL"   // U+0120
+    "lLlNnNnNn...OoOoOo..RrRrRrSsSsSs"   // U+0140
     "SsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";  // U+0160
 
 struct Accented {
@@ -45,14 +45,17 @@ struct Accented {
 constexpr char32_t kGrave = 0x0300, kAcute = 0x0301, kCircumflex = 0x0302, kTilde = 0x0303,
                    kDiaeresis = 0x0308, kRing = 0x030A, kCedilla = 0x0327;
 constexpr Accented kAccented[] = {
-    {'C', kCedilla, 0x80},    {'u', kDiaeresis, 0x81},  {'e', kAcute, 0x82},     {'a', kCircumflex, 0x83},
-    {'a', kDiaeresis, 0x84},  {'a', kGrave, 0x85},      {'a', kRing, 0x86},      {'c', kCedilla, 0x87},
-    {'e', kCircumflex, 0x88}, {'e', kDiaeresis, 0x89},  {'e', kGrave, 0x8A},     {'i', kDiaeresis, 0x8B},
-    {'i', kCircumflex, 0x8C}, {'i', kGrave, 0x8D},      {'A', kDiaeresis, 0x8E}, {'A', kRing, 0x8F},
-    {'E', kAcute, 0x90},      {'o', kCircumflex, 0x93}, {'o', kDiaeresis, 0x94}, {'o', kGrave, 0x95},
-    {'u', kCircumflex, 0x96}, {'u', kGrave, 0x97},      {'y', kDiaeresis, 0x98}, {'O', kDiaeresis, 0x99},
-    {'U', kDiaeresis, 0x9A},  {'a', kAcute, 0xA0},      {'i', kAcute, 0xA1},     {'o', kAcute, 0xA2},
-    {'u', kAcute, 0xA3},      {'n', kTilde, 0xA4},      {'N', kTilde, 0xA5},
+    {'C', kCedilla, 0x80},    {'u', kDiaeresis, 0x81}, {'e', kAcute, 0x82},
+    {'a', kCircumflex, 0x83}, {'a', kDiaeresis, 0x84}, {'a', kGrave, 0x85},
+    {'a', kRing, 0x86},       {'c', kCedilla, 0x87},   {'e', kCircumflex, 0x88},
+    {'e', kDiaeresis, 0x89},  {'e', kGrave, 0x8A},     {'i', kDiaeresis, 0x8B},
+    {'i', kCircumflex, 0x8C}, {'i', kGrave, 0x8D},     {'A', kDiaeresis, 0x8E},
+    {'A', kRing, 0x8F},       {'E', kAcute, 0x90},     {'o', kCircumflex, 0x93},
+    {'o', kDiaeresis, 0x94},  {'o', kGrave, 0x95},     {'u', kCircumflex, 0x96},
+    {'u', kGrave, 0x97},      {'y', kDiaeresis, 0x98}, {'O', kDiaeresis, 0x99},
+    {'U', kDiaeresis, 0x9A},  {'a', kAcute, 0xA0},     {'i', kAcute, 0xA1},
+    {'o', kAcute, 0xA2},      {'u', kAcute, 0xA3},     {'n', kTilde, 0xA4},
+    {'N', kTilde, 0xA5},
 };
 
 }  // namespace
@@ -69,9 +72,9 @@ std::optional<std::string_view> NearestCp437(char32_t code_point) {
 }
 
 std::optional<std::uint8_t> Cp437WithAccent(std::uint8_t letter, char32_t accent) {
-  const auto* found = std::find_if(std::begin(kAccented), std::end(kAccented), [&](const Accented& a) {
-    return a.letter == letter && a.accent == accent;
-  });
+  const auto* found =
+      std::find_if(std::begin(kAccented), std::end(kAccented),
+                   [&](const Accented& a) { return a.letter == letter && a.accent == accent; });
   if (found == std::end(kAccented)) return std::nullopt;
   return found->accented;
 }

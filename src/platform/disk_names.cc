@@ -12,8 +12,8 @@ namespace pw {
 namespace {
 
 bool IsUtf8BeyondAscii(std::string_view text) {
-  const bool beyond_ascii =
-      std::any_of(text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; });
+  const bool beyond_ascii = std::any_of(
+      text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; });
   return beyond_ascii && IsUtf8(text);
 }
 

@@ -116,7 +116,8 @@ int OutputFile::Create(std::string_view name) {
   path_ = ResolvePath(name);
   if (IsFolder(path_)) return kDosAccessDenied;
   // Non-blocking so that a pipe of this name with no reader fails at once.
-  fd_ = CurrentFileCalls().open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  fd_ = CurrentFileCalls().open(path_.c_str(),
+                                O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd_ < 0) return DosErrorForPath(errno, IoDirection::kWrite, path_);
   return 0;
 }

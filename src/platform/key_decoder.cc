@@ -111,8 +111,8 @@ DecodeStep Csi(std::string_view input, bool idle, const KeyDecoderOptions& optio
   if (private_marker || parameters_end != at) return Ignored(at + 1);
   std::vector<int> values = Parameters(parameters);
   int modifier = values.size() > 1 ? values[1] : 1;
-  return MaybeKeyStep(at + 1, key_sequences::CsiKey(values[0], modifier,
-                                                    static_cast<char>(final_byte), options));
+  return MaybeKeyStep(
+      at + 1, key_sequences::CsiKey(values[0], modifier, static_cast<char>(final_byte), options));
 }
 
 // Pre: "ESC O" has been read. Konsole puts a modifier digit before the final.
@@ -130,8 +130,8 @@ DecodeStep Ss3(std::string_view input, bool idle, const KeyDecoderOptions& optio
   }
   std::uint8_t final_byte = Byte(input, at);
   if (final_byte < 0x40 || final_byte > 0x7E) return Ignored(at);
-  return MaybeKeyStep(at + 1, key_sequences::Ss3Key(modifier, static_cast<char>(final_byte),
-                                                    options));
+  return MaybeKeyStep(at + 1,
+                      key_sequences::Ss3Key(modifier, static_cast<char>(final_byte), options));
 }
 
 DecodeStep Escape(std::string_view input, bool idle, const KeyDecoderOptions& options) {
@@ -154,8 +154,10 @@ DecodeStep Utf8Character(std::string_view input, bool idle) {
   switch (step.kind) {
     case Utf8Step::Kind::kIncomplete:
       return idle ? KeyStep(step.length, pc_key::kIllegalKey) : Incomplete();
-    case Utf8Step::Kind::kBroken: return KeyStep(step.length, pc_key::kIllegalKey);
-    case Utf8Step::Kind::kCharacter: break;
+    case Utf8Step::Kind::kBroken:
+      return KeyStep(step.length, pc_key::kIllegalKey);
+    case Utf8Step::Kind::kCharacter:
+      break;
   }
   const auto byte = UnicodeToCp437(step.code_point);
   return KeyStep(step.length, byte ? KeyPress{*byte, 0} : pc_key::kIllegalKey);

@@ -67,9 +67,12 @@ OutputTarget FindOutputTarget(const std::string& resolved) {
       }
       continue;
     }
-    if (S_ISDIR(st.st_mode)) target.kind = OutputTarget::Kind::kFolder;
-    else if (S_ISREG(st.st_mode)) target.kind = OutputTarget::Kind::kFile;
-    else target.kind = OutputTarget::Kind::kStream;
+    if (S_ISDIR(st.st_mode))
+      target.kind = OutputTarget::Kind::kFolder;
+    else if (S_ISREG(st.st_mode))
+      target.kind = OutputTarget::Kind::kFile;
+    else
+      target.kind = OutputTarget::Kind::kStream;
     target.mode = static_cast<unsigned>(st.st_mode & 07777);
     return target;
   }

@@ -10,9 +10,9 @@ namespace pw {
 // the link stays a link.
 struct OutputTarget {
   enum class Kind {
-    kAbsent,    // nothing there yet (also the end of a dangling link)
-    kFile,      // a plain file, to be replaced
-    kStream,    // a device, a pipe, or an open stream the system names (/dev/stdout)
+    kAbsent,  // nothing there yet (also the end of a dangling link)
+    kFile,    // a plain file, to be replaced
+    kStream,  // a device, a pipe, or an open stream the system names (/dev/stdout)
     kFolder,
     kLinkLoop,  // links that go round, or too many in a row
   };

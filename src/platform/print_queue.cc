@@ -55,11 +55,13 @@ class ChildAttributes {
     sigset_t none, to_default;
     sigemptyset(&none);
     sigemptyset(&to_default);
-    for (int s : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGCONT})
+    for (int s :
+         {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGCONT})
       sigaddset(&to_default, s);
     posix_spawnattr_setsigmask(&attr_, &none);
     posix_spawnattr_setsigdefault(&attr_, &to_default);
-    posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
+    posix_spawnattr_setflags(&attr_,
+                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
   }
   ~ChildAttributes() { posix_spawnattr_destroy(&attr_); }
   ChildAttributes(const ChildAttributes&) = delete;
@@ -86,7 +88,8 @@ ClientRun RunClient(std::vector<std::string> args, int timeout_ms) {
   std::vector<std::string> env = ClientEnvironment();
   std::vector<char*> argv = Pointers(args), envp = Pointers(env);
   pid_t child = -1;
-  const int spawned = posix_spawnp(&child, argv[0], &files, attributes.get(), argv.data(), envp.data());
+  const int spawned =
+      posix_spawnp(&child, argv[0], &files, attributes.get(), argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&files);
   close(out[1]);
   if (spawned != 0) {
@@ -99,7 +102,8 @@ ClientRun RunClient(std::vector<std::string> args, int timeout_ms) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   bool stopped = false;
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       kill(child, SIGKILL);
       stopped = true;
@@ -134,8 +138,10 @@ std::string Said(const ClientRun& run) {
   std::string text;
   for (char c : run.output) {
     const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
-    if (!blank) text += c;
-    else if (!text.empty() && text.back() != ' ') text += ' ';
+    if (!blank)
+      text += c;
+    else if (!text.empty() && text.back() != ' ')
+      text += ' ';
   }
   if (!text.empty() && text.back() == ' ') text.pop_back();
   return text.empty() ? "the print spooler refused it" : text;
@@ -186,13 +192,14 @@ bool SpoolerQueues::Accepting(const std::string& name, std::string& reason) {
   }
   const ClientRun run = RunClient({"lpstat", "-a", name}, timeout_ms_);
   // "NAME accepting requests since ..." or "NAME not accepting requests ...".
-  const bool accepting = run.ran && run.exit_code == 0 && run.output.starts_with(name + " accepting requests");
+  const bool accepting =
+      run.ran && run.exit_code == 0 && run.output.starts_with(name + " accepting requests");
   if (!accepting) reason = Said(run);
   return accepting;
 }
 
-bool SpoolerQueues::Submit(const std::string& name, const std::string& title, std::string_view document,
-                           std::string& reason) {
+bool SpoolerQueues::Submit(const std::string& name, const std::string& title,
+                           std::string_view document, std::string& reason) {
   TemporaryDocument file;
   if (!file.Write(document, reason)) return false;
   const ClientRun run = RunClient({"lp", "-d", name, "-t", title, "--", file.Path()}, timeout_ms_);

@@ -90,8 +90,7 @@ std::uint8_t Lpt1Printer::Status() {
   if (printout_stopped_) return kPrinterTimeOut;
   if (!EnsureOpen(false)) {
     // A missing LPT1 is created by the first output; the folder must allow it.
-    if (fd_ < 0 && FindPortFile(folder_).empty() &&
-        access(folder_.c_str(), W_OK | X_OK) == 0) {
+    if (fd_ < 0 && FindPortFile(folder_).empty() && access(folder_.c_str(), W_OK | X_OK) == 0) {
       error_.clear();
       last_failure_ends_printout_ = false;
       return kReady;
@@ -137,7 +136,8 @@ bool Lpt1Printer::ReaderStillThere() {
 // looks at LPT1 afresh.
 bool Lpt1Printer::StillUsable() {
   if (kind_ == Kind::kFile) {
-    struct stat open_file {}, named {};
+    struct stat open_file {
+    }, named{};
     if (fstat(fd_, &open_file) != 0) return false;
     const std::string path = FindPortFile(folder_);
     return !path.empty() && path == path_ && stat(path.c_str(), &named) == 0 &&
@@ -191,7 +191,8 @@ bool Lpt1Printer::WriteAll(std::string_view bytes) {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       if (left.count() <= 0) {
         const std::string where = path_;
         Close();
@@ -199,7 +200,8 @@ bool Lpt1Printer::WriteAll(std::string_view bytes) {
       }
       if (WaitGivenUp()) return false;
       pollfd p{fd_, POLLOUT, 0};
-      const int ready = poll(&p, 1, static_cast<int>(std::min<std::int64_t>(left.count(), kPrinterWaitCheckMs)));
+      const int ready =
+          poll(&p, 1, static_cast<int>(std::min<std::int64_t>(left.count(), kPrinterWaitCheckMs)));
       if (ready > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
         const std::string where = path_;
         Close();

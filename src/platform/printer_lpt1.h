@@ -68,7 +68,7 @@ class Lpt1Printer : public PrinterPort {
   PrinterWaitCheck wait_check_;
   std::chrono::steady_clock::time_point last_wait_check_{};
   bool last_failure_ends_printout_ = false;  // the last failure ended the printout
-  bool printout_stopped_ = false;       // in this printout: nothing more goes out
+  bool printout_stopped_ = false;            // in this printout: nothing more goes out
 };
 
 }  // namespace pw

@@ -109,7 +109,8 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-int SafeWriteFile(std::string_view name, std::span<const std::uint8_t> bytes, NonFileTarget non_file) {
+int SafeWriteFile(std::string_view name, std::span<const std::uint8_t> bytes,
+                  NonFileTarget non_file) {
   AtomicOutputFile file;
   if (const int code = file.Create(name, non_file)) return code;
   if (const int code = file.Write(bytes)) return code;

@@ -80,7 +80,8 @@ void OnCrash(int signal_number) { DieBy(signal_number); }
 void OnStop(int signal_number) {
   RestoreNow();
   int saved_errno = errno;
-  struct sigaction stop {}, ours {};
+  struct sigaction stop {
+  }, ours{};
   stop.sa_handler = SIG_DFL;
   sigemptyset(&stop.sa_mask);
   sigaction(signal_number, &stop, &ours);

@@ -14,7 +14,8 @@ std::string CutListCsv(const std::vector<DrawnPattern>& patterns) {
       csv += pattern + std::to_string(c.Number) + "," + std::to_string(c.Stage) + "," +
              static_cast<char>(c.Axis) + "," + Real48Text(c.At) + "," + Real48Text(c.From) + "," +
              Real48Text(c.To) + "," + std::to_string(p.ExtraSheets + 1) + "," + c.Part + "," +
-             CutDirectionText(c) + "," + Real48Text(c.Fence) + "," + Real48Text(c.To - c.From) + "\n";
+             CutDirectionText(c) + "," + Real48Text(c.Fence) + "," + Real48Text(c.To - c.From) +
+             "\n";
     }
   }
   return csv;

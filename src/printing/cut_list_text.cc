@@ -13,7 +13,8 @@ constexpr int kMeasureWidth = 12;
 std::string Row(const std::string& number, const std::string& stage, const std::string& direction,
                 const std::string& fence, const std::string& length, const std::string& part) {
   std::string line = Blanks(kNumberWidth - static_cast<int>(number.size())) + number +
-                     Blanks(kStageWidth - static_cast<int>(stage.size())) + stage + Blanks(2) + direction;
+                     Blanks(kStageWidth - static_cast<int>(stage.size())) + stage + Blanks(2) +
+                     direction;
   PadTo(line, kNumberWidth + kStageWidth + 2 + kDirectionWidth);
   line += Blanks(kMeasureWidth - static_cast<int>(fence.size())) + fence +
           Blanks(kMeasureWidth - static_cast<int>(length.size())) + length + Blanks(2) + part;
@@ -38,9 +39,9 @@ std::string CutMeasureText(double v, bool fractional) { return ReportMeasure(v, 
 std::vector<CutListRow> CutListRows(const CutSequence& cuts, bool fractional) {
   std::vector<CutListRow> rows;
   for (const SawCut& c : cuts.Cuts) {
-    rows.push_back(CutListRow{std::to_string(c.Number), std::to_string(c.Stage), CutDirectionText(c),
-                              CutMeasureText(c.Fence, fractional), CutMeasureText(c.To - c.From, fractional),
-                              CutPartText(c)});
+    rows.push_back(CutListRow{std::to_string(c.Number), std::to_string(c.Stage),
+                              CutDirectionText(c), CutMeasureText(c.Fence, fractional),
+                              CutMeasureText(c.To - c.From, fractional), CutPartText(c)});
   }
   return rows;
 }

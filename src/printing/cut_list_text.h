@@ -27,7 +27,7 @@ struct CutListRow {
   std::string Number;
   std::string Stage;
   std::string Direction;
-  std::string Fence;  // the distance to set on the fence
+  std::string Fence;   // the distance to set on the fence
   std::string Length;  // of the cut
   std::string Part;
 };

@@ -74,17 +74,20 @@ std::vector<PieceLabel> SheetLabels(const PlacementRecord& layout, int sheet_no,
     const double height = layout.TopY(j) - layout.BottomY(j);
     if (!(length > 0.001)) continue;
     const int piece_no = layout.PieceNo(j);
-    labels.push_back(PieceLabel{{DescriptionOfPiece(job, piece_no), customer.JobName(),
-                                 LabelSizeText(length, height, fractional),
-                                 "Sheet Number " + IntField(sheet_no, 3)},
-                                sheet_no, piece_no, length, height});
+    labels.push_back(PieceLabel{
+        {DescriptionOfPiece(job, piece_no), customer.JobName(),
+         LabelSizeText(length, height, fractional), "Sheet Number " + IntField(sheet_no, 3)},
+        sheet_no,
+        piece_no,
+        length,
+        height});
   }
   return labels;
 }
 
 void PrintSheetLabels(LineWriter& out, const PlacementRecord& layout, int sheet_no,
-                      const JobData& job, const CustomerInfo& customer,
-                      const CompanyInfo& company, const LabelFormat& format, bool fractional) {
+                      const JobData& job, const CustomerInfo& customer, const CompanyInfo& company,
+                      const LabelFormat& format, bool fractional) {
   if (!LabelFormatUsable(format)) return;
   LabelRowTexts row;
   int in_row = 0;

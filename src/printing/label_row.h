@@ -55,8 +55,8 @@ std::vector<PieceLabel> SheetLabels(const PlacementRecord& layout, int sheet_no,
 // The labels of sheet layout sheet_no: one per placed piece in slots 1..100,
 // labels_across to a row, the last row part-filled.
 void PrintSheetLabels(LineWriter& out, const PlacementRecord& layout, int sheet_no,
-                      const JobData& job, const CustomerInfo& customer,
-                      const CompanyInfo& company, const LabelFormat& format, bool fractional);
+                      const JobData& job, const CustomerInfo& customer, const CompanyInfo& company,
+                      const LabelFormat& format, bool fractional);
 
 // The three rows of sample labels with which the label setup tries a format.
 void PrintSampleLabelRows(LineWriter& out, const LabelFormat& format);

@@ -6,11 +6,14 @@ namespace pw {
 
 std::string IntField(long value, int width) {
   std::string text = std::to_string(value);
-  if (static_cast<int>(text.size()) < width) text.insert(0, Blanks(width - static_cast<int>(text.size())));
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, Blanks(width - static_cast<int>(text.size())));
   return text;
 }
 
-std::string Blanks(int count) { return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : std::string(); }
+std::string Blanks(int count) {
+  return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : std::string();
+}
 
 void PadTo(std::string& line, std::size_t width) {
   if (line.size() < width) line.append(width - line.size(), ' ');

@@ -10,8 +10,8 @@ void PrintedLayoutOutput::PatternFound(const LayoutContext& ctx, const SheetPatt
   static const PlacementRecord kEmpty{};
   PrintSheetHeader(out_, sheet.SheetNo, sheet.SheetLength, sheet.SheetHeight, fractional_);
   if (sheet.ExtraSheets >= 1) PrintRepeatLine(out_, sheet.ExtraSheets);
-  PrintPartList(out_, sheet.BestLayout ? *sheet.BestLayout : kEmpty, sheet.CurLength, sheet.CurHeight,
-                sheet.SheetEfficiency, ctx.job, fractional_);
+  PrintPartList(out_, sheet.BestLayout ? *sheet.BestLayout : kEmpty, sheet.CurLength,
+                sheet.CurHeight, sheet.SheetEfficiency, ctx.job, fractional_);
   PrintLayoutNotes(out_, ctx.messages);
   PrintPageEnd(out_, ctx.params.OneLayoutPerPage());
   if (!print_cuts_) return;

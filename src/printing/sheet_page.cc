@@ -21,7 +21,8 @@ void PrintSheetHeader(LineWriter& out, int sheet_no, double sheet_length, double
 }
 
 void PrintRepeatLine(LineWriter& out, int extra_sheets) {
-  out.Line("There are " + IntField(extra_sheets + 1, 2) + " sheets of this cutting pattern required");
+  out.Line("There are " + IntField(extra_sheets + 1, 2) +
+           " sheets of this cutting pattern required");
   out.Line();
 }
 

@@ -18,8 +18,7 @@ void PrintRepeatLine(LineWriter& out, int extra_sheets);
 // The drawing, one line per placed piece (slots 1..200) and the share of the
 // sheet the pieces cover.
 void PrintPartList(LineWriter& out, const PlacementRecord& layout, double cur_length,
-                   double cur_height, double sheet_efficiency, const JobData& job,
-                   bool fractional);
+                   double cur_height, double sheet_efficiency, const JobData& job, bool fractional);
 
 // The part list without the drawing before it: the list and the share used,
 // for pages that draw the sheet another way.

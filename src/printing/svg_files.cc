@@ -75,8 +75,9 @@ int WriteLayoutDrawings(std::string_view folder, const std::vector<DrawnPattern>
       return code;
   }
   // The index last, so that it never shows a drawing not yet in place.
-  if (const int code = files.Add((dir / "index.html").string(),
-                                 LayoutIndexHtml(patterns, summary, job, job_name, fractional, details))) {
+  if (const int code =
+          files.Add((dir / "index.html").string(),
+                    LayoutIndexHtml(patterns, summary, job, job_name, fractional, details))) {
     return code;
   }
   return files.PutInPlace();

@@ -18,6 +18,7 @@ namespace pw {
 // The job's piece details, when given, are drawn and their banding added up.
 int WriteLayoutDrawings(std::string_view folder, const std::vector<DrawnPattern>& patterns,
                         const RunSummary& summary, const JobData& job, std::string_view job_name,
-                        bool fractional, std::string& failed, const PieceDetails* details = nullptr);
+                        bool fractional, std::string& failed,
+                        const PieceDetails* details = nullptr);
 
 }  // namespace pw

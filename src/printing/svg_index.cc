@@ -52,15 +52,17 @@ std::string SummaryText(const RunSummary& summary, const JobData& job, bool frac
 // The cut list beside a drawing, as the printed cut page lists it.
 std::string CutTable(const CutSequence& cuts, bool fractional) {
   if (!cuts.Cuttable()) return "<p class=\"cuts\">" + XmlEscaped(cuts.Failure) + "</p>\n";
-  std::string html = "<table class=\"cuts\">\n<tr><th>Cut</th><th>Stage</th><th>Direction</th><th>Fence</th>"
-                     "<th>Length</th><th>Part</th></tr>\n";
+  std::string html =
+      "<table class=\"cuts\">\n<tr><th>Cut</th><th>Stage</th><th>Direction</th><th>Fence</th>"
+      "<th>Length</th><th>Part</th></tr>\n";
   const auto cell = [](const std::string& text, bool number) {
     return std::string(number ? "<td class=\"n\">" : "<td>") + XmlEscaped(text) + "</td>";
   };
   for (const CutListRow& r : CutListRows(cuts, fractional))
-    html += "<tr>" + cell(r.Number, true) + cell(r.Stage, true) + cell(r.Direction, false) + cell(r.Fence, true) +
-            cell(r.Length, true) + cell(r.Part, false) + "</tr>\n";
-  return html + "<tr><td colspan=\"6\">" + XmlEscaped("Sheet totals: " + CutTotalsText(cuts.Totals, fractional)) +
+    html += "<tr>" + cell(r.Number, true) + cell(r.Stage, true) + cell(r.Direction, false) +
+            cell(r.Fence, true) + cell(r.Length, true) + cell(r.Part, false) + "</tr>\n";
+  return html + "<tr><td colspan=\"6\">" +
+         XmlEscaped("Sheet totals: " + CutTotalsText(cuts.Totals, fractional)) +
          "</td></tr>\n</table>\n";
 }
 
@@ -71,11 +73,13 @@ std::string BandingTable(const std::vector<DrawnPattern>& patterns, const JobDat
   for (const DrawnPattern& p : patterns) count.AddPattern(p.Layout, p.ExtraSheets + 1);
   const std::vector<BandTotal> totals = count.Totals(job, details);
   if (totals.empty()) return {};
-  std::string html = "<h2>Edge banding</h2>\n<table class=\"banding\">\n<tr><th>Band</th><th>Edges</th>"
-                     "<th>Length</th></tr>\n";
+  std::string html =
+      "<h2>Edge banding</h2>\n<table class=\"banding\">\n<tr><th>Band</th><th>Edges</th>"
+      "<th>Length</th></tr>\n";
   for (const BandTotal& t : totals)
-    html += "<tr><td>" + XmlFromCodePage(t.band) + "</td><td class=\"n\">" + std::to_string(t.edges) +
-            "</td><td class=\"n\">" + XmlEscaped(ReportMeasure(t.length, fractional, 1)) + "</td></tr>\n";
+    html += "<tr><td>" + XmlFromCodePage(t.band) + "</td><td class=\"n\">" +
+            std::to_string(t.edges) + "</td><td class=\"n\">" +
+            XmlEscaped(ReportMeasure(t.length, fractional, 1)) + "</td></tr>\n";
   return html + "</table>\n";
 }
 
@@ -84,27 +88,32 @@ std::string BandingTable(const std::vector<DrawnPattern>& patterns, const JobDat
 std::string LayoutIndexHtml(const std::vector<DrawnPattern>& patterns, const RunSummary& summary,
                             const JobData& job, std::string_view job_name, bool fractional,
                             const PieceDetails* details) {
-  const std::string title = job_name.empty() ? "Cutting patterns" : "Cutting patterns: " + XmlFromCodePage(job_name);
-  std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
-                     "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n<h1>" + title +
-                     "</h1>\n";
-  html += "<table class=\"patterns\">\n<tr><th>Sheets</th><th>Cut on</th><th>Stock size</th>"
-          "<th>Sheet size</th><th>Material used</th><th>Cuts</th><th>Cut length</th><th>Stages</th>"
-          "<th>Drawing</th></tr>\n";
+  const std::string title =
+      job_name.empty() ? "Cutting patterns" : "Cutting patterns: " + XmlFromCodePage(job_name);
+  std::string html =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
+      "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n<h1>" + title +
+      "</h1>\n";
+  html +=
+      "<table class=\"patterns\">\n<tr><th>Sheets</th><th>Cut on</th><th>Stock size</th>"
+      "<th>Sheet size</th><th>Material used</th><th>Cuts</th><th>Cut length</th><th>Stages</th>"
+      "<th>Drawing</th></tr>\n";
   JobCutTotals job_cuts;
   for (const DrawnPattern& p : patterns) {
     const std::string file = PatternFileName(p);
-    html += "<tr><td><a href=\"#" + file + "\">" + XmlEscaped(PatternSheetsText(p)) + "</a></td><td class=\"n\">" +
-            std::to_string(p.ExtraSheets + 1) + "</td><td class=\"n\">" + std::to_string(p.CurSize) +
-            "</td><td class=\"n\">" +
-            XmlEscaped(ReportMeasure(p.SheetLength, fractional, 1) + " by " +
-                       ReportMeasure(p.SheetHeight, fractional, 1)) +
-            "</td><td class=\"n\">" + FormatFixed(p.SheetEfficiency, 0, 1) + "%</td>" +
-            (p.Cuts.Cuttable() ? "<td class=\"n\">" + std::to_string(p.Cuts.Totals.Cuts) + "</td><td class=\"n\">" +
-                                     XmlEscaped(CutMeasureText(p.Cuts.Totals.Length, fractional)) +
-                                     "</td><td class=\"n\">" + std::to_string(p.Cuts.Totals.Stages) + "</td>"
-                               : "<td colspan=\"3\">no cut list</td>") +
-            "<td><a href=\"" + file + "\">" + file + "</a></td></tr>\n";
+    html +=
+        "<tr><td><a href=\"#" + file + "\">" + XmlEscaped(PatternSheetsText(p)) +
+        "</a></td><td class=\"n\">" + std::to_string(p.ExtraSheets + 1) + "</td><td class=\"n\">" +
+        std::to_string(p.CurSize) + "</td><td class=\"n\">" +
+        XmlEscaped(ReportMeasure(p.SheetLength, fractional, 1) + " by " +
+                   ReportMeasure(p.SheetHeight, fractional, 1)) +
+        "</td><td class=\"n\">" + FormatFixed(p.SheetEfficiency, 0, 1) + "%</td>" +
+        (p.Cuts.Cuttable()
+             ? "<td class=\"n\">" + std::to_string(p.Cuts.Totals.Cuts) + "</td><td class=\"n\">" +
+                   XmlEscaped(CutMeasureText(p.Cuts.Totals.Length, fractional)) +
+                   "</td><td class=\"n\">" + std::to_string(p.Cuts.Totals.Stages) + "</td>"
+             : "<td colspan=\"3\">no cut list</td>") +
+        "<td><a href=\"" + file + "\">" + file + "</a></td></tr>\n";
     job_cuts.Add(p.Cuts, p.ExtraSheets + 1);
   }
   html += "</table>\n<h2>Summary</h2>\n<pre class=\"summary\">";
@@ -116,7 +125,8 @@ std::string LayoutIndexHtml(const std::vector<DrawnPattern>& patterns, const Run
     if (end < summary_text.size()) html += '\n';
     at = end + 1;
   }
-  html += "</pre>\n<p class=\"cut-totals\">" + XmlEscaped(JobCutTotalsLine(job_cuts, fractional)) + "</p>\n";
+  html += "</pre>\n<p class=\"cut-totals\">" + XmlEscaped(JobCutTotalsLine(job_cuts, fractional)) +
+          "</p>\n";
   if (details) html += BandingTable(patterns, job, *details, fractional);
   for (const DrawnPattern& p : patterns) {
     html += "<section class=\"drawing\" id=\"" + PatternFileName(p) + "\">\n" +

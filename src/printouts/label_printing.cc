@@ -28,7 +28,8 @@ bool AskToPrintLabels(MessageSink& messages, LabelScreen& screen, std::string_vi
     Notice(messages, kNoSheetLayoutsText);
     return false;
   }
-  if (messages.Display_Message(MessageKind::kYesNo, "Ready to print labels.  Continue? ") != 'Y') return false;
+  if (messages.Display_Message(MessageKind::kYesNo, "Ready to print labels.  Continue? ") != 'Y')
+    return false;
   Notice(messages, "Is the printer positioned at the first label. ");
   return true;
 }
@@ -39,10 +40,10 @@ std::string SheetLayoutUnreadableText(int sheet, int dos_code) {
   return "Sheet layout " + std::to_string(sheet) + " could not be read: " + DosErrorText(dos_code);
 }
 
-bool PrinterLabelPaper::SheetLabels(const Session& session, const PlacementRecord& layout, int sheet_no,
-                                    const LabelFormat& format) {
-  PrintSheetLabels(printout_.Out(), layout, sheet_no, session.job, session.customer, session.company, format,
-                   session.FractionalFormat);
+bool PrinterLabelPaper::SheetLabels(const Session& session, const PlacementRecord& layout,
+                                    int sheet_no, const LabelFormat& format) {
+  PrintSheetLabels(printout_.Out(), layout, sheet_no, session.job, session.customer,
+                   session.company, format, session.FractionalFormat);
   return printout_.Going();
 }
 
@@ -53,8 +54,8 @@ bool PdfLabelPaper::SheetLabels(const Session& session, const PlacementRecord& l
   return true;
 }
 
-int PrintLabelRange(Session& session, LabelPaper& paper, MessageSink& messages,
-                    LabelScreen& screen, std::string_view placement_file) {
+int PrintLabelRange(Session& session, LabelPaper& paper, MessageSink& messages, LabelScreen& screen,
+                    std::string_view placement_file) {
   const int records = CountPlacementRecords(placement_file);
   if (records <= 0) {
     Notice(messages, kNoSheetLayoutsText);
@@ -65,7 +66,8 @@ int PrintLabelRange(Session& session, LabelPaper& paper, MessageSink& messages,
     Notice(messages, kLabelFormatNotSetUpText);
     return 0;
   }
-  if (session.LabelLastSheet == kToTheEnd) session.LabelLastSheet = static_cast<std::int16_t>(records);
+  if (session.LabelLastSheet == kToTheEnd)
+    session.LabelLastSheet = static_cast<std::int16_t>(records);
   if (session.LabelLastSheet > records) {
     Notice(messages, "Invalid number. The last sheet will be printed.");
     session.LabelLastSheet = static_cast<std::int16_t>(records);
@@ -85,8 +87,8 @@ int PrintLabelRange(Session& session, LabelPaper& paper, MessageSink& messages,
   return printed;
 }
 
-void PrintLabels(Session& session, PrinterPort& printer, MessageSink& messages,
-                 LabelScreen& screen, std::string_view placement_file) {
+void PrintLabels(Session& session, PrinterPort& printer, MessageSink& messages, LabelScreen& screen,
+                 std::string_view placement_file) {
   if (!AskToPrintLabels(messages, screen, placement_file)) return;
   Printout printout(printer, messages);
   if (CheckPrinterReady(printer, messages, session.PrintToPrinter)) return;
@@ -97,9 +99,11 @@ void PrintLabels(Session& session, PrinterPort& printer, MessageSink& messages,
 
 void PrintLabels(Session& session, PdfDestination& destination, const LabelSheet& sheet,
                  MessageSink& messages, LabelScreen& screen, std::string_view placement_file) {
-  if (!AskToPrintLabels(messages, screen, placement_file) || !destination.MayWrite(PdfPrintout::kLabels)) return;
-  if (CheckPrinterReady([&destination] { return destination.NotReady(PdfPrintout::kLabels); }, messages,
-                        session.PrintToPrinter))
+  if (!AskToPrintLabels(messages, screen, placement_file) ||
+      !destination.MayWrite(PdfPrintout::kLabels))
+    return;
+  if (CheckPrinterReady([&destination] { return destination.NotReady(PdfPrintout::kLabels); },
+                        messages, session.PrintToPrinter))
     return;
   PdfLabels labels(sheet, session.customer.JobName());
   PdfLabelPaper paper(labels);

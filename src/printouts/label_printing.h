@@ -75,8 +75,8 @@ class PdfLabelPaper final : public LabelPaper {
 // Labels of sheet layouts LabelFirstSheet..LabelLastSheet of the session, as
 // the main menu's label items print them: asks to go on, to position the
 // paper, and whether the printer is ready, then prints the range.
-void PrintLabels(Session& session, PrinterPort& printer, MessageSink& messages,
-                 LabelScreen& screen, std::string_view placement_file = kPlacementFileName);
+void PrintLabels(Session& session, PrinterPort& printer, MessageSink& messages, LabelScreen& screen,
+                 std::string_view placement_file = kPlacementFileName);
 
 // The same as PDF on `sheet` to `destination`, the questions as they are.
 void PrintLabels(Session& session, PdfDestination& destination, const LabelSheet& sheet,
@@ -88,7 +88,7 @@ void PrintLabels(Session& session, PdfDestination& destination, const LabelSheet
 // sheet, after saying so. Stops at a read or printer failure, with a notice.
 // Returns the number of sheet layouts whose labels were printed; the caller
 // finishes the printout.
-int PrintLabelRange(Session& session, LabelPaper& paper, MessageSink& messages,
-                    LabelScreen& screen, std::string_view placement_file = kPlacementFileName);
+int PrintLabelRange(Session& session, LabelPaper& paper, MessageSink& messages, LabelScreen& screen,
+                    std::string_view placement_file = kPlacementFileName);
 
 }  // namespace pw

@@ -13,7 +13,9 @@ namespace pw {
 
 namespace {
 
-std::string_view Suffix(PdfPrintout what) { return what == PdfPrintout::kReport ? "-report.pdf" : "-labels.pdf"; }
+std::string_view Suffix(PdfPrintout what) {
+  return what == PdfPrintout::kReport ? "-report.pdf" : "-labels.pdf";
+}
 
 // "The report is in NAME", "The labels are in NAME".
 std::string WrittenText(PdfPrintout what, const std::string& name) {
@@ -30,7 +32,8 @@ std::string QueueTitle(std::string_view job_name, PdfPrintout what) {
 std::string WithoutExtension(std::string_view name) {
   const std::size_t slash = name.find_last_of("/\\");
   const std::size_t point = name.rfind('.');
-  if (point == std::string_view::npos || (slash != std::string_view::npos && point < slash)) return std::string(name);
+  if (point == std::string_view::npos || (slash != std::string_view::npos && point < slash))
+    return std::string(name);
   return std::string(name.substr(0, point));
 }
 
@@ -40,8 +43,10 @@ std::string FileNameOf(std::string_view job_name) {
   std::string name;
   for (char c : job_name) {
     const bool keep = std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
-    if (keep) name += c;
-    else if (!name.empty() && name.back() != '_') name += '_';
+    if (keep)
+      name += c;
+    else if (!name.empty() && name.back() != '_')
+      name += '_';
   }
   while (!name.empty() && name.back() == '_') name.pop_back();
   return name.empty() ? "job" : name;
@@ -49,13 +54,16 @@ std::string FileNameOf(std::string_view job_name) {
 
 }  // namespace
 
-std::string PdfFileName(std::string_view job_file_name, std::string_view job_name, PdfPrintout what) {
-  const std::string stem = job_file_name.empty() ? FileNameOf(job_name) : WithoutExtension(job_file_name);
+std::string PdfFileName(std::string_view job_file_name, std::string_view job_name,
+                        PdfPrintout what) {
+  const std::string stem =
+      job_file_name.empty() ? FileNameOf(job_name) : WithoutExtension(job_file_name);
   return stem + std::string(Suffix(what));
 }
 
-PdfDestination::PdfDestination(const PrinterSettings& settings, PrintQueues& queues, MessageSink& messages,
-                               std::string job_file_name, std::string job_name)
+PdfDestination::PdfDestination(const PrinterSettings& settings, PrintQueues& queues,
+                               MessageSink& messages, std::string job_file_name,
+                               std::string job_name)
     : settings_(settings),
       queues_(queues),
       messages_(messages),
@@ -75,7 +83,8 @@ bool PdfDestination::MayWrite(PdfPrintout what) {
 
 bool PdfDestination::MayReplace(PdfPrintout what) {
   return !FileExists(PdfFileName(job_file_name_, job_name_, what)) ||
-         messages_.Display_Message(MessageKind::kYesNo, "File Exists.  Over write existing file?") == 'Y';
+         messages_.Display_Message(MessageKind::kYesNo,
+                                   "File Exists.  Over write existing file?") == 'Y';
 }
 
 bool PdfDestination::WriteFile(PdfPrintout what, const std::string& pdf) {

@@ -15,7 +15,8 @@ enum class PdfPrintout { kReport, kLabels };
 // The file a PDF printout of the job goes to: beside the job's data file,
 // named after it ("CABINET-report.pdf", "CABINET-labels.pdf"), or for a job
 // never saved after its job name in the current folder ("job" without one).
-std::string PdfFileName(std::string_view job_file_name, std::string_view job_name, PdfPrintout what);
+std::string PdfFileName(std::string_view job_file_name, std::string_view job_name,
+                        PdfPrintout what);
 
 // Where the PDF of a printout goes when the printer setting is a print
 // queue or a file, with the printer's questions and notice as LPT1 has them.

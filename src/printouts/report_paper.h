@@ -61,7 +61,9 @@ class PdfReportPaper final : public ReportPaper {
  public:
   PdfReportPaper(PdfDestination& destination, MessageSink& messages, Paper paper, bool fractional,
                  const std::string& title, bool print_cuts)
-      : destination_(destination), messages_(messages), report_(paper, fractional, title, print_cuts) {}
+      : destination_(destination),
+        messages_(messages),
+        report_(paper, fractional, title, print_cuts) {}
 
   bool Begin() override { return destination_.MayWrite(PdfPrintout::kReport); }
   bool NotReady() override { return destination_.NotReady(PdfPrintout::kReport); }

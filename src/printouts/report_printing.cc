@@ -18,7 +18,8 @@ bool PrintCoverReport(const Session& session, Printout& printout, MessageSink& m
 
 void RunPrintedLayout(Session& session, PrinterPort& printer, MessageSink& messages,
                       const PrintedRunPorts& ports) {
-  PrinterReportPaper paper(printer, messages, session.FractionalFormat, PrintCutSequence(session.settings));
+  PrinterReportPaper paper(printer, messages, session.FractionalFormat,
+                           PrintCutSequence(session.settings));
   RunPrintedLayout(session, paper, messages, ports);
 }
 
@@ -44,9 +45,10 @@ void RunPrintedLayout(Session& session, ReportPaper& paper, MessageSink& message
   }
 
   RunChosenLayout(ports.search,
-                  LayoutRunInput{session.job, session.messages, session.operation, EdgeTrim(session.settings),
-                                 &session.details},
-                  LayoutRunPorts{paper.Pages(), ports.placements, ports.interaction, ports.random, ports.watcher});
+                  LayoutRunInput{session.job, session.messages, session.operation,
+                                 EdgeTrim(session.settings), &session.details},
+                  LayoutRunPorts{paper.Pages(), ports.placements, ports.interaction, ports.random,
+                                 ports.watcher});
   paper.Finish();
 }
 

@@ -27,7 +27,7 @@ struct PrintedRunPorts {
   RandomSource& random;
   const Clock& clock;
   LayoutWatcher* watcher = nullptr;  // the screen that shows the patterns, if any
-  ChosenSearch search = {};  // the run that lays the sheets out
+  ChosenSearch search = {};          // the run that lays the sheets out
 };
 
 // "Printer & Screen Output": sets PrintToPrinter; asks whether the printer is

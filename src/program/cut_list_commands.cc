@@ -36,7 +36,8 @@ bool AskCsvFile(int row, std::string& name, bool& existed) {
 // The library writes its texts in UTF-8; the screen shows the PC code page.
 std::string ForScreen(const std::string& text) { return cutlist::ToCodePage(text).text; }
 
-void ShowLines(const std::string& title, const std::vector<std::string>& texts, const std::string& last) {
+void ShowLines(const std::string& title, const std::vector<std::string>& texts,
+               const std::string& last) {
   std::vector<std::string> lines;
   for (const std::string& t : texts) lines.push_back(ForScreen(t));
   if (!last.empty()) lines.push_back(last);
@@ -118,7 +119,8 @@ void ExportCutListFile(Session& session) {
     return;
   }
   const std::string& csv = exported->text;
-  if (const int code = SafeWriteFile(name, std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()))) {
+  if (const int code = SafeWriteFile(
+          name, std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()))) {
     ShowIOError(code);
     return;
   }

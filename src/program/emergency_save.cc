@@ -15,7 +15,8 @@ std::string EmergencyFileName(std::string_view last_job_file) {
   if (point == std::string_view::npos || point < name_start) {
     return std::string(last_job_file) + ".SAV.usr";
   }
-  return std::string(last_job_file.substr(0, point)) + ".SAV" + std::string(last_job_file.substr(point));
+  return std::string(last_job_file.substr(0, point)) + ".SAV" +
+         std::string(last_job_file.substr(point));
 }
 
 int SaveEmergencyJob(const Session& session, std::string* written) {

@@ -20,7 +20,8 @@ namespace {
 bool AskJobFile(int row, int column, const std::string& default_extension, std::string& name,
                 bool& existed) {
   existed = false;
-  Ask_File_Name(8, row, column, "File Name", default_extension, true, true, false, false, existed, name);
+  Ask_File_Name(8, row, column, "File Name", default_extension, true, true, false, false, existed,
+                name);
   return Tk().current_command == cmd::kSelect;
 }
 
@@ -49,7 +50,8 @@ std::string SaveFileName(const std::string& base) {
 // is said and left out, and the job reads as one without details.
 void RetrieveDetails(Session& session, std::string_view job_file) {
   const DetailsLoad load = LoadJobDetails(job_file, session.details);
-  if (load.outcome == DetailsOutcome::kDamaged) Display_Message(MessageKind::kErrorNotice, kDamagedDetailsNotice);
+  if (load.outcome == DetailsOutcome::kDamaged)
+    Display_Message(MessageKind::kErrorNotice, kDamagedDetailsNotice);
   if (load.outcome == DetailsOutcome::kUnreadable) ShowIOError(load.code);
 }
 
@@ -61,15 +63,15 @@ std::string CompanionLabelName(std::string_view job_file_name) {
 
 int WriteJobWithItsLabels(std::string_view job_file_name, const Session& session) {
   const std::string labels_name = WithoutExtension(job_file_name) + ".LbL";
-  std::string labels_from =
-      session.PlacementsAreThisJobs() ? std::string(kPlacementFileName) : session.LabelFileOfThisJob();
+  std::string labels_from = session.PlacementsAreThisJobs() ? std::string(kPlacementFileName)
+                                                            : session.LabelFileOfThisJob();
   if (!labels_from.empty() && !FileExists(labels_from)) labels_from.clear();
   // A label file that already holds the job's placements stays as it is.
   if (!labels_from.empty() && ResolvePath(labels_from) == ResolvePath(labels_name)) {
     return WriteJobFile(job_file_name, session.customer, session.job, session.messages);
   }
-  return WriteJobFileWithLabels(job_file_name, labels_name, labels_from, session.customer, session.job,
-                                session.messages);
+  return WriteJobFileWithLabels(job_file_name, labels_name, labels_from, session.customer,
+                                session.job, session.messages);
 }
 
 void RetrieveJob(Session& session) {
@@ -100,7 +102,8 @@ void RetrieveJob(Session& session) {
   if (!FileExists(companion)) return;
   if (const int copy_code = SafeCopyFile(companion, kPlacementFileName, PlacementRecord::kSize)) {
     // The placement file is as it was; the job's own stay in its label file.
-    session.PlacementsLeftInLabelFile = Session::LabelFilePlacements{ResolvePath(companion), session.job};
+    session.PlacementsLeftInLabelFile =
+        Session::LabelFilePlacements{ResolvePath(companion), session.job};
     Display_Message(MessageKind::kErrorNotice, kLayoutsNotRestoredNotice + DosErrorText(copy_code));
     return;
   }

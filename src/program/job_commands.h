@@ -14,7 +14,8 @@ namespace pw {
 
 // The notice for a details file that is not one or is damaged; the job
 // itself is read.
-inline constexpr char kDamagedDetailsNotice[] = "The piece details (grain, edges) are damaged: not read";
+inline constexpr char kDamagedDetailsNotice[] =
+    "The piece details (grain, edges) are damaged: not read";
 
 // The start of the notice for a label file that could not be copied into
 // the placement file; the reason follows.

@@ -71,10 +71,11 @@ void RunScreenLayout(Session& session, ProgramServices& services) {
   SeededRandom random(TimeOfDaySeed(now));
   SheetViewRecorder sheets(session.job, session.operation, session.FractionalFormat);
   StrongSearchBox box;
-  RunChosenLayout(SessionSearch(session, now, box),
-                  LayoutRunInput{session.job, session.messages, session.operation, EdgeTrim(session.settings),
-                                 &session.details},
-                  LayoutRunPorts{nothing_printed, placements, services.interaction, random, &sheets});
+  RunChosenLayout(
+      SessionSearch(session, now, box),
+      LayoutRunInput{session.job, session.messages, session.operation, EdgeTrim(session.settings),
+                     &session.details},
+      LayoutRunPorts{nothing_printed, placements, services.interaction, random, &sheets});
   ClearScreen(Tk().text_attribute);
   NoteRunPlacements(session, placements);
   ReportPlacementFailure(placements);
@@ -87,13 +88,15 @@ void RunPrinterLayout(Session& session, ProgramServices& services) {
   SeededRandom random(TimeOfDaySeed(now));
   SheetViewRecorder sheets(session.job, session.operation, session.FractionalFormat);
   StrongSearchBox box;
-  const PrintedRunPorts ports{placements, services.interaction, random, services.clock, &sheets,
-                              SessionSearch(session, now, box)};
+  const PrintedRunPorts ports{placements, services.interaction,
+                              random,     services.clock,
+                              &sheets,    SessionSearch(session, now, box)};
   const PrinterSettings printer = PrinterSettingsOf(session.settings);
   if (printer.Pdf()) {
     PdfDestination destination = SessionPdfDestination(session, services, printer);
-    PdfReportPaper paper(destination, services.messages, PaperNamed(printer.paper).value_or(Paper::kA4),
-                         session.FractionalFormat, session.customer.JobName(), PrintCutSequence(session.settings));
+    PdfReportPaper paper(destination, services.messages,
+                         PaperNamed(printer.paper).value_or(Paper::kA4), session.FractionalFormat,
+                         session.customer.JobName(), PrintCutSequence(session.settings));
     RunPrintedLayout(session, paper, services.messages, ports);
   } else {
     RunPrintedLayout(session, services.printer, services.messages, ports);
@@ -120,8 +123,8 @@ void ViewLayouts(Session& session, ProgramServices& services) {
   }
   SheetViewLook look = LookFor(session.operation, session.FractionalFormat);
   look.details = &session.details;
-  SheetViewBook book =
-      BookFromPlacements(records, session.job, session.FractionalFormat, EdgeTrim(session.settings));
+  SheetViewBook book = BookFromPlacements(records, session.job, session.FractionalFormat,
+                                          EdgeTrim(session.settings));
   AddBandingToSummary(book, session.job, session.details, session.FractionalFormat);
   ShowSheetView(book, session.job, look);
 }

@@ -74,9 +74,9 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
     const int screen = MainMenuItemNumber("Part Sizes", caption);
     item("Part Sizes", caption) = [screen, edit](Session& s) {
       // Grain and Edges, opened from a part sizes screen, edits the details.
-      const bool changed = VisitJobScreen([&](std::int16_t& f) { return edit(s, s.job, f); },
-                                          [&] { NotePartSizesVisit(s, screen, true); }, s.job,
-                                          s.details);
+      const bool changed =
+          VisitJobScreen([&](std::int16_t& f) { return edit(s, s.job, f); },
+                         [&] { NotePartSizesVisit(s, screen, true); }, s.job, s.details);
       NotePartSizesVisit(s, screen, changed);
     };
   };
@@ -86,12 +86,14 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
   part_sizes_screen("All Part Sizes", [](Session& s, JobData& job, std::int16_t& f) {
     return EditAllPartSizes(job, f, &s.details);
   });
-  part_sizes_screen("Stock Sheets",
-                    [](Session&, JobData& job, std::int16_t& f) { return EditStockSheets(job, f); });
+  part_sizes_screen("Stock Sheets", [](Session&, JobData& job, std::int16_t& f) {
+    return EditStockSheets(job, f);
+  });
   item("Part Sizes", "Help") = [&messages](Session&) { ShowPartSizesHelp(messages); };
   item("PANELWISE", "Customer Info") = [](Session& s) {
-    s.CustomerChanged = VisitJobScreen([&](std::int16_t& f) { return EditCustomerInfo(s.customer, f); },
-                                       [&] { s.CustomerChanged = true; }, s.customer);
+    s.CustomerChanged =
+        VisitJobScreen([&](std::int16_t& f) { return EditCustomerInfo(s.customer, f); },
+                       [&] { s.CustomerChanged = true; }, s.customer);
   };
   item("PANELWISE", "Mfg Messages") = [](Session& s) {
     s.MessagesChanged = VisitJobScreen([&](std::int16_t& f) { return EditMessages(s.messages, f); },
@@ -115,7 +117,9 @@ MenuDispatch BuildMenuDispatch(ProgramServices& services) {
 
   // The settings screens save their own files; their changes are not the job's.
   item("Configuration", "Operation") = [](Session& s) {
-    FromFirstField([&](std::int16_t& f) { return EditOperationParameters(s.operation, s.search, s.settings, f); });
+    FromFirstField([&](std::int16_t& f) {
+      return EditOperationParameters(s.operation, s.search, s.settings, f);
+    });
   };
   item("Configuration", "Company") = [](Session& s) {
     FromFirstField([&](std::int16_t& f) { return EditCompanyInfo(s.company, f); });

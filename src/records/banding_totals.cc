@@ -23,7 +23,8 @@ std::vector<BandTotal> BandingCount::Totals(const JobData& job, const PieceDetai
       BandTotal& t = by_band[band];
       t.band = band;
       t.edges += cut;
-      t.length += static_cast<double>(cut) * (IsLengthEdge(e) ? job.PieceLength(i) : job.PieceHeight(i));
+      t.length +=
+          static_cast<double>(cut) * (IsLengthEdge(e) ? job.PieceLength(i) : job.PieceHeight(i));
     }
   }
   std::vector<BandTotal> totals;

@@ -7,7 +7,7 @@
 namespace pw {
 
 // The settings of the cut lists in the program's own settings file.
-inline constexpr std::string_view kEdgeTrimKey = "edge_trim";  // in the job's unit
+inline constexpr std::string_view kEdgeTrimKey = "edge_trim";                   // in the job's unit
 inline constexpr std::string_view kPrintCutSequenceKey = "print_cut_sequence";  // yes / no
 inline constexpr double kMostEdgeTrim = 999;
 

@@ -39,7 +39,8 @@ std::string DetailsFileName(std::string_view job_file_name) {
   const std::size_t slash = job_file_name.find_last_of("/\\:");
   const std::size_t name_start = slash == std::string_view::npos ? 0 : slash + 1;
   const std::size_t point = job_file_name.rfind('.');
-  if (point == std::string_view::npos || point < name_start) return std::string(job_file_name) + ".dtl";
+  if (point == std::string_view::npos || point < name_start)
+    return std::string(job_file_name) + ".dtl";
   return std::string(job_file_name.substr(0, point)) + ".dtl";
 }
 
@@ -73,7 +74,8 @@ DetailsLoad LoadJobDetails(std::string_view job_file_name, PieceDetails& details
     load.code = code;
     return load;
   }
-  load.outcome = DetailsFromFileBytes(bytes, details) ? DetailsOutcome::kRead : DetailsOutcome::kDamaged;
+  load.outcome =
+      DetailsFromFileBytes(bytes, details) ? DetailsOutcome::kRead : DetailsOutcome::kDamaged;
   return load;
 }
 

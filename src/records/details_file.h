@@ -29,14 +29,14 @@ bool DetailsFromFileBytes(const std::vector<std::uint8_t>& bytes, PieceDetails& 
 
 // What reading a job's details gave.
 enum class DetailsOutcome {
-  kNoFile,      // none beside the job: no details
+  kNoFile,  // none beside the job: no details
   kRead,
   kDamaged,     // not a details file of this version, or damaged
   kUnreadable,  // the file could not be read (`code`)
 };
 struct DetailsLoad {
   DetailsOutcome outcome = DetailsOutcome::kNoFile;
-  int code = 0;  // the DOS error code when unreadable
+  int code = 0;      // the DOS error code when unreadable
   std::string file;  // the companion's name
 };
 

@@ -9,7 +9,8 @@ namespace pw {
 
 // The job data file NAME.usr: CustomerInfo, JobData and MessageSet back to
 // back, no header.
-inline constexpr std::size_t kJobFileRecordSize = CustomerInfo::kSize + JobData::kSize + MessageSet::kSize;
+inline constexpr std::size_t kJobFileRecordSize =
+    CustomerInfo::kSize + JobData::kSize + MessageSet::kSize;
 
 // Reads the file's one record; a file of any other size is not a job file
 // and is a read error (100). The records change only on success.

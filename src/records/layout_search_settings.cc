@@ -10,7 +10,7 @@ std::optional<LayoutSearchChoice> SavedLayoutSearch(const ProgramSettings& setti
   LayoutSearchChoice search;
   if (settings.Has(kLayoutSearchKey) || settings.Has(kStrongSecondsKey)) {
     search.SetSearch(settings.Text(kLayoutSearchKey) == "strong" ? LayoutSearch::kStrong
-                                                                  : LayoutSearch::kStandard);
+                                                                 : LayoutSearch::kStandard);
     // Out of bounds stays 0, which the run takes as the default limit.
     search.SetStrongSeconds(static_cast<std::int16_t>(
         settings.Integer(kStrongSecondsKey, 0, kFewestStrongSeconds, kMostStrongSeconds)));

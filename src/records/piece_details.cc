@@ -27,7 +27,8 @@ std::string BandName(std::string_view text) {
 
 void PieceDetails::SetKeepsDirection(int i, bool keeps) {
   const std::uint8_t flags = ByteAt(Base(i));
-  SetByteAt(Base(i), static_cast<std::uint8_t>(keeps ? flags | kKeepsDirectionBit : flags & ~kKeepsDirectionBit));
+  SetByteAt(Base(i), static_cast<std::uint8_t>(keeps ? flags | kKeepsDirectionBit
+                                                     : flags & ~kKeepsDirectionBit));
 }
 
 // A string is cleared before it is written, so that no byte of an earlier
@@ -40,7 +41,8 @@ void PieceDetails::SetBand(int i, PieceEdge edge, std::string_view band) {
 
 void PieceDetails::SetPartCode(int i, std::string_view code) {
   const std::size_t at = Base(i) + 37;
-  std::fill_n(Bytes().begin() + static_cast<std::ptrdiff_t>(at), kPartCodeLength + 1, std::uint8_t{0});
+  std::fill_n(Bytes().begin() + static_cast<std::ptrdiff_t>(at), kPartCodeLength + 1,
+              std::uint8_t{0});
   const std::string_view trimmed = WithoutEndBlanks(code);
   SetStringAt(at, kPartCodeLength, WithoutEndBlanks(trimmed.substr(0, kPartCodeLength)));
 }

@@ -17,7 +17,9 @@ inline constexpr std::array<PieceEdge, 4> kPieceEdges{PieceEdge::kLength1, Piece
                                                       PieceEdge::kWidth1, PieceEdge::kWidth2};
 // "L1", "L2", "W1", "W2".
 std::string_view EdgeName(PieceEdge edge);
-inline bool IsLengthEdge(PieceEdge edge) { return edge == PieceEdge::kLength1 || edge == PieceEdge::kLength2; }
+inline bool IsLengthEdge(PieceEdge edge) {
+  return edge == PieceEdge::kLength1 || edge == PieceEdge::kLength2;
+}
 
 // What a real job carries per piece size beyond JobData: whether the piece
 // keeps its direction (its grain runs along its length, so it is never
@@ -35,7 +37,9 @@ class PieceDetails : public ByteImage<2400> {
   static constexpr int kPartCodeLength = 12;
 
   bool KeepsDirection(int i) const { return (ByteAt(Base(i)) & kKeepsDirectionBit) != 0; }
-  std::string Band(int i, PieceEdge edge) const { return StringAt(BandOffset(i, edge), kBandLength); }
+  std::string Band(int i, PieceEdge edge) const {
+    return StringAt(BandOffset(i, edge), kBandLength);
+  }
   std::string PartCode(int i) const { return StringAt(Base(i) + 37, kPartCodeLength); }
 
   void SetKeepsDirection(int i, bool keeps);

@@ -11,7 +11,9 @@ int PlacementFileWriter::Create(std::string_view name) {
   return file_.Create(name, NonFileTarget::kWrittenThrough);
 }
 
-int PlacementFileWriter::Append(const PlacementRecord& record) { return file_.Write(record.Bytes()); }
+int PlacementFileWriter::Append(const PlacementRecord& record) {
+  return file_.Write(record.Bytes());
+}
 
 int PlacementFileWriter::Close() { return file_.Commit(); }
 

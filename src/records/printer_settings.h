@@ -12,7 +12,7 @@ namespace pw {
 // of the system's print spooler or to a file in the job's folder.
 enum class PrinterKind { kLpt1, kPrintQueue, kPdfFile };
 
-inline constexpr std::string_view kPrinterKey = "printer";  // lpt1, queue or pdf-file
+inline constexpr std::string_view kPrinterKey = "printer";         // lpt1, queue or pdf-file
 inline constexpr std::string_view kPrintQueueKey = "print_queue";  // the spooler's name for it
 inline constexpr std::string_view kPaperKey = "paper";  // of the PDF report: a4 or letter
 inline constexpr std::string_view kLabelSheetKey = "label_sheet";  // a stock name, or its measures

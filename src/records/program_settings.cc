@@ -106,9 +106,9 @@ ProgramSettings ProgramSettings::FromText(std::string_view text) {
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     const std::string_view line = Trimmed(raw);
     const auto equals = line.find('=');
-    const std::string_view key =
-        line.starts_with('#') || equals == std::string_view::npos ? std::string_view()
-                                                                  : Trimmed(line.substr(0, equals));
+    const std::string_view key = line.starts_with('#') || equals == std::string_view::npos
+                                     ? std::string_view()
+                                     : Trimmed(line.substr(0, equals));
     if (key.empty()) {
       settings.lines_.push_back({{}, std::string(raw)});
     } else if (settings.Find(key) == nullptr) {
@@ -146,8 +146,8 @@ int LoadProgramSettings(ProgramSettings& settings, std::string_view path) {
 
 int SaveProgramSettings(const ProgramSettings& settings, std::string_view path) {
   const std::string text = settings.ToText();
-  return SafeWriteFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()),
-                                       text.size()));
+  return SafeWriteFile(path,
+                       std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace pw

@@ -38,7 +38,7 @@ class ProgramSettings {
 
  private:
   struct Line {
-    std::string key;  // empty for a comment, a blank or an unreadable line
+    std::string key;   // empty for a comment, a blank or an unreadable line
     std::string text;  // the value, or the whole line when key is empty
     bool operator==(const Line&) const = default;
   };

@@ -32,14 +32,22 @@ void LoadCompanyInfo(CompanyInfo& company, std::string_view path) { LoadRecord(c
 void LoadOperationParameters(OperationParameters& operation, std::string_view path) {
   LoadRecord(operation, path);
 }
-void LoadLabelSetup(LabelSetup& label_setup, std::string_view path) { LoadRecord(label_setup, path); }
+void LoadLabelSetup(LabelSetup& label_setup, std::string_view path) {
+  LoadRecord(label_setup, path);
+}
 
-int SaveCompanyInfo(const CompanyInfo& company) { return SaveRecord(company, kCompanyInfoSaveName); }
+int SaveCompanyInfo(const CompanyInfo& company) {
+  return SaveRecord(company, kCompanyInfoSaveName);
+}
 int SaveOperationParameters(const OperationParameters& operation) {
   return SaveRecord(operation, kOperationParametersSaveName);
 }
-int SaveLabelSetup(const LabelSetup& label_setup) { return SaveRecord(label_setup, kLabelSetupSaveName); }
-int SaveCompanyInfo(const CompanyInfo& company, std::string_view path) { return SaveRecord(company, path); }
+int SaveLabelSetup(const LabelSetup& label_setup) {
+  return SaveRecord(label_setup, kLabelSetupSaveName);
+}
+int SaveCompanyInfo(const CompanyInfo& company, std::string_view path) {
+  return SaveRecord(company, path);
+}
 int SaveOperationParameters(const OperationParameters& operation, std::string_view path) {
   return SaveRecord(operation, path);
 }

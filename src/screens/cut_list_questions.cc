@@ -20,8 +20,8 @@ constexpr int kLargestSheetCount = 999;
 constexpr std::size_t kWidestName = 40;
 
 std::string MaterialLine(const cutlist::MaterialCount& m) {
-  std::string name =
-      m.name.empty() ? std::string("(no material)") : cutlist::ToCodePage(m.name).text.substr(0, kWidestName);
+  std::string name = m.name.empty() ? std::string("(no material)")
+                                    : cutlist::ToCodePage(m.name).text.substr(0, kWidestName);
   name.resize(kWidestName + 2, ' ');
   const std::string count = std::to_string(m.pieces);
   return name + std::string(count.size() < 4 ? 4 - count.size() : 0, ' ') + count +
@@ -65,17 +65,25 @@ bool AskUnit(std::optional<cutlist::Unit>& unit) {
                                "-Inches, " + kToggle + "M" + kToggle + "-Millimeters, " + kToggle +
                                "C" + kToggle + "-Centimeters.";
   switch (Display_Message(MessageKind::kChoiceEsc, question)) {
-    case 'I': unit = cutlist::Unit::kInch; return true;
-    case 'M': unit = cutlist::Unit::kMillimetre; return true;
-    case 'C': unit = cutlist::Unit::kCentimetre; return true;
-    default: return false;
+    case 'I':
+      unit = cutlist::Unit::kInch;
+      return true;
+    case 'M':
+      unit = cutlist::Unit::kMillimetre;
+      return true;
+    case 'C':
+      unit = cutlist::Unit::kCentimetre;
+      return true;
+    default:
+      return false;
   }
 }
 
 // One number in its box, asked again until it lies within the bounds (a
 // blank entry does not); false on Esc.
 template <typename Number>
-bool AskBounded(int width, const char* title, int row, double lower, double upper, int decimals, Number& value) {
+bool AskBounded(int width, const char* title, int row, double lower, double upper, int decimals,
+                Number& value) {
   for (;;) {
     int r = row;
     int column = 30;

@@ -57,7 +57,6 @@ const OperationField kFields[kOperationFields] = {
      "Seconds the strong search may take; Esc during a run keeps the best so far"},
 };
 
-
 Field_Context_Record OperationDefaults() {
   Field_Context_Record d = EntryFieldDefaults();
   d.Width = 1;
@@ -223,19 +222,20 @@ bool EditOperationParameters(OperationParameters& operation, LayoutSearchChoice&
   const bool changed = screen.Edit(form, current_field);
   if (changed) {
     // The search choice is kept and undone with the operation parameters.
-    AskToSaveSettings({{kOperationParametersSaveName, [&] { return SaveOperationParameters(operation); }},
-                       {kProgramSettingsFile,
-                        [&] {
-                          ProgramSettings changed_settings = settings;
-                          StoreLayoutSearch(changed_settings, search);
-                          const int code = SaveProgramSettings(changed_settings);
-                          if (code == 0) settings = changed_settings;
-                          return code;
-                        }}},
-                      [&] {
-                        LoadOperationParameters(operation);
-                        search = SavedLayoutSearch(settings).value_or(LayoutSearchChoice());
-                      });
+    AskToSaveSettings(
+        {{kOperationParametersSaveName, [&] { return SaveOperationParameters(operation); }},
+         {kProgramSettingsFile,
+          [&] {
+            ProgramSettings changed_settings = settings;
+            StoreLayoutSearch(changed_settings, search);
+            const int code = SaveProgramSettings(changed_settings);
+            if (code == 0) settings = changed_settings;
+            return code;
+          }}},
+        [&] {
+          LoadOperationParameters(operation);
+          search = SavedLayoutSearch(settings).value_or(LayoutSearchChoice());
+        });
   }
   return changed;
 }

@@ -28,11 +28,16 @@ struct DetailColumn {
 
 const DetailColumn kColumns[kPieceDetailsColumns] = {
     {{26, 3}, "Yes: the piece keeps its direction (grain along its length) and is never turned"},
-    {{31, PieceDetails::kBandLength}, "The band on the first edge along the length (L1); blank for none"},
-    {{40, PieceDetails::kBandLength}, "The band on the second edge along the length (L2); blank for none"},
-    {{49, PieceDetails::kBandLength}, "The band on the first edge along the height (W1); blank for none"},
-    {{58, PieceDetails::kBandLength}, "The band on the second edge along the height (W2); blank for none"},
-    {{67, PieceDetails::kPartCodeLength}, "A part code of up to 12 characters, shown on the drawings"},
+    {{31, PieceDetails::kBandLength},
+     "The band on the first edge along the length (L1); blank for none"},
+    {{40, PieceDetails::kBandLength},
+     "The band on the second edge along the length (L2); blank for none"},
+    {{49, PieceDetails::kBandLength},
+     "The band on the first edge along the height (W1); blank for none"},
+    {{58, PieceDetails::kBandLength},
+     "The band on the second edge along the height (W2); blank for none"},
+    {{67, PieceDetails::kPartCodeLength},
+     "A part code of up to 12 characters, shown on the drawings"},
 };
 
 std::vector<TableColumn> Places() {
@@ -69,18 +74,21 @@ class PieceDetailsForm : public RowTableForm {
       return;
     }
     if (column == kPieceDetailsColumns - 1) {
-      EditAnyText(details_.PartCode(i), f.Width, [&](const std::string& v) { details_.SetPartCode(i, v); });
+      EditAnyText(details_.PartCode(i), f.Width,
+                  [&](const std::string& v) { details_.SetPartCode(i, v); });
       return;
     }
     const PieceEdge edge = kPieceEdges[static_cast<std::size_t>(column - 1)];
     f.Upper_Case = true;
-    EditAnyText(details_.Band(i, edge), f.Width, [&](const std::string& v) { details_.SetBand(i, edge, v); });
+    EditAnyText(details_.Band(i, edge), f.Width,
+                [&](const std::string& v) { details_.SetBand(i, edge, v); });
   }
 
   void ShowSize(int i) const {
     const bool sized = job_.PieceLength(i) > 0 || job_.PieceHeight(i) > 0;
     std::string size =
-        sized ? " " + Real48Text(job_.PieceLength(i)) + " x " + Real48Text(job_.PieceHeight(i)) : "";
+        sized ? " " + Real48Text(job_.PieceLength(i)) + " x " + Real48Text(job_.PieceHeight(i))
+              : "";
     size.resize(kSizeWidth, ' ');
     Toolkit& tk = Tk();
     const std::uint8_t attribute = tk.text_attribute;
@@ -104,8 +112,8 @@ bool EditPieceDetails(const JobData& job, PieceDetails& details, int first_row) 
   EntryScreen screen(PieceTableWindow("DETAILS.PIC"));
   if (!screen.Loaded()) return false;
   PieceDetailsForm form(job, details);
-  std::int16_t field = static_cast<std::int16_t>((std::clamp(first_row, 1, PieceDetails::kPieces) - 1) *
-                                                     kPieceDetailsColumns + 1);
+  std::int16_t field = static_cast<std::int16_t>(
+      (std::clamp(first_row, 1, PieceDetails::kPieces) - 1) * kPieceDetailsColumns + 1);
   return screen.Edit(form, field);
 }
 

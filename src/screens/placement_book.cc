@@ -107,8 +107,10 @@ SheetViewBook BookFromPlacements(const std::vector<PlacementRecord>& records, co
     }
   }
   for (int i = 1; i <= kRunPieceSizes; ++i)
-    if (pieces[i].Length > 0 && pieces[i].Height > 0) summary.PiecesLeft += pieces[i].Qty;
-    else pieces[i].Qty = 0;
+    if (pieces[i].Length > 0 && pieces[i].Height > 0)
+      summary.PiecesLeft += pieces[i].Qty;
+    else
+      pieces[i].Qty = 0;
   summary.Pieces = &pieces;
   book.summary_lines = SummaryViewLines(summary, job, fractional);
   return book;

@@ -37,7 +37,17 @@ struct ProgramSettingRow {
 };
 
 const ProgramSettingRow kProgramSettingRows[] = {
-    {kEdgeTrimKey, 3, 42, 8, Editor::kReal, 0, kMostEdgeTrim, 3, nullptr, nullptr, {},
+    {kEdgeTrimKey,
+     3,
+     42,
+     8,
+     Editor::kReal,
+     0,
+     kMostEdgeTrim,
+     3,
+     nullptr,
+     nullptr,
+     {},
      "Strip cut off each edge of a stock sheet before the first cut, in job units"},
     {kPrintCutSequenceKey, 4, 48, 3, Editor::kYesNo, 0, 0, 0, nullptr, nullptr, "no",
      "Print each sheet's cut list after its page and the cut totals after the summary"},
@@ -50,7 +60,17 @@ const ProgramSettingRow kProgramSettingRows[] = {
      "a4-3x7 a4-3x8 a4-2x7 letter-3x10 letter-2x10 letter-2x5 or AxD:WxH:PXxPY:LxT"},
     {"paper", 12, 39, 12, Editor::kChoice, 0, 0, 0, "A4\\Letter", "a4\\letter", "a4",
      "The paper of the PDF report's pages"},
-    {kStrongThreadsKey, 16, 48, 3, Editor::kInteger, 0, kMostStrongThreads, 0, nullptr, nullptr, {},
+    {kStrongThreadsKey,
+     16,
+     48,
+     3,
+     Editor::kInteger,
+     0,
+     kMostStrongThreads,
+     0,
+     nullptr,
+     nullptr,
+     {},
      "How many threads the strong search runs side by side; 0 for every core"},
 };
 
@@ -101,7 +121,8 @@ class ProgramSettingsForm : public FixedEntryForm {
       case Editor::kChoice: {
         Entry().Field_Context.Mask = row.choices;
         const int place = PlaceOf(row.words, stored);
-        std::int16_t value = static_cast<std::int16_t>(place < 0 ? PlaceOf(row.words, row.fallback) : place);
+        std::int16_t value =
+            static_cast<std::int16_t>(place < 0 ? PlaceOf(row.words, row.fallback) : place);
         Pop_Up_Choice(value);
         if (FieldEdited()) settings_.SetText(row.key, WordAt(row.words, value));
         break;
@@ -128,10 +149,9 @@ class ProgramSettingsForm : public FixedEntryForm {
     context.Upper_Bound = row.upper;
     if (row.editor == Editor::kInteger) {
       const auto lowest = static_cast<long>(row.lower);
-      EditIntegerValue(
-          static_cast<std::int16_t>(
-              settings_.Integer(row.key, lowest, lowest, static_cast<long>(row.upper))),
-          [&](std::int16_t value) { settings_.SetInteger(row.key, value); });
+      EditIntegerValue(static_cast<std::int16_t>(settings_.Integer(row.key, lowest, lowest,
+                                                                   static_cast<long>(row.upper))),
+                       [&](std::int16_t value) { settings_.SetInteger(row.key, value); });
       return;
     }
     EditRealValue(settings_.Number(row.key, row.lower, row.lower, row.upper),

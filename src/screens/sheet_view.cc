@@ -60,7 +60,8 @@ int SummaryRows(int screen_rows) { return screen_rows - 3; }
 int CutListRows(int screen_rows) { return screen_rows - 3; }
 
 // The summary's lines, with the job's cut totals while cuts are shown.
-std::vector<std::string> SummaryLines(const SheetViewBook& book, SheetViewPage at, bool fractional) {
+std::vector<std::string> SummaryLines(const SheetViewBook& book, SheetViewPage at,
+                                      bool fractional) {
   std::vector<std::string> lines = book.summary_lines;
   if (at.cuts != CutView::kHidden) {
     lines.emplace_back();
@@ -72,26 +73,33 @@ std::vector<std::string> SummaryLines(const SheetViewBook& book, SheetViewPage a
 int ScrollLimit(const SheetViewBook& book, SheetViewPage at, int screen_rows, bool fractional) {
   if (OnSheet(book, at)) {
     if (at.cuts != CutView::kList) return 0;
-    return CutListScrollLimit(book.sheets[static_cast<std::size_t>(at.page)].cuts, CutListRows(screen_rows),
-                              fractional);
+    return CutListScrollLimit(book.sheets[static_cast<std::size_t>(at.page)].cuts,
+                              CutListRows(screen_rows), fractional);
   }
-  return std::max(0, static_cast<int>(SummaryLines(book, at, fractional).size()) - SummaryRows(screen_rows));
+  return std::max(
+      0, static_cast<int>(SummaryLines(book, at, fractional).size()) - SummaryRows(screen_rows));
 }
 
 const char* CutsKeyName(CutView cuts) {
   switch (cuts) {
-    case CutView::kHidden: return "Cuts";
-    case CutView::kOnDrawing: return "Cut list";
-    case CutView::kList: return "Drawing";
+    case CutView::kHidden:
+      return "Cuts";
+    case CutView::kOnDrawing:
+      return "Cut list";
+    case CutView::kList:
+      return "Drawing";
   }
   return "Cuts";
 }
 
 CutView NextCutView(CutView cuts) {
   switch (cuts) {
-    case CutView::kHidden: return CutView::kOnDrawing;
-    case CutView::kOnDrawing: return CutView::kList;
-    case CutView::kList: return CutView::kHidden;
+    case CutView::kHidden:
+      return CutView::kOnDrawing;
+    case CutView::kOnDrawing:
+      return CutView::kList;
+    case CutView::kList:
+      return CutView::kHidden;
   }
   return CutView::kHidden;
 }
@@ -123,7 +131,8 @@ std::vector<SheetViewKey> Keys(const SheetViewBook& book, SheetViewPage at, bool
   return keys;
 }
 
-void DrawKeyLine(const CellBuffer& screen, const SheetViewBook& book, SheetViewPage at, bool fractional) {
+void DrawKeyLine(const CellBuffer& screen, const SheetViewBook& book, SheetViewPage at,
+                 bool fractional) {
   const std::string key = ColourSwitch(PaletteColour(kKeyColour));
   const std::string name = ColourSwitch(PaletteColour(kKeyNameColour));
   std::string line = name + " ";
@@ -153,32 +162,39 @@ std::string SheetHeading(const ViewedSheet& sheet, SheetViewPage at, bool fracti
   return text;
 }
 
-void DrawSummary(const CellBuffer& screen, const std::vector<std::string>& summary, int first_line) {
+void DrawSummary(const CellBuffer& screen, const std::vector<std::string>& summary,
+                 int first_line) {
   for (int r = 2; r < screen.height; ++r)
     WriteCodedText(screen, r, 1, screen.width, ColourSwitch(kHeadingColour));
   const int lines = static_cast<int>(summary.size());
   for (int i = 0; i < SummaryRows(screen.height) && first_line + i < lines; ++i) {
-    WriteCodedText(screen, 3 + i, 3, 0,
-                   ColourSwitch(kHeadingColour) + summary[static_cast<std::size_t>(first_line + i)]);
+    WriteCodedText(
+        screen, 3 + i, 3, 0,
+        ColourSwitch(kHeadingColour) + summary[static_cast<std::size_t>(first_line + i)]);
   }
 }
 
 // A sheet with its cuts: the totals under the heading, then the drawing
 // with the cut lines or the cut list (of the pattern kept, not of a trial).
-void DrawSheetWithCuts(const CellBuffer& screen, const SheetViewBook& book, const ViewedSheet& sheet,
-                       SheetViewPage at, const JobData& job, const SheetViewLook& look) {
+void DrawSheetWithCuts(const CellBuffer& screen, const SheetViewBook& book,
+                       const ViewedSheet& sheet, SheetViewPage at, const JobData& job,
+                       const SheetViewLook& look) {
   WriteCodedText(screen, 2, 1, screen.width,
                  ColourSwitch(kHeadingColour) + CutTotalsHeading(sheet.cuts, look.fractional));
   const int rows = screen.height - 3;
   if (at.cuts == CutView::kList) {
     DrawCutList(screen, 3, rows, sheet.cuts,
-                std::clamp(at.first_line, 0, ScrollLimit(book, at, screen.height, look.fractional)), look.fractional);
+                std::clamp(at.first_line, 0, ScrollLimit(book, at, screen.height, look.fractional)),
+                look.fractional);
     return;
   }
   const bool kept = at.trial < 0;
-  const PlacementRecord& layout = kept ? sheet.layout : sheet.trials[static_cast<std::size_t>(at.trial)].layout;
+  const PlacementRecord& layout =
+      kept ? sheet.layout : sheet.trials[static_cast<std::size_t>(at.trial)].layout;
   DrawSheetView(screen, 3, rows, layout, sheet.SheetLength, sheet.SheetHeight, job, look);
-  if (kept) DrawCutLines(screen, 3, rows, sheet.cuts, book.kerf, sheet.SheetLength, sheet.SheetHeight, look);
+  if (kept)
+    DrawCutLines(screen, 3, rows, sheet.cuts, book.kerf, sheet.SheetLength, sheet.SheetHeight,
+                 look);
 }
 
 std::uint8_t KeyAtColumn(const SheetViewBook& book, SheetViewPage at, int column, bool fractional) {
@@ -200,13 +216,15 @@ void DrawSheetViewPage(const CellBuffer& screen, const SheetViewBook& book, Shee
     } else {
       const PlacementRecord& layout =
           at.trial < 0 ? sheet.layout : sheet.trials[static_cast<std::size_t>(at.trial)].layout;
-      DrawSheetView(screen, 2, screen.height - 2, layout, sheet.SheetLength, sheet.SheetHeight, job, look);
+      DrawSheetView(screen, 2, screen.height - 2, layout, sheet.SheetLength, sheet.SheetHeight, job,
+                    look);
     }
   } else {
     WriteCodedText(screen, 1, 1, screen.width,
                    ColourSwitch(kHeadingColour) + " Summary of the sheet layouts");
-    DrawSummary(screen, SummaryLines(book, at, look.fractional),
-                std::clamp(at.first_line, 0, ScrollLimit(book, at, screen.height, look.fractional)));
+    DrawSummary(
+        screen, SummaryLines(book, at, look.fractional),
+        std::clamp(at.first_line, 0, ScrollLimit(book, at, screen.height, look.fractional)));
   }
   if (with_keys) {
     DrawKeyLine(screen, book, at, look.fractional);
@@ -231,7 +249,8 @@ void ShowSheetView(const SheetViewBook& book, const JobData& job, const SheetVie
     tk.mouse_row = 0;
     ReadCommand();
     std::uint8_t command = tk.current_command;
-    std::uint8_t key = command == cmd::kCharacter ? static_cast<std::uint8_t>(std::toupper(tk.last_key)) : 0;
+    std::uint8_t key =
+        command == cmd::kCharacter ? static_cast<std::uint8_t>(std::toupper(tk.last_key)) : 0;
     // A left click on the key line arrives as a click on the legend row.
     if (tk.mouse_row == kScreenRows && command == cmd::kNone) {
       command = KeyAtColumn(book, at, tk.mouse_column, look.fractional);
@@ -239,25 +258,43 @@ void ShowSheetView(const SheetViewBook& book, const JobData& job, const SheetVie
     }
     if (command == cmd::kExit || command == cmd::kAbort) break;
     const int scroll_limit = ScrollLimit(book, at, kScreenRows, look.fractional);
-    const int trials = HasTrials(book, at)
-                           ? static_cast<int>(book.sheets[static_cast<std::size_t>(at.page)].trials.size())
-                           : 0;
+    const int trials =
+        HasTrials(book, at)
+            ? static_cast<int>(book.sheets[static_cast<std::size_t>(at.page)].trials.size())
+            : 0;
     switch (command) {
-      case cmd::kPageDown: at = {std::min(at.page + 1, last_page), -1, 0, at.cuts}; break;
-      case cmd::kPageUp: at = {std::max(at.page - 1, 0), -1, 0, at.cuts}; break;
-      case cmd::kStartOfField: at = {0, -1, 0, at.cuts}; break;
-      case cmd::kEndOfField: at = {last_page, -1, 0, at.cuts}; break;
+      case cmd::kPageDown:
+        at = {std::min(at.page + 1, last_page), -1, 0, at.cuts};
+        break;
+      case cmd::kPageUp:
+        at = {std::max(at.page - 1, 0), -1, 0, at.cuts};
+        break;
+      case cmd::kStartOfField:
+        at = {0, -1, 0, at.cuts};
+        break;
+      case cmd::kEndOfField:
+        at = {last_page, -1, 0, at.cuts};
+        break;
       case cmd::kCharacter:
         if (key == kCutsKey && at.page < last_page) {
           at.cuts = NextCutView(at.cuts);
           at.first_line = 0;
         }
         break;
-      case cmd::kRight: if (trials > 0) at.trial = std::min(at.trial + 1, trials - 1); break;
-      case cmd::kLeft: if (trials > 0) at.trial = std::max(at.trial - 1, -1); break;
-      case cmd::kDown: at.first_line = std::min(at.first_line + 1, scroll_limit); break;
-      case cmd::kUp: at.first_line = std::max(at.first_line - 1, 0); break;
-      default: break;
+      case cmd::kRight:
+        if (trials > 0) at.trial = std::min(at.trial + 1, trials - 1);
+        break;
+      case cmd::kLeft:
+        if (trials > 0) at.trial = std::max(at.trial - 1, -1);
+        break;
+      case cmd::kDown:
+        at.first_line = std::min(at.first_line + 1, scroll_limit);
+        break;
+      case cmd::kUp:
+        at.first_line = std::max(at.first_line - 1, 0);
+        break;
+      default:
+        break;
     }
   }
   tk.arrow_context = saved_arrows;

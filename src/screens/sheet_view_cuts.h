@@ -19,8 +19,8 @@ std::string CutTotalsHeading(const CutSequence& cuts, bool fractional);
 
 // The sheet's cut list in rows top..top + rows - 1: its column heading,
 // then one line a cut from the cut after first_line on.
-void DrawCutList(const CellBuffer& target, int top, int rows, const CutSequence& cuts, int first_line,
-                 bool fractional);
+void DrawCutList(const CellBuffer& target, int top, int rows, const CutSequence& cuts,
+                 int first_line, bool fractional);
 
 // Lines of the list beyond those `rows` show: how far it scrolls.
 int CutListScrollLimit(const CutSequence& cuts, int rows, bool fractional);

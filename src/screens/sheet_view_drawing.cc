@@ -25,7 +25,8 @@ constexpr double kBlankReal = 1.0e36;  // a blank field holds 1.0E37, kept to si
 
 // The background colour of each piece hue (none of them the black of waste
 // and frames); 8-colour terminals show all of them.
-constexpr std::array<std::uint8_t, kPieceHues> kPieceColours{2, 3, 4, 5, 6, 1};  // green cyan red magenta brown blue
+constexpr std::array<std::uint8_t, kPieceHues> kPieceColours{
+    2, 3, 4, 5, 6, 1};  // green cyan red magenta brown blue
 
 std::uint8_t PieceColour(int piece_no) {
   return kPieceColours[static_cast<std::size_t>(PieceHueOf(piece_no))];
@@ -45,7 +46,9 @@ struct Canvas {
   std::vector<std::int16_t> slot;
 
   Canvas(int w, int h)
-      : width(w), height(h), kind(static_cast<std::size_t>(w) * h, Pixel::kOutside),
+      : width(w),
+        height(h),
+        kind(static_cast<std::size_t>(w) * h, Pixel::kOutside),
         slot(static_cast<std::size_t>(w) * h, 0) {}
   std::size_t At(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
 };
@@ -94,7 +97,8 @@ std::uint8_t PixelColour(const Canvas& c, const PlacementRecord& layout, std::si
 
 // A cell of two drawing rows in colours `upper` and `lower`; a bright colour
 // can only be a foreground, so it takes the half block it fills.
-void PutHalves(const CellBuffer& target, int row, int column, std::uint8_t upper, std::uint8_t lower) {
+void PutHalves(const CellBuffer& target, int row, int column, std::uint8_t upper,
+               std::uint8_t lower) {
   const bool upper_bright = upper > 7, lower_bright = lower > 7;
   if (upper == lower && upper_bright) {
     PutCell(target, row, column, kFullBlock, upper);
@@ -114,7 +118,8 @@ std::array<bool, 4> BandedSides(const PlacementRecord& layout, int n, const JobD
   if (details == nullptr || p < 1 || p > PieceDetails::kPieces) return {};
   const std::array<PieceEdge, 4> edges = EdgesOnSides(layout, n, job);
   std::array<bool, 4> banded{};
-  for (std::size_t side = 0; side < 4; ++side) banded[side] = !details->Band(p, edges[side]).empty();
+  for (std::size_t side = 0; side < 4; ++side)
+    banded[side] = !details->Band(p, edges[side]).empty();
   return banded;
 }
 
@@ -209,7 +214,8 @@ void DrawSheetView(const CellBuffer& target, int top, int rows, const PlacementR
     // keep some colour: that frames a piece against its neighbours.
     b.right_edge = b.x1 - b.x0 >= 3;
     b.top_edge = b.y1 - b.y0 >= 3;
-    const auto [bottom_band, top_band, left_band, right_band] = BandedSides(layout, n, job, look.details);
+    const auto [bottom_band, top_band, left_band, right_band] =
+        BandedSides(layout, n, job, look.details);
     for (int y = b.y0; y < b.y1; ++y) {
       for (int x = b.x0; x < b.x1; ++x) {
         const std::size_t at = canvas.At(x, y);
@@ -244,7 +250,8 @@ void DrawSheetView(const CellBuffer& target, int top, int rows, const PlacementR
         }
         continue;
       }
-      PutHalves(target, row, column, PixelColour(canvas, layout, upper), PixelColour(canvas, layout, lower));
+      PutHalves(target, row, column, PixelColour(canvas, layout, upper),
+                PixelColour(canvas, layout, lower));
     }
   }
 
@@ -260,18 +267,20 @@ void DrawSheetView(const CellBuffer& target, int top, int rows, const PlacementR
     const int label_width = (b.x1 - b.x0) - (b.right_edge ? 1 : 0);
     if (label_rows < 1 || label_width < 1) continue;
     const int piece_no = layout.PieceNo(n);
-    const bool keeps = look.details != nullptr && piece_no >= 1 && piece_no <= PieceDetails::kPieces &&
-                       look.details->KeepsDirection(piece_no);
-    const std::string description =
-        piece_no >= 1 && piece_no <= JobData::kPieceSizes ? Trimmed(job.PieceDescription(piece_no)) : "";
-    const std::vector<std::string> lines = LabelLines(
-        label_rows, label_width, piece_no, keeps,
-        PlacedSizeText(layout.RightX(n) - layout.LeftX(n), layout.TopY(n) - layout.BottomY(n),
-                       look.fractional),
-        description);
+    const bool keeps = look.details != nullptr && piece_no >= 1 &&
+                       piece_no <= PieceDetails::kPieces && look.details->KeepsDirection(piece_no);
+    const std::string description = piece_no >= 1 && piece_no <= JobData::kPieceSizes
+                                        ? Trimmed(job.PieceDescription(piece_no))
+                                        : "";
+    const std::vector<std::string> lines =
+        LabelLines(label_rows, label_width, piece_no, keeps,
+                   PlacedSizeText(layout.RightX(n) - layout.LeftX(n),
+                                  layout.TopY(n) - layout.BottomY(n), look.fractional),
+                   description);
     const std::uint8_t colour = PieceColour(piece_no);
-    const std::uint8_t attr = look.cross_hatch ? kHatchLabelAttribute
-                                               : static_cast<std::uint8_t>((colour << 4) | LabelForeground(colour));
+    const std::uint8_t attr =
+        look.cross_hatch ? kHatchLabelAttribute
+                         : static_cast<std::uint8_t>((colour << 4) | LabelForeground(colour));
     const int count = std::min<int>(label_rows, static_cast<int>(lines.size()));
     const int start = first_cell + (label_rows - count) / 2;
     for (int i = 0; i < count; ++i) {

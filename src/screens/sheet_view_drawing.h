@@ -10,9 +10,9 @@ namespace pw {
 
 // How the operation settings shape the on-screen drawing of a sheet.
 struct SheetViewLook {
-  bool cross_hatch = false;  // pieces shaded rather than filled
+  bool cross_hatch = false;    // pieces shaded rather than filled
   double square_adjust = 100;  // height against width, in percent; 100 = true proportions
-  bool fractional = false;  // sizes in sixteenths, as the printed pages show them
+  bool fractional = false;     // sizes in sixteenths, as the printed pages show them
   // The job's piece details: a piece that keeps its direction shows the
   // grain mark after its number, its banded edges a yellow line. None: no marks.
   const PieceDetails* details = nullptr;
@@ -28,12 +28,12 @@ SheetViewLook LookFor(const OperationParameters& params, bool fractional);
 // drawing rows counted from the top.
 struct SheetViewScale {
   double x_scale = 0, y_scale = 0;
-  int left = 0;  // the first column of the sheet
-  int bottom = 0;  // the drawing row just below the sheet
+  int left = 0;               // the first column of the sheet
+  int bottom = 0;             // the drawing row just below the sheet
   int width = 0, height = 0;  // columns and drawing rows the sheet takes
 
   int Column(double x) const;  // of the edge at x: the first column right of it
-  int Row(double y) const;  // of the edge at y: the first drawing row above it, plus one
+  int Row(double y) const;     // of the edge at y: the first drawing row above it, plus one
 };
 
 // The scale DrawSheetView draws with; width 0 when nothing can be drawn.

@@ -47,9 +47,8 @@ void AppendUnplacedRows(std::vector<std::string>& lines, const PieceTable& piece
     const std::string height = fractional ? FormatFraction(p.Height) : FormatFixed(p.Height, 8, 2);
     lines.push_back(IntField(p.PieceNo > 0 ? p.PieceNo : i, 4) + "  " + description + "  " +
                     Blanks(std::max<int>(0, 10 - static_cast<int>(length.size()))) + length + "  " +
-                    Blanks(std::max<int>(0, 10 - static_cast<int>(height.size()))) + height +
-                    "  " + IntField(p.Qty, 8) + "  " +
-                    FormatFixed(p.Qty * p.Height * p.Length, 10, 2));
+                    Blanks(std::max<int>(0, 10 - static_cast<int>(height.size()))) + height + "  " +
+                    IntField(p.Qty, 8) + "  " + FormatFixed(p.Qty * p.Height * p.Length, 10, 2));
   }
 }
 
@@ -75,9 +74,11 @@ std::vector<std::string> SummaryViewLines(const RunSummary& summary, const JobDa
   return lines;
 }
 
-void AddBandingToSummary(SheetViewBook& book, const JobData& job, const PieceDetails& details, bool fractional) {
+void AddBandingToSummary(SheetViewBook& book, const JobData& job, const PieceDetails& details,
+                         bool fractional) {
   BandingCount count;
-  for (const ViewedSheet& sheet : book.sheets) count.AddPattern(sheet.layout, sheet.ExtraSheets + 1);
+  for (const ViewedSheet& sheet : book.sheets)
+    count.AddPattern(sheet.layout, sheet.ExtraSheets + 1);
   for (std::string& line : BandingLines(count.Totals(job, details), fractional))
     book.summary_lines.push_back(std::move(line));
 }

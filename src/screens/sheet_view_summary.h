@@ -18,6 +18,7 @@ std::vector<std::string> SummaryViewLines(const RunSummary& summary, const JobDa
 
 // Adds the banding of the book's sheets to its summary, band by band (the
 // edges and their length); nothing for a job without bands.
-void AddBandingToSummary(SheetViewBook& book, const JobData& job, const PieceDetails& details, bool fractional);
+void AddBandingToSummary(SheetViewBook& book, const JobData& job, const PieceDetails& details,
+                         bool fractional);
 
 }  // namespace pw

@@ -23,16 +23,15 @@ std::string Formatted(const char* format, double a, double b) {
 }  // namespace
 
 std::vector<std::string> StrongSearchLines(const StrongProgress& progress) {
-  const std::string best = progress.BestSheets > 0
-                               ? std::to_string(progress.BestSheets) +
-                                     (progress.BestSheets == 1 ? " sheet" : " sheets")
-                               : std::string("none yet");
+  const std::string best =
+      progress.BestSheets > 0
+          ? std::to_string(progress.BestSheets) + (progress.BestSheets == 1 ? " sheet" : " sheets")
+          : std::string("none yet");
   return {Formatted("Time used    %.1f of %g s", progress.Seconds, progress.Limit),
           "Best so far  " + best,
           "To place     " + std::to_string(progress.PiecesLeft) +
               (progress.PiecesLeft == 1 ? " piece" : " pieces"),
-          "",
-          kStrongSearchEscLine};
+          "", kStrongSearchEscLine};
 }
 
 void StrongSearchBox::Watch(StrongLimits& limits) {
@@ -49,7 +48,8 @@ void StrongSearchBox::Watch(StrongLimits& limits) {
 void StrongSearchBox::Show(const StrongProgress& progress) {
   BoxDescription d;
   const std::uint8_t text = PaletteColour(pal::kNoticeText);
-  for (const std::string& line : StrongSearchLines(progress)) d.lines.push_back(ColourSwitch(text) + line);
+  for (const std::string& line : StrongSearchLines(progress))
+    d.lines.push_back(ColourSwitch(text) + line);
   d.style = 2;
   d.frame_colour = PaletteColour(pal::kNoticeFrame);
   d.text_colour = text;

@@ -10,10 +10,10 @@ namespace pw {
 
 std::array<std::uint8_t, 32> DefaultControlKeyTable() {
   std::array<std::uint8_t, 32> table{};
-  const std::pair<int, std::uint8_t> entries[] = {
-      {1, 42}, {2, 8},  {3, 77},  {4, 88},  {6, 43},  {7, 38},  {8, 82},
-      {9, 84}, {10, 6}, {13, 83}, {16, 10}, {18, 76}, {19, 87}, {20, 5},
-      {21, 1}, {22, 7}, {23, 74}, {25, 3},  {26, 75}, {27, 11}};
+  const std::pair<int, std::uint8_t> entries[] = {{1, 42},  {2, 8},   {3, 77},  {4, 88},  {6, 43},
+                                                  {7, 38},  {8, 82},  {9, 84},  {10, 6},  {13, 83},
+                                                  {16, 10}, {18, 76}, {19, 87}, {20, 5},  {21, 1},
+                                                  {22, 7},  {23, 74}, {25, 3},  {26, 75}, {27, 11}};
   for (auto [key, command] : entries) table[key] = command;
   return table;
 }
@@ -21,10 +21,9 @@ std::array<std::uint8_t, 32> DefaultControlKeyTable() {
 std::array<std::uint8_t, 187> DefaultScanCodeTable() {
   std::array<std::uint8_t, 187> table{};
   const std::pair<int, std::uint8_t> entries[] = {
-      {0, 85},  {4, 86},  {15, 29}, {50, 89}, {59, 6},  {60, 9},  {61, 7},
-      {62, 5},  {63, 4},  {64, 3},  {65, 8},  {66, 10}, {67, 2},  {68, 1},
-      {71, 39}, {72, 70}, {73, 76}, {75, 72}, {77, 73}, {79, 40}, {80, 71},
-      {81, 77}, {82, 84}, {83, 38}, {94, 41}, {115, 42}, {116, 43}};
+      {0, 85},  {4, 86},  {15, 29}, {50, 89}, {59, 6},  {60, 9},  {61, 7},  {62, 5},   {63, 4},
+      {64, 3},  {65, 8},  {66, 10}, {67, 2},  {68, 1},  {71, 39}, {72, 70}, {73, 76},  {75, 72},
+      {77, 73}, {79, 40}, {80, 71}, {81, 77}, {82, 84}, {83, 38}, {94, 41}, {115, 42}, {116, 43}};
   for (auto [scan, command] : entries) table[scan] = command;
   return table;
 }
@@ -75,11 +74,20 @@ std::uint8_t MouseCommand(const MouseRelease& mouse) {
 
 std::uint8_t CtrlQCommand() {
   switch (std::toupper(NextKey().character)) {
-    case 'S': case 19: return cmd::kStartOfField;
-    case 'D': case 4: return cmd::kEndOfField;
-    case 'Y': case 25: return cmd::kClrEOF;
-    case 'L': case 12: return cmd::kRestor;
-    default: return cmd::kNone;
+    case 'S':
+    case 19:
+      return cmd::kStartOfField;
+    case 'D':
+    case 4:
+      return cmd::kEndOfField;
+    case 'Y':
+    case 25:
+      return cmd::kClrEOF;
+    case 'L':
+    case 12:
+      return cmd::kRestor;
+    default:
+      return cmd::kNone;
   }
 }
 

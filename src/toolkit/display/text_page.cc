@@ -20,8 +20,9 @@ constexpr std::size_t kIndent = 2;
 
 // Centred on the status line, as the menus show their keys.
 std::string ScrollLegend() {
-  const std::string legend = " " + kToggle + "\x18\x19" + kToggle + "-Scroll  " + kToggle + "PgUp/PgDn" +
-                             kToggle + "-Page  " + kToggle + "Esc" + kToggle + "-Exit";
+  const std::string legend = " " + kToggle + "\x18\x19" + kToggle + "-Scroll  " + kToggle +
+                             "PgUp/PgDn" + kToggle + "-Page  " + kToggle + "Esc" + kToggle +
+                             "-Exit";
   return std::string(static_cast<std::size_t>((80 - TextLen(legend)) / 2), ' ') + legend;
 }
 
@@ -35,7 +36,8 @@ std::vector<std::string> WrapText(const std::string& text, std::size_t width) {
   const std::string indent(kIndent, ' ');
   std::string_view rest = text;
   while ((out.empty() ? 0 : kIndent) + rest.size() > room) {
-    const std::size_t first = out.empty() ? 0 : kIndent;  // a continued line's indent is no place to break it
+    const std::size_t first =
+        out.empty() ? 0 : kIndent;  // a continued line's indent is no place to break it
     const std::size_t fits = room - first;
     std::size_t cut = rest.substr(0, fits + 1).rfind(' ');
     if (cut == std::string_view::npos || cut == 0) cut = fits;

@@ -127,7 +127,8 @@ void Edit_The_Real(double& value, int type, int text_width, bool confirm_abort) 
     text = IsMarker(value, type) ? std::string() : Shown_Text(value, text_width);
     // A value from a file too wide for the field is not shown cut short
     // (567 as "56"), but as a row of stars until the user types over it.
-    if (std::cmp_greater(text.size(), text_width)) text.assign(static_cast<std::size_t>(text_width), '*');
+    if (std::cmp_greater(text.size(), text_width))
+      text.assign(static_cast<std::size_t>(text_width), '*');
     shown = text;
     const bool typed = Edit_Masked(text, confirm_abort, true);
     if (Tk().Field_Mode != 0) break;

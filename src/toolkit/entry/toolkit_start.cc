@@ -40,7 +40,9 @@ void ExitHandler() { Toolkit_Exit(); }
 
 // While the printer keeps the program waiting, Esc gives the printout up and
 // a hang-up or SIGTERM ends the program as anywhere else.
-std::string EscapeStopsPrinting() { return EscapeTyped() ? std::string(kPrintingStoppedWithEsc) : std::string(); }
+std::string EscapeStopsPrinting() {
+  return EscapeTyped() ? std::string(kPrintingStoppedWithEsc) : std::string();
+}
 
 }  // namespace
 
