@@ -10,6 +10,7 @@
 #include "printing/page_test_util.h"
 #include "records/cut_settings.h"
 #include "support/fake_printer.h"
+#include "support/layout_fakes.h"
 #include "support/recording_messages.h"
 
 namespace pw {
@@ -17,27 +18,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using test::RecordingMessages;
-
-class KeptPlacements : public PlacementSink {
- public:
-  int Create() override {
-    records.clear();
-    return 0;
-  }
-  int Append(const PlacementRecord& r) override {
-    records.push_back(r);
-    return 0;
-  }
-  int Close() override { return 0; }
-  std::vector<PlacementRecord> records;
-};
-
-class NoPause : public LayoutInteraction {
- public:
-  void Notice(std::string_view text) override { notices.emplace_back(text); }
-  void WaitAfterSheet() override {}
-  std::vector<std::string> notices;
-};
 
 // Stock of two 48 x 24 sheets for three 24 x 48 panels: each sheet takes one
 // panel turned, the pattern is cut twice, and one panel is left over.
@@ -97,8 +77,8 @@ class PrintedRunTest : public ::testing::Test {
   Session session_;
   FakePrinter printer_;
   RecordingMessages messages_;
-  KeptPlacements placements_;
-  NoPause pause_;
+  RecordingPlacements placements_;
+  RecordingInteraction pause_;
 };
 
 TEST_F(PrintedRunTest, CoverSheetPageAndSummaryOnePatternPerPage) {
